@@ -1,0 +1,453 @@
+#include "app/driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "engine/input_state.h"
+#include "engine/runtime.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+bool splitArguments(const std::string& line, std::vector<std::string>& out) {
+  out.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size()) break;
+    std::string arg;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          arg += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          arg += line[i++];
+        }
+      }
+      if (!closed) return false;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') arg += line[i++];
+    }
+    out.push_back(std::move(arg));
+  }
+  return true;
+}
+
+namespace {
+
+// Raised when the script cannot go on: exit status 2.
+struct ScriptError {
+  std::string message;
+};
+
+// A value reached through CLASS.FIELD[N].MEMBER...
+struct Resolved {
+  ValueView view;
+  const FieldInfo* field = nullptr;  // the last field
+  const void* owner = nullptr;       // what the last field belongs to
+  bool isList = false;
+};
+
+bool parseIndex(std::string_view s, std::size_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+struct Driver::Impl {
+  Runtime& rt;
+  DriverHooks hooks;
+  std::ostream& out;
+  std::ostream& err;
+  int failures = 0;
+  int line = 0;
+  std::vector<std::string> logLines;
+  std::size_t logMark = 0;
+
+  Impl(Runtime& r, DriverHooks h, std::ostream& o, std::ostream& e) : rt(r), hooks(std::move(h)), out(o), err(e) {
+    addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
+  }
+
+  [[noreturn]] void bad(const std::string& message) { throw ScriptError{message}; }
+
+  void fail(const std::string& expected, const std::string& got) {
+    ++failures;
+    out << "line " << line << ": expected " << expected << ", got " << got << std::endl;
+  }
+
+  // ---- names ----
+
+  Component* instanceOf(const std::string& className) {
+    if (!registry().find(className)) bad("unknown class " + className);
+    for (Component* c : rt.liveComponents())
+      if (c->classInfo() && c->classInfo()->name == className) return c;
+    return nullptr;
+  }
+
+  Resolved resolve(const std::string& spec) {
+    std::size_t dot = spec.find('.');
+    if (dot == std::string::npos || dot == 0) bad("expected CLASS.FIELD, got " + spec);
+    std::string className = spec.substr(0, dot);
+    const ClassInfo* info = registry().find(className);
+    if (!info) bad("unknown class " + className);
+    Component* inst = instanceOf(className);
+    if (!inst) bad("no live instance of " + className);
+    Resolved r;
+    r.view = {inst, info, "", inst->gameObject()};
+    std::string rest = spec.substr(dot + 1);
+    while (!rest.empty()) {
+      std::size_t next = rest.find('.');
+      std::string seg = rest.substr(0, next);
+      rest = next == std::string::npos ? "" : rest.substr(next + 1);
+      std::string name = seg;
+      std::optional<std::size_t> index;
+      if (auto br = seg.find('['); br != std::string::npos) {
+        if (seg.back() != ']') bad("expected FIELD[N], got " + seg);
+        std::size_t n = 0;
+        if (!parseIndex(std::string_view(seg).substr(br + 1, seg.size() - br - 2), n)) bad("bad index in " + seg);
+        name = seg.substr(0, br);
+        index = n;
+      }
+      // A member of an object reference: a behaviour on that object with such a field.
+      if (!r.view.info && r.view.object) {
+        for (auto& c : r.view.object->components())
+          if (c->classInfo() && c->classInfo()->field(name)) {
+            r.view.record = c.get();
+            r.view.info = c->classInfo();
+            break;
+          }
+      }
+      if (!r.view.info || !r.view.record) bad("nothing with a field " + name + " in " + spec);
+      const FieldInfo* f = r.view.info->field(name);
+      if (!f) bad(r.view.info->name + " has no field " + name);
+      r.field = f;
+      r.owner = r.view.record;
+      r.isList = static_cast<bool>(f->count);
+      if (index) {
+        if (!f->count) bad(name + " is not a list");
+        std::size_t count = f->count(r.owner);
+        if (*index >= count) bad(name + "[" + std::to_string(*index) + "] is past the end (" + std::to_string(count) + " elements)");
+        r.view = f->element(r.owner, *index);
+        r.isList = false;
+      } else if (f->view) {
+        r.view = f->view(r.owner);
+      } else {
+        r.view = {nullptr, nullptr, f->text(r.owner), nullptr};
+      }
+    }
+    if (!r.field) bad("expected CLASS.FIELD, got " + spec);
+    if (!r.isList && r.view.text.empty() && r.view.info && r.view.record && !r.view.object)
+      r.view.text = r.field->text(r.owner);
+    return r;
+  }
+
+  GameObject* objectAt(const std::string& path) {
+    GameObject* o = rt.findByPath(path);
+    if (!o) bad("no object at " + path);
+    return o;
+  }
+
+  bool isPath(const std::string& s) const { return !s.empty() && (s[0] == '/' || s[0] == '#'); }
+
+  // The object a PATH or CLASS.FIELD names (null for an empty field).
+  GameObject* target(const std::string& what) {
+    if (isPath(what)) return objectAt(what);
+    Resolved r = resolve(what);
+    return r.view.object;
+  }
+
+  static std::string describe(GameObject* o) { return o ? o->path() : "nothing"; }
+
+  // ---- commands ----
+
+  void runFrames(long long n) {
+    for (long long i = 0; i < n; ++i) {
+      if (hooks.quitRequested()) return;
+      hooks.frame();
+    }
+  }
+
+  void press(GameObject* o, const std::string& what) {
+    if (!o) return fail(what + " to be an active button", "an empty field");
+    Button* b = o->GetComponent<Button>();
+    if (!o->activeInHierarchy() || !b)
+      return fail(what + " to be an active button", !b ? "an object without a button" : "a hidden object");
+    if (!b->interactable) return fail(what + " to be an interactable button", "a disabled button");
+    b->Press();
+  }
+
+  Arg parseArg(ArgKind kind, const std::vector<std::string>& a, std::size_t at, const std::string& opName) {
+    if (kind == ArgKind::None) {
+      if (a.size() > at) bad(opName + " takes no argument");
+      return {};
+    }
+    if (a.size() <= at) bad(opName + " needs " + std::string(argKindName(kind)));
+    const std::string& s = a[at];
+    switch (kind) {
+      case ArgKind::Bool:
+        if (s == "true") return true;
+        if (s == "false") return false;
+        bad(opName + " needs true or false, got " + s);
+      case ArgKind::Int: {
+        long long v = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || p != s.data() + s.size() || v < INT32_MIN || v > INT32_MAX)
+          bad(opName + " needs an int32, got " + s);
+        return static_cast<std::int32_t>(v);
+      }
+      case ArgKind::Float: {
+        try {
+          std::size_t used = 0;
+          float v = std::stof(s, &used);
+          if (used == s.size()) return v;
+        } catch (...) {
+        }
+        bad(opName + " needs a number, got " + s);
+      }
+      case ArgKind::Text: return s;
+      case ArgKind::Object: return Ref<GameObject>(objectAt(s));
+      case ArgKind::None: break;
+    }
+    return {};
+  }
+
+  static bool argEquals(const Arg& bound, const Arg& given) {
+    if (bound.index() != given.index()) return false;
+    if (auto* o = std::get_if<Ref<GameObject>>(&bound)) return o->get() == std::get<Ref<GameObject>>(given).get();
+    return bound == given;
+  }
+
+  void pressBound(const std::vector<std::string>& a) {
+    if (a.size() < 2 || a.size() > 3) bad("expected press-bound CLASS.OP [ARG]");
+    auto dot = a[1].find('.');
+    if (dot == std::string::npos) bad("expected CLASS.OP, got " + a[1]);
+    std::string cls = a[1].substr(0, dot), opName = a[1].substr(dot + 1);
+    const ClassInfo* info = registry().find(cls);
+    if (!info) bad("unknown class " + cls);
+    const OpInfo* op = info->op(opName);
+    if (!op) bad(cls + " has no operation " + opName);
+    std::optional<Arg> want;
+    if (a.size() == 3) want = parseArg(op->arg, a, 2, opName);
+    std::vector<Button*> found;
+    for (Component* c : rt.liveComponents()) {
+      auto* b = dynamic_cast<Button*>(c);
+      if (!b || !b->isActiveAndEnabled()) continue;
+      for (auto& call : b->onClick.calls)
+        if (call.info == info && call.op == op && (!want || argEquals(call.arg, *want))) {
+          found.push_back(b);
+          break;
+        }
+    }
+    if (found.size() != 1) {
+      std::string got = std::to_string(found.size()) + " such buttons";
+      for (auto* b : found) got += " " + b->gameObject()->path();
+      return fail("one active button bound to " + a[1] + (a.size() == 3 ? " " + a[2] : ""), got);
+    }
+    press(found[0]->gameObject(), found[0]->gameObject()->path());
+  }
+
+  void call(const std::vector<std::string>& a) {
+    if (a.size() < 2 || a.size() > 3) bad("expected call CLASS.OP [ARG]");
+    auto dot = a[1].find('.');
+    if (dot == std::string::npos) bad("expected CLASS.OP, got " + a[1]);
+    std::string cls = a[1].substr(0, dot), opName = a[1].substr(dot + 1);
+    const ClassInfo* info = registry().find(cls);
+    if (!info) bad("unknown class " + cls);
+    const OpInfo* op = info->op(opName);
+    if (!op) bad(cls + " has no operation " + opName);
+    Arg arg = parseArg(op->arg, a, 2, opName);
+    Component* inst = instanceOf(cls);
+    if (!inst) bad("no live instance of " + cls);
+    op->call(inst, arg);
+  }
+
+  void setStore(const std::vector<std::string>& a) {
+    if (a.size() != 4 || (a[2] != "int" && a[2] != "text")) bad("expected set-store KEY int|text VALUE");
+    if (a[2] == "int") {
+      long long v = 0;
+      auto [p, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), v);
+      if (ec != std::errc() || p != a[3].data() + a[3].size() || v < INT32_MIN || v > INT32_MAX)
+        bad("set-store int needs an int32, got " + a[3]);
+      settings().SetInt(a[1], static_cast<std::int32_t>(v));
+    } else {
+      settings().SetString(a[1], a[3]);
+    }
+  }
+
+  Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
+
+  void expect(const std::vector<std::string>& a) {
+    if (a.size() < 2) bad("expect needs a kind");
+    const std::string& kind = a[1];
+    auto need = [&](std::size_t n) {
+      if (a.size() != n) bad("wrong number of arguments for expect " + kind);
+    };
+    if (kind == "screen") {
+      need(3);
+      Resolved want = resolve("IniciandoApp." + a[2]);
+      Resolved shown = resolve("IniciandoApp.pantallaActivada");
+      if (!want.view.object || want.view.object != shown.view.object)
+        fail("screen " + a[2] + " (" + describe(want.view.object) + ")", describe(shown.view.object));
+    } else if (kind == "shown" || kind == "hidden") {
+      need(3);
+      GameObject* o = target(a[2]);
+      bool shown = o && o->activeInHierarchy();
+      if (shown != (kind == "shown")) fail(a[2] + " " + kind, shown ? "shown" : "hidden");
+    } else if (kind == "store") {
+      need(4);
+      SettingsStore& s = settings();
+      if (a[3] == "absent") {
+        if (s.HasKey(a[2])) fail("store " + a[2] + " absent", s.textOf(a[2]));
+      } else if (!s.HasKey(a[2]) || s.textOf(a[2]) != a[3]) {
+        fail("store " + a[2] + " " + a[3], s.HasKey(a[2]) ? s.textOf(a[2]) : "absent");
+      }
+    } else if (kind == "field") {
+      need(4);
+      Resolved r = resolve(a[2]);
+      std::string got = r.isList ? std::to_string(r.field->count(r.owner)) + " elements" : r.view.text;
+      if (got != a[3]) fail("field " + a[2] + " " + a[3], got.empty() ? "\"\"" : got);
+    } else if (kind == "count") {
+      need(4);
+      Resolved r = resolve(a[2]);
+      if (!r.isList) bad(a[2] + " is not a list");
+      std::size_t n = r.field->count(r.owner);
+      if (std::to_string(n) != a[3]) fail("count " + a[2] + " " + a[3], std::to_string(n));
+    } else if (kind == "text") {
+      need(4);
+      GameObject* o = target(a[2]);
+      Text* t = textOf(o);
+      if (!t) return fail("a text label on " + a[2], o ? "an object without one" : "nothing");
+      if (t->text != a[3]) fail("text " + a[3], t->text.empty() ? "\"\"" : t->text);
+    } else if (kind == "log") {
+      need(3);
+      bool found = false;
+      for (std::size_t i = logMark; i < logLines.size() && !found; ++i) found = logLines[i].find(a[2]) != std::string::npos;
+      logMark = logLines.size();
+      if (!found) fail("a log line containing \"" + a[2] + "\"", "none");
+    } else {
+      bad("unknown expectation " + kind);
+    }
+  }
+
+  void printTree(GameObject& o, int depth) {
+    for (auto& c : o.children()) {
+      if (c->destroyed()) continue;
+      out << std::string(depth * 2, ' ') << c->name() << (c->activeSelf() ? "" : " (hidden)");
+      for (auto& comp : c->components()) out << " [" << comp->className() << (comp->enabled() ? "" : " off") << "]";
+      out << '\n';
+      printTree(*c, depth + 1);
+    }
+  }
+
+  void print(const std::vector<std::string>& a) {
+    if (a.size() < 2) bad("print needs what to print");
+    const std::string& what = a[1];
+    if (what == "screen") {
+      Resolved shown = resolve("IniciandoApp.pantallaActivada");
+      out << describe(shown.view.object) << std::endl;
+    } else if (what == "store" && a.size() == 3) {
+      out << (settings().HasKey(a[2]) ? settings().textOf(a[2]) : "absent") << std::endl;
+    } else if (what == "field" && a.size() == 3) {
+      Resolved r = resolve(a[2]);
+      out << (r.isList ? std::to_string(r.field->count(r.owner)) + " elements" : r.view.text) << std::endl;
+    } else if (what == "text" && a.size() == 3) {
+      Text* t = textOf(target(a[2]));
+      out << (t ? t->text : "(no text label)") << std::endl;
+    } else if (what == "tree" && a.size() == 2) {
+      printTree(rt.root(), 0);
+      out.flush();
+    } else {
+      bad("expected print screen | store KEY | field CLASS.FIELD | text PATH | tree");
+    }
+  }
+
+  void command(const std::vector<std::string>& a) {
+    const std::string& c = a[0];
+    if (c == "advance") {
+      if (a.size() != 2) bad("expected advance SECONDS");
+      double s = 0;
+      try {
+        std::size_t used = 0;
+        s = std::stod(a[1], &used);
+        if (used != a[1].size() || s < 0) throw 0;
+      } catch (...) {
+        bad("expected a number of seconds, got " + a[1]);
+      }
+      runFrames(static_cast<long long>(std::ceil(s * hooks.fps - 1e-9)));
+    } else if (c == "frames") {
+      long long n = 0;
+      if (a.size() != 2 || std::from_chars(a[1].data(), a[1].data() + a[1].size(), n).ec != std::errc() || n < 0)
+        bad("expected frames N");
+      runFrames(n);
+    } else if (c == "press") {
+      if (a.size() != 2) bad("expected press PATH");
+      press(objectAt(a[1]), a[1]);
+    } else if (c == "press-field") {
+      if (a.size() != 2) bad("expected press-field CLASS.FIELD");
+      press(resolve(a[1]).view.object, a[1]);
+    } else if (c == "press-bound") {
+      pressBound(a);
+    } else if (c == "call") {
+      call(a);
+    } else if (c == "key") {
+      if (a.size() != 2 || a[1] != "back") bad("expected key back");
+      input::queueBackKey();
+    } else if (c == "set-store") {
+      setStore(a);
+    } else if (c == "expect") {
+      expect(a);
+    } else if (c == "print") {
+      print(a);
+    } else if (c == "screenshot") {
+      if (a.size() != 2) bad("expected screenshot FILE");
+      if (!hooks.screenshot) bad("screenshots need the drawing backend, which this build lacks");
+      std::string error = hooks.screenshot(a[1]);
+      if (!error.empty()) bad("screenshot: " + error);
+    } else {
+      bad("unknown command " + c);
+    }
+  }
+};
+
+Driver::Driver(Runtime& runtime, DriverHooks hooks, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(runtime, std::move(hooks), out, err)) {}
+
+Driver::~Driver() { clearLogObservers(); }
+
+int Driver::run(const std::string& script, const std::string& name) {
+  std::istringstream in(script);
+  std::string text;
+  Impl& d = *impl_;
+  while (std::getline(in, text)) {
+    ++d.line;
+    std::vector<std::string> args;
+    if (!splitArguments(text, args)) {
+      d.err << name << ": line " << d.line << ": unterminated quote" << std::endl;
+      return 2;
+    }
+    if (args.empty() || args[0][0] == '#') continue;
+    try {
+      d.command(args);
+    } catch (const ScriptError& e) {
+      d.err << name << ": line " << d.line << ": " << e.message << std::endl;
+      return 2;
+    }
+    if (d.hooks.quitRequested()) break;
+  }
+  return d.failures > 0 ? 1 : 0;
+}
+
+}  // namespace sino

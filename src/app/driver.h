@@ -1,0 +1,42 @@
+// The headless driver: runs a script of commands against the game on the
+// fixed clock and reports what held. Exit status: 0 when every expectation
+// held, 1 when one or more failed, 2 when the script could not run.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sino {
+
+class Runtime;
+
+struct DriverHooks {
+  // Runs one frame.
+  std::function<void()> frame;
+  int fps = 60;
+  bool quitRequested() const { return quit && quit(); }
+  std::function<bool()> quit;
+  // Renders the current frame to a PNG; an error text when it cannot.
+  std::function<std::string(const std::string& file)> screenshot;
+};
+
+class Driver {
+ public:
+  Driver(Runtime& runtime, DriverHooks hooks, std::ostream& out, std::ostream& err);
+  ~Driver();
+  // Runs the script text; `name` is used in messages.
+  int run(const std::string& script, const std::string& name);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Splits a script line into arguments; a double-quoted argument may hold
+// spaces (and \" for a quote). Returns false on an unterminated quote.
+bool splitArguments(const std::string& line, std::vector<std::string>& out);
+
+}  // namespace sino

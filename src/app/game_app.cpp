@@ -1,0 +1,93 @@
+#include "app/game_app.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/registration.h"
+#include "backends/linux/linux_system.h"
+#include "backends/sqlite/sqlite_settings.h"
+#include "engine/frame_systems.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+
+namespace sino {
+
+namespace fs = std::filesystem;
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // The scene goes before the services its behaviours may still call.
+  loader_.reset();
+  installResources(nullptr);
+  installSettings(nullptr);
+  installSystem(nullptr);
+}
+
+std::string GameApp::findAssets(const std::string& option) {
+  if (!option.empty()) return option;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path installed = exe.parent_path() / ".." / "share" / "sino" / "assets";
+    if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed).string();
+  }
+  return SINO_SOURCE_ASSETS;
+}
+
+bool GameApp::quitRequested() const { return system().quitRequested(); }
+
+std::optional<std::string> GameApp::start() {
+  assets_ = findAssets(options_.assets);
+  std::error_code ec;
+  if (!fs::is_directory(assets_, ec)) return "the assets folder " + assets_ + " does not exist";
+
+  LinuxSystemConfig sc;
+  sc.dataFolder = options_.dataDir;
+  sc.assetsFolder = assets_;
+  sc.online = options_.online;
+  if (!options_.language.empty()) sc.language = options_.language;
+  sc.seed = options_.seed;
+  sc.headless = options_.headless;
+  system_ = std::make_unique<LinuxSystem>(sc);
+  installSystem(system_.get());
+
+  std::string data = system_->dataFolder();
+  if (!system_->createFolder(data)) return "the data folder " + data + " cannot be created";
+  SqliteSettings::Options so;
+  so.fresh = options_.fresh;
+  settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);
+  installSettings(settings_.get());
+
+  resources_ = std::make_unique<FileResources>(assets_);
+  installResources(resources_.get());
+
+  describeAllClasses(registry());
+  if (auto error = i18n_.load((fs::path(assets_) / "i18n").string())) return "language files: " + *error;
+
+  runtime_.makeCurrent();
+  addStandardSystems(runtime_);
+  loader_ = std::make_unique<LayoutLoader>(runtime_, registry(), (fs::path(assets_) / "layout").string(), &i18n_);
+  std::optional<LayoutError> orderError;
+  auto order = loader_->buildOrder(&orderError);
+  if (orderError) return orderError->text();
+  if (order.empty()) return "layout: scenes.json names no scene";
+  std::optional<std::string> sceneError;
+  runtime_.setSceneLoader(
+      [this](const std::string& name) {
+        auto error = loader_->loadScene(name);
+        if (error) {
+          LogError(error->text());
+          return false;
+        }
+        runtime_.setSceneName(name);
+        return true;
+      },
+      order);
+  if (auto error = loader_->loadScene(order.front())) return error->text();
+  runtime_.setSceneName(order.front());
+  return std::nullopt;
+}
+
+}  // namespace sino

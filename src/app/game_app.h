@@ -1,0 +1,50 @@
+// The game as one object: the backends wired to the platform interfaces,
+// the registry, the language table, the runtime and the loaded layout. The
+// headless driver and the window both run frames on it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.h"
+#include "engine/file_resources.h"
+#include "engine/i18n_table.h"
+#include "engine/layout_loader.h"
+#include "engine/runtime.h"
+
+namespace sino {
+
+class LinuxSystem;
+class SqliteSettings;
+
+class GameApp {
+ public:
+  explicit GameApp(Options options);
+  ~GameApp();
+
+  // Wires the services and loads the first scene; an error text when the
+  // game cannot start (a faulty layout, an unusable data folder).
+  std::optional<std::string> start();
+
+  Runtime& runtime() { return runtime_; }
+  const Options& options() const { return options_; }
+  const I18nTable& i18n() const { return i18n_; }
+  std::string assetsFolder() const { return assets_; }
+  bool quitRequested() const;
+
+  // The assets folder to use: the option, the installed copy, or the source tree's.
+  static std::string findAssets(const std::string& option);
+
+ private:
+  Options options_;
+  std::string assets_;
+  std::unique_ptr<LinuxSystem> system_;
+  std::unique_ptr<SqliteSettings> settings_;
+  std::unique_ptr<FileResources> resources_;
+  I18nTable i18n_;
+  Runtime runtime_;
+  std::unique_ptr<LayoutLoader> loader_;
+};
+
+}  // namespace sino

@@ -1,0 +1,62 @@
+// sino: the game. Without --headless it opens the window; with --headless
+// --script FILE it runs the script on the fixed clock and exits.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/game_app.h"
+#include "app/options.h"
+#include "app/window_main.h"
+#include "backends/headless/headless_clock.h"
+#include "platform/system.h"
+
+using namespace sino;
+
+namespace {
+
+int runHeadless(GameApp& app) {
+  const Options& o = app.options();
+  HeadlessClock clock(o.fps, o.realtime);
+  if (o.script.empty()) {
+    // Without a script the game runs until it quits by itself.
+    while (!app.quitRequested()) clock.frame(app.runtime());
+    return 0;
+  }
+  std::ifstream in(o.script, std::ios::binary);
+  if (!in) {
+    std::cerr << "sino: cannot read the script " << o.script << std::endl;
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  DriverHooks hooks;
+  hooks.fps = clock.fps();
+  hooks.frame = [&] { clock.frame(app.runtime()); };
+  hooks.quit = [&] { return app.quitRequested(); };
+  hooks.screenshot = screenshotHook(app);
+  Driver driver(app.runtime(), hooks, std::cout, std::cerr);
+  return driver.run(text.str(), o.script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedOptions parsed = parseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "sino: " << parsed.error << "\n" << usage();
+    return 2;
+  }
+  if (parsed.options.version) {
+    std::cout << "sino " << SINO_APP_VERSION << std::endl;
+    return 0;
+  }
+  GameApp app(parsed.options);
+  if (auto error = app.start()) {
+    std::cerr << "sino: " << *error << std::endl;
+    return 2;
+  }
+  if (parsed.options.headless) return runHeadless(app);
+  return runWindow(app);
+}

@@ -1,0 +1,36 @@
+// The command line of the `sino` binary.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sino {
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  std::string dataDir;
+  bool fresh = false;
+  std::string assets;
+  std::string remote;  // a file, an http(s) address, "off", or empty for the bundled one
+  std::optional<bool> online;
+  std::string language;
+  int fps = 60;
+  bool realtime = false;
+  std::optional<std::uint32_t> seed;
+  bool version = false;
+  std::string screenshot;  // window only: write the frame to this PNG...
+  double screenshotAfter = 0;  // ...after this many seconds, then quit
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // non-empty when the command line is bad
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace sino

@@ -1,0 +1,103 @@
+// System services on a Linux desktop: XDG folders, the device language from
+// the locale variables, reachability from the network interfaces, links
+// handed to xdg-open, the diagnostic log (stderr and a file) and a seedable
+// random source.
+//
+// Every decision that makes a run differ between machines can be overridden
+// through LinuxSystemConfig, so scripted and headless runs are repeatable.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/system.h"
+
+namespace sino {
+
+struct LinuxSystemConfig {
+  // Empty: $XDG_DATA_HOME/sino (default ~/.local/share/sino).
+  std::string dataFolder;
+  // Empty: <dataFolder>/cache when dataFolder is given, so an overridden run
+  // keeps everything in one place; else $XDG_CACHE_HOME/sino (~/.cache/sino).
+  std::string cacheFolder;
+  // Empty: "assets" beside the executable, else ../share/sino/assets, else ./assets.
+  std::string assetsFolder;
+  // Reachability as "online" (true) or "offline" (false) instead of probing.
+  std::optional<bool> online;
+  // A language name ("Spanish") or a locale ("es_ES.UTF-8") in place of the
+  // locale variables.
+  std::optional<std::string> language;
+  // The random source's seed; unset: from the clock and the system's entropy.
+  std::optional<std::uint32_t> seed;
+  // No window: platform() says Headless and openURL launches nothing.
+  bool headless = false;
+  // Explicit log file; when empty and logToDataFolder, <dataFolder>/sino.log.
+  // The previous run's file is kept as <file>.1.
+  std::string logFile;
+  bool logToDataFolder = true;
+  bool logToStderr = true;
+};
+
+// The English name, in upper camel case, of the language of a POSIX locale
+// ("es_ES.UTF-8" -> "Spanish", "zh_TW" -> "ChineseTraditional"). Also takes
+// BCP 47 tags ("pt-BR", "zh-Hant"). "C", "POSIX" and "" give "English";
+// anything else not recognised gives "Unknown".
+std::string languageNameFromLocale(std::string_view locale);
+
+// Whether `url` may be handed to the desktop's opener: an http or https link
+// (scheme in any case) with a host, and no whitespace or control characters.
+bool isOpenableLink(std::string_view url);
+
+class LinuxSystem final : public SystemServices {
+ public:
+  explicit LinuxSystem(LinuxSystemConfig config = {});
+  ~LinuxSystem() override;
+  LinuxSystem(const LinuxSystem&) = delete;
+  LinuxSystem& operator=(const LinuxSystem&) = delete;
+
+  // The folders are created the first time they are asked for.
+  std::string dataFolder() const override;
+  std::string cacheFolder() const override;
+  std::string assetsFolder() const override { return assets_; }
+  std::string deviceLanguage() const override;
+  std::string appVersion() const override;
+  RuntimePlatform platform() const override;
+  Reachability internetReachability() const override;
+  bool openURL(const std::string& url) override;
+  void quit() override { quit_ = true; }
+  bool quitRequested() const override { return quit_; }
+  void log(LogLevel level, std::string_view line) override;
+  std::int32_t randomRange(std::int32_t minInclusive, std::int32_t maxExclusive) override;
+  float randomValue() override;
+  bool writeFile(const std::string& path, std::string_view bytes) override;
+  bool createFolder(const std::string& path) override;
+
+  std::uint32_t seed() const { return seed_; }
+  // The log file in use ("" when logging to a file is off).
+  const std::string& logFilePath() const { return logPath_; }
+
+ private:
+  void openLogFile();  // with logMutex_ held
+
+  LinuxSystemConfig config_;
+  std::string data_;
+  std::string cache_;
+  std::string assets_;
+  std::string logPath_;
+  std::atomic<bool> quit_{false};
+  std::uint32_t seed_;
+  std::mt19937 rng_;
+
+  mutable std::once_flag dataMade_;
+  mutable std::once_flag cacheMade_;
+  std::mutex logMutex_;
+  int logFd_ = -1;
+  bool logOpenTried_ = false;
+};
+
+}  // namespace sino

@@ -1,0 +1,434 @@
+// The SQLite settings store: see sqlite_settings.h for the contract.
+//
+// Layout of the database: one table `settings(key, kind, ivalue, tvalue)`
+// without rowid (one b-tree, so a change rewrites as few pages as possible);
+// kind 0 holds an integer in ivalue, kind 1 a text in tvalue. The header's
+// application id marks the file as ours and user_version numbers the layout,
+// so a database written by something else is recognised and set aside
+// rather than misread.
+#include "backends/sqlite/sqlite_settings.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace sino {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kApplicationId = 0x53494E4F;  // "SINO"
+constexpr int kLayoutVersion = 1;
+constexpr int kKindInt = 0;
+constexpr int kKindText = 1;
+// How long a change waits for another connection's lock before it counts as
+// failed (and is kept in memory for the next attempt). Short: it blocks a frame.
+constexpr int kBusyTimeoutMs = 100;
+
+const char* const kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+// Runs statements that return no rows we need; "" on success.
+std::string exec(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return "";
+  std::string out = message ? message : errorOf(db);
+  sqlite3_free(message);
+  return out;
+}
+
+// Collects the first column of every row of `sql`; "" on success.
+std::string queryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return errorOf(db);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    rows.emplace_back(text ? text : "");
+  }
+  std::string problem = rc == SQLITE_DONE ? "" : errorOf(db);
+  sqlite3_finalize(stmt);
+  return problem;
+}
+
+std::string queryFirst(sqlite3* db, const char* sql, std::string& value) {
+  std::vector<std::string> rows;
+  std::string problem = queryColumn(db, sql, rows);
+  if (problem.empty()) value = rows.empty() ? "" : rows.front();
+  return problem;
+}
+
+// Journal mode and durability level shared by every connection we open.
+std::string configure(sqlite3* db) {
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::string mode;
+  if (auto problem = queryFirst(db, "PRAGMA journal_mode=WAL", mode); !problem.empty()) return problem;
+  return exec(db, "PRAGMA synchronous=NORMAL");
+}
+
+std::string timestamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+void removeWithCompanions(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  for (const char* suffix : kCompanionSuffixes) fs::remove(path + suffix, ec);
+}
+
+}  // namespace
+
+SqliteSettings::SqliteSettings(std::string path, LogFn log) : path_(std::move(path)), log_(std::move(log)) {}
+
+std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, LogFn log, Options options) {
+  std::unique_ptr<SqliteSettings> store(new SqliteSettings(path, std::move(log)));
+
+  std::error_code ec;
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+
+  if (options.fresh) removeWithCompanions(path);
+
+  if (exists(path)) {
+    std::string problem = store->openExisting();
+    if (!problem.empty()) {
+      int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_OK;
+      if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        // Another program holds the database: it is not damaged, so leave it be.
+        store->closeDatabase();
+        store->values_.clear();
+        store->report("settings store: " + path + " is in use (" + problem +
+                      "); settings are kept in memory only for this run");
+        return store;
+      }
+      store->setAside(problem);
+    }
+  } else {
+    // A log or lock file without its database belongs to nothing we can use.
+    removeWithCompanions(path);
+  }
+
+  if (!store->db_) {
+    std::string problem = store->createEmpty();
+    if (!problem.empty()) {
+      store->closeDatabase();
+      store->report("settings store: cannot create " + path + " (" + problem +
+                    "); settings are kept in memory only for this run");
+    }
+  }
+  return store;
+}
+
+SqliteSettings::~SqliteSettings() {
+  Save();
+  closeDatabase();
+}
+
+std::string SqliteSettings::openExisting() {
+  std::error_code ec;
+  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) return "the file is empty";
+
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    return "cannot open it: " + errorOf(db_);
+  }
+  if (auto problem = configure(db_); !problem.empty()) return problem;
+
+  std::string check;
+  if (auto problem = queryFirst(db_, "PRAGMA quick_check(1)", check); !problem.empty()) return problem;
+  if (check != "ok") return "integrity check: " + check;
+
+  std::string applicationId;
+  if (auto problem = queryFirst(db_, "PRAGMA application_id", applicationId); !problem.empty()) return problem;
+  std::string version;
+  if (auto problem = queryFirst(db_, "PRAGMA user_version", version); !problem.empty()) return problem;
+  if (applicationId != std::to_string(kApplicationId)) return "not a settings database of this game";
+  if (version != std::to_string(kLayoutVersion)) return "unknown layout version " + version;
+
+  std::vector<std::string> columns;
+  if (auto problem = queryColumn(db_, "SELECT name FROM pragma_table_info('settings')", columns); !problem.empty()) {
+    return problem;
+  }
+  if (columns != std::vector<std::string>{"key", "kind", "ivalue", "tvalue"}) return "unexpected table layout";
+
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ivalue, tvalue FROM settings", -1, &rows, nullptr) != SQLITE_OK) {
+    return errorOf(db_);
+  }
+  int rc;
+  int ignored = 0;
+  while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, 0)));
+    int kind = sqlite3_column_int(rows, 1);
+    if (kind == kKindInt) {
+      sqlite3_int64 value = sqlite3_column_int64(rows, 2);
+      if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        ++ignored;
+        continue;
+      }
+      values_[key] = static_cast<std::int32_t>(value);
+    } else if (kind == kKindText) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 3));
+      values_[key] = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(rows, 3)));
+    } else {
+      ++ignored;
+    }
+  }
+  sqlite3_finalize(rows);
+  if (rc != SQLITE_DONE) {
+    values_.clear();
+    return errorOf(db_);
+  }
+  if (ignored > 0) {
+    report("settings store: ignored " + std::to_string(ignored) + " unreadable row(s) in " + path_);
+  }
+  return prepareStatements();
+}
+
+std::string SqliteSettings::createEmpty() {
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    return errorOf(db_);
+  }
+  if (auto problem = configure(db_); !problem.empty()) return problem;
+  const std::string layout =
+      "BEGIN;"
+      "CREATE TABLE IF NOT EXISTS settings("
+      "  key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, tvalue TEXT"
+      ") WITHOUT ROWID;"
+      "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
+      "PRAGMA user_version=" + std::to_string(kLayoutVersion) + ";"
+      "COMMIT;";
+  if (auto problem = exec(db_, layout.c_str()); !problem.empty()) {
+    exec(db_, "ROLLBACK");
+    return problem;
+  }
+  return prepareStatements();
+}
+
+std::string SqliteSettings::prepareStatements() {
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } statements[] = {
+      {&upsert_,
+       "INSERT INTO settings(key, kind, ivalue, tvalue) VALUES(?1, ?2, ?3, ?4) "
+       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, tvalue = excluded.tvalue"},
+      {&delete_, "DELETE FROM settings WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM settings"},
+  };
+  for (auto& s : statements) {
+    if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
+      return errorOf(db_);
+    }
+  }
+  return "";
+}
+
+void SqliteSettings::closeDatabase() {
+  for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void SqliteSettings::setAside(const std::string& why) {
+  if (db_) {
+    // Leave the damaged file as it was found: no checkpoint into it on close.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  closeDatabase();
+  values_.clear();
+
+  std::string target = path_ + ".damaged-" + timestamp();
+  for (int n = 2; exists(target); ++n) target = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
+
+  std::error_code ec;
+  fs::rename(path_, target, ec);
+  if (ec) {
+    std::error_code removeError;
+    fs::remove(path_, removeError);
+    report("settings store: " + path_ + " is damaged (" + why + ") and could not be moved aside (" + ec.message() +
+           (removeError ? "" : "; deleted it") + "); starting with an empty store");
+    for (const char* suffix : kCompanionSuffixes) fs::remove(path_ + suffix, ec);
+    return;
+  }
+  for (const char* suffix : kCompanionSuffixes) {
+    if (!exists(path_ + suffix)) continue;
+    fs::rename(path_ + suffix, target + suffix, ec);
+    if (ec) fs::remove(path_ + suffix, ec);
+  }
+  report("settings store: " + path_ + " is damaged (" + why + "); moved it aside to " + target +
+         " and started with an empty store");
+}
+
+bool SqliteSettings::writeValue(const std::string& key, const Value& value) {
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(upsert_, 2, kKindInt);
+    sqlite3_bind_int(upsert_, 3, *number);
+    sqlite3_bind_null(upsert_, 4);
+  } else {
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_int(upsert_, 2, kKindText);
+    sqlite3_bind_null(upsert_, 3);
+    sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
+  if (!ok) lastError_ = errorOf(db_);
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+  return ok;
+}
+
+bool SqliteSettings::removeKey(const std::string& key) {
+  sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bool ok = sqlite3_step(delete_) == SQLITE_DONE;
+  if (!ok) lastError_ = errorOf(db_);
+  sqlite3_reset(delete_);
+  sqlite3_clear_bindings(delete_);
+  return ok;
+}
+
+bool SqliteSettings::removeAll() {
+  bool ok = sqlite3_step(deleteAll_) == SQLITE_DONE;
+  if (!ok) lastError_ = errorOf(db_);
+  sqlite3_reset(deleteAll_);
+  return ok;
+}
+
+// Makes the database hold exactly the in-memory copy, in one transaction.
+bool SqliteSettings::resync() {
+  if (auto problem = exec(db_, "BEGIN IMMEDIATE"); !problem.empty()) {
+    lastError_ = problem;
+    return false;
+  }
+  bool ok = removeAll();
+  for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = writeValue(it->first, it->second);
+  if (ok) {
+    if (auto problem = exec(db_, "COMMIT"); !problem.empty()) {
+      lastError_ = problem;
+      ok = false;
+    }
+  }
+  if (!ok) exec(db_, "ROLLBACK");
+  return ok;
+}
+
+void SqliteSettings::afterWrite(bool ok, std::string_view what, const std::string& key) {
+  if (ok) {
+    if (needsResync_) {
+      needsResync_ = false;
+      report("settings store: saving to " + path_ + " works again; every setting is saved");
+    }
+    return;
+  }
+  if (needsResync_) return;  // already reported; the next change tries again
+  needsResync_ = true;
+  std::string subject(what);
+  if (!key.empty()) subject += " \"" + key + "\"";
+  report("settings store: could not save " + subject + " to " + path_ + " (" + lastError_ +
+         "); the value is kept for this run and saved with the next change");
+}
+
+void SqliteSettings::report(std::string_view line) const {
+  if (log_) {
+    log_(line);
+  } else {
+    LogWarning(line);
+  }
+}
+
+bool SqliteSettings::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+std::int32_t SqliteSettings::GetInt(const std::string& key, std::int32_t fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const auto* number = std::get_if<std::int32_t>(&it->second);
+  return number ? *number : 0;
+}
+
+std::string SqliteSettings::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const auto* text = std::get_if<std::string>(&it->second);
+  return text ? *text : std::string();
+}
+
+std::string SqliteSettings::textOf(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return "";
+  if (const auto* number = std::get_if<std::int32_t>(&it->second)) return std::to_string(*number);
+  return std::get<std::string>(it->second);
+}
+
+void SqliteSettings::SetInt(const std::string& key, std::int32_t value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    auto* number = std::get_if<std::int32_t>(&it->second);
+    if (number && *number == value && !needsResync_) return;  // already stored
+    it->second = value;
+  } else {
+    it = values_.emplace(key, value).first;
+  }
+  if (!db_) return;
+  afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);
+}
+
+void SqliteSettings::SetString(const std::string& key, const std::string& value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    auto* text = std::get_if<std::string>(&it->second);
+    if (text && *text == value && !needsResync_) return;  // already stored
+    it->second = value;
+  } else {
+    it = values_.emplace(key, value).first;
+  }
+  if (!db_) return;
+  afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);
+}
+
+void SqliteSettings::DeleteKey(const std::string& key) {
+  if (values_.erase(key) == 0 && !needsResync_) return;
+  if (!db_) return;
+  afterWrite(needsResync_ ? resync() : removeKey(key), "the removal of", key);
+}
+
+void SqliteSettings::DeleteAll() {
+  if (values_.empty() && !needsResync_) {
+    // Nothing in memory; the database may still hold rows we ignored at load.
+    if (db_) afterWrite(removeAll(), "the removal of every setting", "");
+    return;
+  }
+  values_.clear();
+  if (!db_) return;
+  afterWrite(needsResync_ ? resync() : removeAll(), "the removal of every setting", "");
+}
+
+void SqliteSettings::Save() {
+  if (db_ && needsResync_) afterWrite(resync(), "settings", "");
+}
+
+}  // namespace sino

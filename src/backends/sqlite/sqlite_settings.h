@@ -1,0 +1,102 @@
+// The device settings store kept in an SQLite database, one row per key.
+//
+// Every SetInt/SetString/DeleteKey/DeleteAll is committed when it is made
+// (write-ahead log, synchronous=NORMAL: a change survives the process being
+// killed right after the call returns; a power cut may lose the last changes).
+// Reads are served from an in-memory copy loaded at open, so a read costs no
+// I/O and can run every frame.
+//
+// The store never stops the game: a database that cannot be read as ours is
+// moved aside (with its -wal/-shm files) and replaced by an empty one, and a
+// write that fails at run time is logged while the value lives on in memory;
+// the whole copy is written again at the next change or Save(). When not even
+// an empty database can be created, the store runs from memory only.
+//
+// Single-threaded: call it from the game's main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/settings.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sino {
+
+struct SqliteSettingsOptions {
+  // Start with an empty store: the existing database and its -wal/-shm
+  // files are deleted first.
+  bool fresh = false;
+};
+
+class SqliteSettings final : public SettingsStore {
+ public:
+  using LogFn = std::function<void(std::string_view)>;
+
+  using Options = SqliteSettingsOptions;
+
+  // Opens (or creates) the store at `path`, creating its folder. Never fails:
+  // see the file comment for what happens to a damaged or unwritable file.
+  // `log` receives one line per problem; when empty, lines go to LogWarning.
+  static std::unique_ptr<SqliteSettings> open(const std::string& path, LogFn log = {},
+                                              Options options = {});
+
+  ~SqliteSettings() override;
+  SqliteSettings(const SqliteSettings&) = delete;
+  SqliteSettings& operator=(const SqliteSettings&) = delete;
+
+  bool HasKey(const std::string& key) const override;
+  std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const override;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+  void SetInt(const std::string& key, std::int32_t value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  // Writes the whole in-memory copy again if an earlier write failed.
+  void Save() override;
+  std::string textOf(const std::string& key) const override;
+
+  const std::string& path() const { return path_; }
+  // False when the store runs from memory only (no database could be made).
+  bool persistent() const { return db_ != nullptr; }
+  // True while some change made in memory has not reached the database.
+  bool hasUnsavedChanges() const { return needsResync_; }
+
+ private:
+  using Value = std::variant<std::int32_t, std::string>;
+
+  SqliteSettings(std::string path, LogFn log);
+
+  // Open steps; each returns an empty string on success, else what went wrong.
+  std::string openExisting();
+  std::string createEmpty();
+  std::string prepareStatements();
+  void closeDatabase();
+  void setAside(const std::string& why);
+
+  bool writeValue(const std::string& key, const Value& value);
+  bool removeKey(const std::string& key);
+  bool removeAll();
+  bool resync();
+  void afterWrite(bool ok, std::string_view what, const std::string& key);
+  void report(std::string_view line) const;
+
+  std::string path_;
+  LogFn log_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  std::unordered_map<std::string, Value> values_;
+  bool needsResync_ = false;
+  std::string lastError_;
+};
+
+}  // namespace sino

@@ -1,0 +1,98 @@
+// Reading press lists (and every other list of bound calls) from the layout:
+//   [ { "target": "/Canvas/Menu", "class": "IniciandoApp", "op": "ActivaPantalla", "arg": "/Canvas/Juego" } ]
+// "target" defaults to the object being loaded; "arg" is required exactly
+// when the operation takes one, and must be of its kind.
+#include <cmath>
+
+#include "platform/registry.h"
+
+namespace sino {
+
+namespace {
+
+void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
+  switch (op.arg) {
+    case ArgKind::None:
+      if (!r.isNull()) r.fail("no \"arg\": " + op.name + " takes no argument");
+      return;
+    case ArgKind::Bool:
+      if (!r.isBool()) return r.fail("an \"arg\" of true or false for " + op.name);
+      call.arg = r.asBool();
+      return;
+    case ArgKind::Int: {
+      double d = r.asNumber();
+      if (!r.isNumber() || d != std::floor(d) || d < INT32_MIN || d > INT32_MAX)
+        return r.fail("an integer \"arg\" for " + op.name);
+      call.arg = static_cast<std::int32_t>(d);
+      return;
+    }
+    case ArgKind::Float:
+      if (!r.isNumber()) return r.fail("a number \"arg\" for " + op.name);
+      call.arg = static_cast<float>(r.asNumber());
+      return;
+    case ArgKind::Text:
+      if (!r.isText()) return r.fail("a text \"arg\" for " + op.name);
+      call.arg = r.asText();
+      return;
+    case ArgKind::Object:
+      if (r.isNull()) {
+        call.arg = Ref<GameObject>();
+        return;
+      }
+      if (!r.isText()) return r.fail("an object path \"arg\" for " + op.name);
+      r.resolveObject([&call](GameObject* o) { call.arg = Ref<GameObject>(o); });
+      return;
+  }
+}
+
+}  // namespace
+
+void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
+  if (!r.isArray()) return r.fail("a list of calls {\"target\", \"class\", \"op\", \"arg\"}");
+  v.calls.assign(r.size(), BoundCall{});
+  for (std::size_t i = 0; i < v.calls.size() && !r.failed(); ++i) {
+    auto e = r.at(i);
+    if (!e->isObject()) return e->fail("a call {\"target\", \"class\", \"op\", \"arg\"}");
+    for (auto& k : e->keys())
+      if (k != "target" && k != "class" && k != "op" && k != "arg")
+        return e->member(k)->fail("one of target, class, op, arg");
+    auto cls = e->member("class");
+    const ClassInfo* info = cls->isText() ? registry().find(cls->asText()) : nullptr;
+    if (!info || (info->isRecord && info->name != "GameObject")) return cls->fail("a registered class");
+    auto opName = e->member("op");
+    const OpInfo* op = opName->isText() ? info->op(opName->asText()) : nullptr;
+    if (!op) return opName->fail("an operation of " + info->name);
+    BoundCall& call = v.calls[i];
+    call.info = info;
+    call.op = op;
+    auto arg = e->member("arg");
+    readArg(*arg, *op, call);
+    if (r.failed()) return;
+    auto target = e->member("target");
+    if (!target->isNull() && !target->isText()) return target->fail("an object path");
+    std::string path = target->isText() ? target->asText() : ".";
+    std::string className = info->name == "GameObject" ? "" : info->name;
+    target->resolvePath(path, className, [&call](GameObject* o, Component* c) {
+      call.target = o;
+      call.component = c;
+    });
+  }
+}
+
+void FieldTraits<ActionList>::remap(ActionList& v, const RemapObject& m) {
+  for (auto& call : v.calls) {
+    GameObject* from = call.target.get();
+    if (!from) continue;
+    GameObject* to = m(from);
+    if (to == from) continue;
+    if (call.component) {
+      auto& comps = from->components();
+      for (std::size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].get() == call.component.get() && i < to->components().size()) call.component = to->components()[i].get();
+    }
+    call.target = to;
+    if (auto* obj = std::get_if<Ref<GameObject>>(&call.arg); obj && obj->get()) *obj = m(obj->get());
+  }
+}
+
+}  // namespace sino

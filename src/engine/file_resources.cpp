@@ -1,0 +1,78 @@
+#include "engine/file_resources.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace sino {
+
+namespace fs = std::filesystem;
+
+FileResources::FileResources(std::string root) : root_(std::move(root)) {}
+
+std::string FileResources::find(const std::string& path, std::initializer_list<const char*> extensions) const {
+  // Paths come from layout data and the question document: refuse anything
+  // that would climb out of the assets folder.
+  if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return "";
+  for (const char* ext : extensions) {
+    fs::path p = fs::path(root_) / (path + ext);
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return "";
+}
+
+std::optional<std::string> FileResources::loadText(const std::string& path) {
+  std::string file = find(path, {".txt", ".csv", ".json", ""});
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Picture FileResources::picture(const std::string& path) {
+  std::string file = find(path, {".png", ".jpg", ".jpeg", ".bmp"});
+  if (file.empty()) return {};
+  return Picture(path, file);
+}
+
+AudioClip FileResources::clip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  std::string file = find(path, {".wav", ".ogg"});
+  if (file.empty()) return {};
+  AudioClip c;
+  c.path = path;
+  auto slash = path.rfind('/');
+  c.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  c.file = file;
+  c.length = wavLengthSeconds(file);
+  clips_[path] = c;
+  return c;
+}
+
+float wavLengthSeconds(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char riff[12];
+  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0;
+  std::uint32_t byteRate = 0;
+  while (in) {
+    char id[4];
+    std::uint32_t size = 0;
+    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) return 0;
+    if (std::memcmp(id, "fmt ", 4) == 0) {
+      char fmt[16] = {};
+      if (size < 16 || !in.read(fmt, 16)) return 0;
+      std::memcpy(&byteRate, fmt + 8, 4);
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (std::memcmp(id, "data", 4) == 0) {
+      return byteRate ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return 0;
+}
+
+}  // namespace sino

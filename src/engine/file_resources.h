@@ -1,0 +1,32 @@
+// Resources read from the packaged assets folder. Paths have no extension;
+// the first existing file among the known extensions is used.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/resources.h"
+
+namespace sino {
+
+class FileResources : public Resources {
+ public:
+  explicit FileResources(std::string root);
+  std::optional<std::string> loadText(const std::string& path) override;
+  Picture picture(const std::string& path) override;
+  AudioClip clip(const std::string& path) override;
+  std::string root() const override { return root_; }
+
+  // The file for `path` with one of `extensions`, or "" when there is none.
+  std::string find(const std::string& path, std::initializer_list<const char*> extensions) const;
+
+ private:
+  std::string root_;
+  std::map<std::string, AudioClip> clips_;
+};
+
+// The length in seconds of a RIFF WAVE file's sound, or 0 when it is not one.
+float wavLengthSeconds(const std::string& file);
+
+}  // namespace sino

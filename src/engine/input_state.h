@@ -1,0 +1,16 @@
+// Input state written by the front end (window or script) and read by the
+// game through platform/input.h.
+#pragma once
+
+#include "platform/input.h"
+
+namespace sino::input {
+
+void setPointer(Vec2 position, bool down);
+// The back key goes down in the next frame.
+void queueBackKey();
+// Called at the start of each frame: queued keys become "down this frame".
+void beginFrame();
+void reset();
+
+}  // namespace sino::input

@@ -1,0 +1,392 @@
+#include "engine/layout_loader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/audio.h"
+#include "platform/resources.h"
+
+namespace sino {
+
+using json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+std::string LayoutError::text() const {
+  return "layout error in " + file + (jsonPath.empty() ? "" : " at " + jsonPath) + ": " + message;
+}
+
+namespace {
+
+std::string shortDump(const json& j) {
+  std::string s = j.is_null() ? "nothing" : j.dump();
+  if (s.size() > 60) s = s.substr(0, 57) + "...";
+  return s;
+}
+
+std::string escapePointer(std::string_view key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+struct Deferred {
+  std::string path;
+  std::string className;
+  GameObject* base;
+  std::function<void(GameObject*, Component*)> assign;
+  std::string file;
+  std::string pointer;
+};
+
+// Everything one load shares: the first error, the deferred references, the
+// object whose components are being read.
+struct LoadContext {
+  Runtime& runtime;
+  const Registry& registry;
+  std::string folder;
+  const I18nTable* i18n;
+  std::optional<LayoutError> error;
+  std::vector<Deferred> deferred;
+  GameObject* current = nullptr;
+  std::vector<std::string> includeStack;
+  std::vector<json> keep;  // included documents live until the load ends
+
+  void fail(const std::string& file, const std::string& pointer, const std::string& message) {
+    if (!error) error = LayoutError{file, pointer, message};
+  }
+};
+
+const json kNull;
+
+class JsonReader : public ValueReader {
+ public:
+  JsonReader(LoadContext& ctx, const json* j, std::string file, std::string pointer)
+      : ctx_(ctx), j_(j ? j : &kNull), file_(std::move(file)), pointer_(std::move(pointer)) {}
+
+  bool isNull() const override { return j_->is_null(); }
+  bool isBool() const override { return j_->is_boolean(); }
+  bool isNumber() const override { return j_->is_number(); }
+  bool isText() const override { return j_->is_string(); }
+  bool isArray() const override { return j_->is_array(); }
+  bool isObject() const override { return j_->is_object(); }
+  bool asBool() const override { return j_->is_boolean() && j_->get<bool>(); }
+  double asNumber() const override { return j_->is_number() ? j_->get<double>() : 0; }
+  std::string asText() const override { return j_->is_string() ? j_->get<std::string>() : ""; }
+  std::size_t size() const override { return j_->is_array() || j_->is_object() ? j_->size() : 0; }
+  std::unique_ptr<ValueReader> at(std::size_t i) const override {
+    const json* e = j_->is_array() && i < j_->size() ? &(*j_)[i] : nullptr;
+    return std::make_unique<JsonReader>(ctx_, e, file_, pointer_ + "/" + std::to_string(i));
+  }
+  std::unique_ptr<ValueReader> member(std::string_view key) const override {
+    const json* e = nullptr;
+    if (j_->is_object())
+      if (auto it = j_->find(std::string(key)); it != j_->end()) e = &*it;
+    return std::make_unique<JsonReader>(ctx_, e, file_, pointer_ + "/" + escapePointer(key));
+  }
+  std::vector<std::string> keys() const override {
+    std::vector<std::string> out;
+    if (j_->is_object())
+      for (auto& [k, v] : j_->items()) out.push_back(k);
+    return out;
+  }
+  void resolvePath(std::string path, std::string className,
+                   std::function<void(GameObject*, Component*)> assign) override {
+    ctx_.deferred.push_back({std::move(path), std::move(className), ctx_.current, std::move(assign), file_, pointer_});
+  }
+  Picture picture() override {
+    std::string p = asText();
+    Picture pic = resources().picture(p);
+    if (!pic) fail("a picture that exists under the assets folder");
+    return pic;
+  }
+  AudioClip clip() override {
+    std::string p = asText();
+    AudioClip c = resources().clip(p);
+    if (!c) fail("a sound clip that exists under the assets folder");
+    return c;
+  }
+  void fail(std::string_view expected) override {
+    ctx_.fail(file_, pointer_, "expected " + std::string(expected) + ", got " + shortDump(*j_));
+  }
+  bool failed() const override { return ctx_.error.has_value(); }
+
+ private:
+  LoadContext& ctx_;
+  const json* j_;
+  std::string file_;
+  std::string pointer_;
+};
+
+std::optional<json> readFile(LoadContext& ctx, const std::string& file, const std::string& fromFile,
+                             const std::string& fromPointer) {
+  fs::path full = fs::path(ctx.folder) / file;
+  std::ifstream in(full, std::ios::binary);
+  if (!in) {
+    ctx.fail(fromFile.empty() ? file : fromFile, fromPointer, "expected a layout file, got no file \"" + file + "\"");
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  try {
+    return json::parse(text, nullptr, true, true);
+  } catch (const json::parse_error& e) {
+    // Turn the byte offset into a line and column.
+    std::size_t line = 1, col = 1;
+    for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        col = 1;
+      } else {
+        ++col;
+      }
+    }
+    ctx.fail(file, "", "expected valid JSON, got a syntax error at line " + std::to_string(line) + " column " +
+                           std::to_string(col) + " (" + e.what() + ")");
+    return std::nullopt;
+  }
+}
+
+// The directory part of a layout-relative file, for resolving includes.
+std::string dirOf(const std::string& file) {
+  auto slash = file.rfind('/');
+  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+struct PendingComponent {
+  Component* component;
+  const ClassInfo* info;
+  const json* j;
+  std::string file;
+  std::string pointer;
+  GameObject* object;
+};
+
+class Builder {
+ public:
+  explicit Builder(LoadContext& ctx) : ctx_(ctx) {}
+  std::vector<PendingComponent> pending;
+  std::vector<GameObject*> created;  // top-level objects created, for undo
+
+  void objectList(const json& list, const std::string& file, const std::string& pointer, GameObject* parent,
+                  bool topLevel) {
+    if (!list.is_array()) return ctx_.fail(file, pointer, "expected a list of objects, got " + shortDump(list));
+    for (std::size_t i = 0; i < list.size() && !ctx_.error; ++i)
+      objectOrInclude(list[i], file, pointer + "/" + std::to_string(i), parent, topLevel);
+  }
+
+  void objectOrInclude(const json& j, const std::string& file, const std::string& pointer, GameObject* parent,
+                       bool topLevel) {
+    if (j.is_object() && j.contains("include")) {
+      if (j.size() != 1 || !j["include"].is_string())
+        return ctx_.fail(file, pointer, "expected {\"include\": \"file.json\"} alone, got " + shortDump(j));
+      std::string target = dirOf(file) + j["include"].get<std::string>();
+      std::string normal = fs::path(target).lexically_normal().generic_string();
+      if (normal.rfind("..", 0) == 0 || fs::path(normal).is_absolute())
+        return ctx_.fail(file, pointer + "/include", "expected a file inside the layout folder, got \"" + target + "\"");
+      for (auto& f : ctx_.includeStack)
+        if (f == normal) return ctx_.fail(file, pointer + "/include", "expected no include cycle, got \"" + normal + "\" again");
+      auto doc = readFile(ctx_, normal, file, pointer + "/include");
+      if (!doc) return;
+      ctx_.keep.push_back(std::move(*doc));
+      const json& included = ctx_.keep.back();
+      ctx_.includeStack.push_back(normal);
+      if (included.is_array()) objectList(included, normal, "", parent, topLevel);
+      else object(included, normal, "", parent, topLevel);
+      ctx_.includeStack.pop_back();
+      return;
+    }
+    object(j, file, pointer, parent, topLevel);
+  }
+
+  void object(const json& j, const std::string& file, const std::string& pointer, GameObject* parent, bool topLevel) {
+    if (!j.is_object()) return ctx_.fail(file, pointer, "expected an object {\"name\": ...}, got " + shortDump(j));
+    static const std::set<std::string> known{"name", "tag", "active", "rect", "position", "rotation", "scale",
+                                             "components", "children"};
+    for (auto& [k, v] : j.items())
+      if (!known.count(k))
+        return ctx_.fail(file, pointer + "/" + escapePointer(k),
+                         "expected one of name, tag, active, rect, position, rotation, scale, components, children");
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty() ||
+        j["name"].get<std::string>().find('/') != std::string::npos)
+      return ctx_.fail(file, pointer + "/name", "expected a name without \"/\", got " + shortDump(j.value("name", json())));
+    GameObject* o = ctx_.runtime.createObject(j["name"].get<std::string>(), parent);
+    if (topLevel) created.push_back(o);
+    JsonReader self(ctx_, &j, file, pointer);
+    if (j.contains("tag")) FieldTraits<std::string>::read(*self.member("tag"), o->tag);
+    if (j.contains("active")) {
+      bool on = true;
+      FieldTraits<bool>::read(*self.member("active"), on);
+      o->SetActive(on);
+    }
+    if (j.contains("rect")) {
+      auto r = self.member("rect");
+      if (!r->isArray() || r->size() != 4) return r->fail("[x, y, width, height]");
+      for (std::size_t i = 0; i < 4; ++i)
+        if (!r->at(i)->isNumber()) return r->fail("[x, y, width, height]");
+      o->rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
+                 float(r->at(3)->asNumber())};
+    }
+    if (j.contains("position")) FieldTraits<Vec3>::read(*self.member("position"), o->transform.position);
+    if (j.contains("rotation")) FieldTraits<float>::read(*self.member("rotation"), o->transform.rotation);
+    if (j.contains("scale")) FieldTraits<Vec3>::read(*self.member("scale"), o->transform.scale);
+    if (ctx_.error) return;
+    if (j.contains("components")) {
+      const json& list = j["components"];
+      if (!list.is_array()) return ctx_.fail(file, pointer + "/components", "expected a list of components");
+      for (std::size_t i = 0; i < list.size() && !ctx_.error; ++i)
+        component(list[i], file, pointer + "/components/" + std::to_string(i), o);
+    }
+    if (ctx_.error) return;
+    if (j.contains("children")) objectList(j["children"], file, pointer + "/children", o, false);
+  }
+
+  void component(const json& j, const std::string& file, const std::string& pointer, GameObject* o) {
+    if (!j.is_object() || !j.contains("class") || !j["class"].is_string())
+      return ctx_.fail(file, pointer, "expected a component {\"class\": ...}, got " + shortDump(j));
+    std::string name = j["class"].get<std::string>();
+    const ClassInfo* info = ctx_.registry.find(name);
+    if (!info || !info->create)
+      return ctx_.fail(file, pointer + "/class", "expected a registered component class, got \"" + name + "\"");
+    auto c = info->create();
+    Component* raw = o->attach(c);
+    if (j.contains("enabled")) {
+      if (!j["enabled"].is_boolean()) return ctx_.fail(file, pointer + "/enabled", "expected true or false");
+      raw->setEnabled(j["enabled"].get<bool>());
+    }
+    pending.push_back({raw, info, &j, file, pointer, o});
+  }
+
+  void fields(const PendingComponent& p) {
+    ctx_.current = p.object;
+    for (auto& [key, value] : p.j->items()) {
+      if (ctx_.error) return;
+      if (key == "class" || key == "enabled") continue;
+      std::string at = p.pointer + "/" + escapePointer(key);
+      if (key == "i18n") {
+        i18n(p, value, at);
+        continue;
+      }
+      const FieldInfo* f = p.info->field(key);
+      if (!f) return ctx_.fail(p.file, at, "expected a field of " + p.info->name + ", got \"" + key + "\"");
+      JsonReader r(ctx_, &value, p.file, at);
+      f->read(p.component, r);
+    }
+  }
+
+  void i18n(const PendingComponent& p, const json& value, const std::string& at) {
+    if (!value.is_string()) return ctx_.fail(p.file, at, "expected a text key of the language files");
+    std::string key = value.get<std::string>();
+    if (!ctx_.i18n || !ctx_.i18n->has(key))
+      return ctx_.fail(p.file, at, "expected a key of the language files, got \"" + key + "\"");
+    for (auto& [slot, text] : ctx_.i18n->slotsOf(key)) {
+      const FieldInfo* f = p.info->field(slot);
+      if (!f) return ctx_.fail(p.file, at, "expected a class with the language slot " + slot + ", got " + p.info->name);
+      json t = text;
+      JsonReader r(ctx_, &t, p.file, at);
+      f->read(p.component, r);
+    }
+  }
+
+  void resolve() {
+    for (auto& d : ctx_.deferred) {
+      if (ctx_.error) return;
+      GameObject* target = nullptr;
+      const std::string& path = d.path;
+      if (path == ".") {
+        target = d.base;
+      } else if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
+        target = d.base;
+        std::string_view rest = path;
+        while (target && !rest.empty()) {
+          auto slash = rest.find('/');
+          std::string_view part = rest.substr(0, slash);
+          if (part == "..") target = target->parent();
+          else if (part != "." && !part.empty()) target = target->FindChild(part);
+          if (slash == std::string_view::npos) break;
+          rest.remove_prefix(slash + 1);
+        }
+      } else {
+        target = ctx_.runtime.findByPath(path);
+      }
+      if (!target) {
+        ctx_.fail(d.file, d.pointer, "expected a path to an object, got \"" + path + "\" which leads nowhere");
+        return;
+      }
+      Component* c = nullptr;
+      if (!d.className.empty()) {
+        c = target->GetComponentByClass(d.className);
+        if (!c) {
+          ctx_.fail(d.file, d.pointer, "expected an object carrying " + d.className + ", got \"" + path + "\" without it");
+          return;
+        }
+      }
+      d.assign(target, c);
+    }
+  }
+
+ private:
+  LoadContext& ctx_;
+};
+
+}  // namespace
+
+LayoutLoader::LayoutLoader(Runtime& runtime, const Registry& registry, std::string layoutFolder,
+                           const I18nTable* i18n)
+    : runtime_(runtime), registry_(registry), folder_(std::move(layoutFolder)), i18n_(i18n) {}
+
+std::vector<std::string> LayoutLoader::buildOrder(std::optional<LayoutError>* error) const {
+  fs::path manifest = fs::path(folder_) / "scenes.json";
+  std::error_code ec;
+  if (!fs::exists(manifest, ec)) return {"main"};
+  LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {}, {}};
+  auto doc = readFile(ctx, "scenes.json", "", "");
+  std::vector<std::string> out;
+  if (doc && doc->is_object() && (*doc)["scenes"].is_array()) {
+    for (auto& s : (*doc)["scenes"])
+      if (s.is_string()) out.push_back(s.get<std::string>());
+  } else if (doc) {
+    ctx.fail("scenes.json", "/scenes", "expected a list of scene names");
+  }
+  if (error) *error = ctx.error;
+  return out;
+}
+
+std::optional<LayoutError> LayoutLoader::loadScene(const std::string& name) { return loadFile(name + ".json"); }
+
+std::optional<LayoutError> LayoutLoader::loadFile(const std::string& file) {
+  LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {file}, {}};
+  auto doc = readFile(ctx, file, "", "");
+  if (!doc) return ctx.error;
+  if (!doc->is_object()) return LayoutError{file, "", "expected {\"objects\": [...], \"templates\": [...]}"};
+  for (auto& [k, v] : doc->items())
+    if (k != "objects" && k != "templates")
+      return LayoutError{file, "/" + escapePointer(k), "expected \"objects\" or \"templates\""};
+
+  bool wasLoading = runtime_.loading();
+  runtime_.beginLoading();
+  Builder b(ctx);
+  if (doc->contains("templates")) b.objectList((*doc)["templates"], file, "/templates", &runtime_.templates(), true);
+  if (!ctx.error && doc->contains("objects")) b.objectList((*doc)["objects"], file, "/objects", nullptr, true);
+  for (auto& p : b.pending) {
+    if (ctx.error) break;
+    b.fields(p);
+  }
+  if (!ctx.error) b.resolve();
+  if (ctx.error) {
+    for (GameObject* o : b.created) runtime_.destroyNow(o);
+    if (!wasLoading) runtime_.finishLoading();
+    return ctx.error;
+  }
+  if (!wasLoading) runtime_.finishLoading();
+  return std::nullopt;
+}
+
+}  // namespace sino

@@ -1,0 +1,42 @@
+// A settings store kept in memory only: the null form used when no device
+// store is installed, and by tests.
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "platform/settings.h"
+
+namespace sino {
+
+class MemorySettings : public SettingsStore {
+ public:
+  bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+  std::int32_t GetInt(const std::string& key, std::int32_t fallback) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    return 0;
+  }
+  std::string GetString(const std::string& key, const std::string& fallback) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return "";
+  }
+  void SetInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void DeleteKey(const std::string& key) override { values_.erase(key); }
+  void DeleteAll() override { values_.clear(); }
+  std::string textOf(const std::string& key) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return "";
+    if (auto* v = std::get_if<std::int32_t>(&it->second)) return std::to_string(*v);
+    return std::get<std::string>(it->second);
+  }
+
+ private:
+  std::map<std::string, std::variant<std::int32_t, std::string>> values_;
+};
+
+}  // namespace sino

@@ -1,0 +1,215 @@
+// Where the game reaches each device-side service. Every service has a
+// harmless null form, so the game never has to test for absence.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "engine/memory_settings.h"
+#include "platform/ads.h"
+#include "platform/analytics.h"
+#include "platform/capture.h"
+#include "platform/remote_config.h"
+#include "platform/resources.h"
+#include "platform/review.h"
+#include "platform/share.h"
+#include "platform/system.h"
+#include "platform/web.h"
+#include "platform/audio.h"
+
+namespace sino {
+
+namespace {
+
+class NullSystem : public SystemServices {
+ public:
+  std::string dataFolder() const override { return "."; }
+  std::string cacheFolder() const override { return "."; }
+  std::string assetsFolder() const override { return "assets"; }
+  std::string deviceLanguage() const override { return "English"; }
+  std::string appVersion() const override { return "0"; }
+  RuntimePlatform platform() const override { return RuntimePlatform::Headless; }
+  Reachability internetReachability() const override { return Reachability::NotReachable; }
+  bool openURL(const std::string&) override { return false; }
+  void quit() override { quit_ = true; }
+  bool quitRequested() const override { return quit_; }
+  void log(LogLevel, std::string_view line) override { std::cerr << line << '\n'; }
+  std::int32_t randomRange(std::int32_t lo, std::int32_t hi) override {
+    if (hi <= lo) return lo;
+    return std::uniform_int_distribution<std::int32_t>(lo, hi - 1)(rng_);
+  }
+  float randomValue() override { return std::uniform_real_distribution<float>(0, 1)(rng_); }
+  bool writeFile(const std::string& path, std::string_view bytes) override {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+  }
+  bool createFolder(const std::string& path) override {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return !ec;
+  }
+
+ private:
+  bool quit_ = false;
+  std::mt19937 rng_{12345};
+};
+
+class NullResources : public Resources {
+ public:
+  std::optional<std::string> loadText(const std::string&) override { return std::nullopt; }
+  Picture picture(const std::string&) override { return {}; }
+  AudioClip clip(const std::string&) override { return {}; }
+  std::string root() const override { return ""; }
+};
+
+class NullRemoteConfig : public RemoteConfigService {
+ public:
+  std::shared_ptr<AsyncResult<DependencyStatus>> CheckAndFixDependencies() override {
+    auto r = std::make_shared<AsyncResult<DependencyStatus>>();
+    r->state = AsyncOp::State::Completed;
+    r->value = DependencyStatus::UnavailableOther;
+    return r;
+  }
+  std::shared_ptr<AsyncOp> SetDefaults(const std::vector<std::pair<std::string, RemoteDefault>>&) override {
+    return faulted();
+  }
+  std::shared_ptr<AsyncOp> FetchAsync(double) override { return faulted(); }
+  std::shared_ptr<AsyncOp> ActivateAsync() override { return faulted(); }
+  std::string GetValue(const std::string&) const override { return ""; }
+  ConfigInfo Info() const override { return {LastFetchStatus::Failure, FetchFailureReason::Error, 0, 0}; }
+
+ private:
+  static std::shared_ptr<AsyncOp> faulted() {
+    auto r = std::make_shared<AsyncOp>();
+    r->state = AsyncOp::State::Faulted;
+    r->error = "remote configuration unavailable";
+    return r;
+  }
+};
+
+class NullAds : public AdService {
+ public:
+  void Initialize(std::function<void()> done) override {
+    if (done) done();
+  }
+  std::shared_ptr<BannerView> CreateBanner(const std::string&, AdPosition) override { return nullptr; }
+  std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string&) override { return nullptr; }
+  std::shared_ptr<RewardedAd> CreateRewarded(const std::string&) override { return nullptr; }
+};
+
+class NullAnalytics : public AnalyticsService {
+ public:
+  void LogEvent(const std::string&, const std::vector<std::pair<std::string, std::string>>&) override {}
+};
+
+class NullReview : public ReviewService {
+ public:
+  std::unique_ptr<ReviewManager> CreateManager() override { return nullptr; }
+};
+
+class NullShare : public ShareService {
+ public:
+  bool TargetExists(const std::string&, const std::string&) override { return false; }
+  void Share(const ShareRequest&) override {}
+};
+
+class NullWeb : public Web {
+ public:
+  std::shared_ptr<PictureDownload> downloadPicture(const std::string&) override {
+    auto d = std::make_shared<PictureDownload>();
+    d->outcome = PictureDownload::Outcome::NetworkError;
+    d->error = "no network";
+    return d;
+  }
+};
+
+class NullCapture : public Capture {
+ public:
+  std::optional<PixelData> capture(const RenderTexture&) override { return std::nullopt; }
+  bool writePng(const PixelData&, const std::string&) override { return false; }
+};
+
+template <class Service, class Null>
+struct Slot {
+  Service* installed = nullptr;
+  Service& get() {
+    static Null null;
+    return installed ? *installed : null;
+  }
+};
+
+Slot<SettingsStore, MemorySettings> g_settings;
+Slot<SystemServices, NullSystem> g_system;
+Slot<Resources, NullResources> g_resources;
+Slot<RemoteConfigService, NullRemoteConfig> g_remote;
+Slot<AdService, NullAds> g_ads;
+Slot<AnalyticsService, NullAnalytics> g_analytics;
+Slot<ReviewService, NullReview> g_review;
+Slot<ShareService, NullShare> g_share;
+Slot<Web, NullWeb> g_web;
+Slot<Capture, NullCapture> g_capture;
+
+std::vector<std::function<void(LogLevel, std::string_view)>>& observers() {
+  static std::vector<std::function<void(LogLevel, std::string_view)>> list;
+  return list;
+}
+
+void writeLog(LogLevel level, std::string_view line) {
+  system().log(level, line);
+  for (auto& o : observers()) o(level, line);
+}
+
+}  // namespace
+
+SettingsStore& settings() { return g_settings.get(); }
+void installSettings(SettingsStore* s) { g_settings.installed = s; }
+SystemServices& system() { return g_system.get(); }
+void installSystem(SystemServices* s) { g_system.installed = s; }
+Resources& resources() { return g_resources.get(); }
+void installResources(Resources* r) { g_resources.installed = r; }
+RemoteConfigService& remoteConfig() { return g_remote.get(); }
+void installRemoteConfig(RemoteConfigService* s) { g_remote.installed = s; }
+AdService& ads() { return g_ads.get(); }
+void installAds(AdService* s) { g_ads.installed = s; }
+AnalyticsService& analytics() { return g_analytics.get(); }
+void installAnalytics(AnalyticsService* s) { g_analytics.installed = s; }
+ReviewService& review() { return g_review.get(); }
+void installReview(ReviewService* s) { g_review.installed = s; }
+ShareService& share() { return g_share.get(); }
+void installShare(ShareService* s) { g_share.installed = s; }
+Web& web() { return g_web.get(); }
+void installWeb(Web* w) { g_web.installed = w; }
+Capture& capture() { return g_capture.get(); }
+void installCapture(Capture* c) { g_capture.installed = c; }
+
+void Log(std::string_view line) { writeLog(LogLevel::Info, line); }
+void LogWarning(std::string_view line) { writeLog(LogLevel::Warning, line); }
+void LogError(std::string_view line) { writeLog(LogLevel::Error, line); }
+void addLogObserver(std::function<void(LogLevel, std::string_view)> o) { observers().push_back(std::move(o)); }
+void clearLogObservers() { observers().clear(); }
+
+std::string dependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
+    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
+std::string Picture::name() const {
+  auto slash = path_.rfind('/');
+  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+}  // namespace sino

@@ -1,0 +1,77 @@
+// Sound clips and audio channels. The channel model advances with the frame
+// clock; a device backend mixes what the model says is playing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace sino {
+
+// A sound clip: a resource by path ("audio/click") with its length.
+struct AudioClip {
+  std::string name;     // the resource name, e.g. "click"
+  std::string path;     // the resource path without extension, e.g. "audio/click"
+  std::string file;     // the file on disk, empty when there is none
+  float length = 0;     // seconds
+  explicit operator bool() const { return !path.empty(); }
+  bool operator==(const AudioClip& o) const { return path == o.path; }
+};
+
+// One sound started over whatever the channel plays.
+struct OneShot {
+  AudioClip clip;
+  float volume = 1;
+  double startedAt = 0;
+  float elapsed = 0;
+};
+
+// An audio channel on a scene object.
+class AudioSource : public Component {
+ public:
+  AudioClip clip;
+  bool loop = false;
+  float volume = 1;
+  float pitch = 1;
+  bool playOnAwake = false;
+
+  void Play();
+  void Stop();
+  void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
+  // Plays the clip at a resource path once over what the channel plays.
+  void PlayClip(std::string path);
+  bool isPlaying() const { return playing_; }
+  float time() const { return position_; }  // seconds into the clip
+  const std::vector<OneShot>& oneShots() const { return oneShots_; }
+  // Increases each time Play starts the clip from its beginning, so a mixer
+  // can tell a restart from a clip that goes on.
+  std::uint64_t playSerial() const { return playSerial_; }
+
+  // Advances the model by `dt` seconds of game time.
+  void advance(float dt);
+
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  bool playing_ = false;
+  float position_ = 0;
+  std::uint64_t playSerial_ = 0;
+  std::vector<OneShot> oneShots_;
+};
+
+// What has been heard, for tests and the headless driver: every start of a
+// clip on a channel and how long it played.
+struct PlayRecord {
+  std::string channel;  // the channel object's name
+  std::string clip;
+  bool oneShot = false;
+  double startedAt = 0;
+  double stoppedAt = -1;  // -1 while it still plays
+  float volume = 1;
+};
+std::vector<PlayRecord>& playHistory();
+
+}  // namespace sino

@@ -1,0 +1,33 @@
+// Off-screen render-target capture into a picture, and PNG encoding.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/resources.h"
+#include "platform/scene.h"
+
+namespace sino {
+
+// An off-screen render target: the subtree of `source` drawn on its own
+// into a picture of `width` x `height` pixels.
+class RenderTexture : public Component {
+ public:
+  Ref<GameObject> source;
+  std::int32_t width = 512;
+  std::int32_t height = 512;
+};
+
+class Capture {
+ public:
+  virtual ~Capture() = default;
+  // Draws the render target and returns its pixels (empty when it cannot be drawn).
+  virtual std::optional<PixelData> capture(const RenderTexture& target) = 0;
+  // Encodes pixels as a PNG file; false on failure.
+  virtual bool writePng(const PixelData& pixels, const std::string& path) = 0;
+};
+
+Capture& capture();
+void installCapture(Capture* c);
+
+}  // namespace sino

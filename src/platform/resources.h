@@ -1,0 +1,60 @@
+// The app's packaged resources, addressed without extension: "TXTs/name",
+// "FOTOS/FOTO_007", "audio/click". Pictures are only named here; decoding
+// happens when something draws them, so a bank of thousands of photos costs
+// nothing until a photo is on screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sino {
+
+struct AudioClip;
+
+// Pixels in memory (a capture, a downloaded picture), RGBA 8 bits each.
+struct PixelData {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// A picture: a resource file, or pixels in memory.
+class Picture {
+ public:
+  Picture() = default;
+  Picture(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {}
+  explicit Picture(std::shared_ptr<const PixelData> pixels, std::string name = "pixels")
+      : path_(std::move(name)), pixels_(std::move(pixels)) {}
+
+  explicit operator bool() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }  // "FOTOS/FOTO_007"
+  std::string name() const;                          // "FOTO_007"
+  const std::string& file() const { return file_; }  // the file on disk, if any
+  const std::shared_ptr<const PixelData>& pixels() const { return pixels_; }
+  bool operator==(const Picture& o) const { return path_ == o.path_ && pixels_ == o.pixels_; }
+
+ private:
+  std::string path_;
+  std::string file_;
+  std::shared_ptr<const PixelData> pixels_;
+};
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  // The text of "TXTs/name" (any of .txt, .csv, .json, or no extension).
+  virtual std::optional<std::string> loadText(const std::string& path) = 0;
+  // A picture by path, without decoding it; empty when there is no such file.
+  virtual Picture picture(const std::string& path) = 0;
+  // A sound clip by path with its length; empty when there is no such file.
+  virtual AudioClip clip(const std::string& path) = 0;
+  // The packaged assets folder.
+  virtual std::string root() const = 0;
+};
+
+Resources& resources();
+void installResources(Resources* r);
+
+}  // namespace sino

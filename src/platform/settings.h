@@ -1,0 +1,30 @@
+// The per-device settings store of integers and texts by key. Every change
+// is persisted when it is made; reads cost no I/O.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sino {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  // An absent key, or one that holds the other type, reads as `fallback`.
+  virtual std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+  virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Writes are already durable; kept for callers that ask for it.
+  virtual void Save() {}
+  // The stored value as text ("" when absent), for diagnostics and scripts.
+  virtual std::string textOf(const std::string& key) const = 0;
+};
+
+SettingsStore& settings();
+void installSettings(SettingsStore* store);
+
+}  // namespace sino

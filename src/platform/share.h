@@ -1,0 +1,27 @@
+// The native share sheet: a file, a subject and a text, optionally aimed at one app.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sino {
+
+struct ShareRequest {
+  std::vector<std::string> files;
+  std::string subject;
+  std::string text;
+  std::string target;  // a package name, or empty for every app
+};
+
+class ShareService {
+ public:
+  virtual ~ShareService() = default;
+  virtual bool TargetExists(const std::string& packageName, const std::string& activityClass) = 0;
+  // Opens the sheet; returns at once.
+  virtual void Share(const ShareRequest& request) = 0;
+};
+
+ShareService& share();
+void installShare(ShareService* service);
+
+}  // namespace sino

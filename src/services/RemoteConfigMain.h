@@ -1,0 +1,50 @@
+// The remote configuration object: holds every remote tuning value, the
+// question document and its initial order. The single instance lives for
+// the whole run; other behaviours read it through `instance`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class RemoteConfigMain : public Behaviour {
+ public:
+  static RemoteConfigMain* instance;
+
+  std::int32_t activarTiempoGenerico = 0;
+  std::int32_t activarBotonShop = 1;
+  std::int32_t monedasRewardShop = 200;
+  std::int32_t frecuenciaAnuncios = 5;
+  std::int32_t frecuenciaNivelesPremio = 10;
+  std::int32_t tiempoExtraComodin = 20;
+  std::int32_t maximoPreguntas = 0;
+  std::string test;
+  std::int32_t publicidad_test = 0;
+  std::int32_t monedasRecompensaNivel = 0;
+  std::int32_t recompensaComodinQuitarUno = 0;
+  std::int32_t recompensaComodinVer = 0;
+  std::int32_t recompensaComodinTiempo = 0;
+  std::int32_t precioComodinQuitar = 0;
+  std::int32_t precioCompodinTiempo = 0;
+  std::int32_t precioCompodinVer = 0;
+  std::int32_t precioCorazones = 0;
+  std::vector<std::string> order;
+  std::string holderOrder;
+  std::int32_t cambiarOrden = 0;
+  std::string TextDisclaimerEng;
+  std::string TextDisclaimerSpain;
+  std::string urlUpdate;
+  std::string version;
+  std::string moreGames;
+  std::string preguntasTxT;
+  std::string preguntasTxtTarlo;
+  bool updateValues = false;
+
+  void OnDestroy() override;
+};
+
+}  // namespace sino

@@ -1,0 +1,16 @@
+// A click for buttons: finds the sound channel when first enabled and
+// replays that channel's own clip from its start.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class BuscaSoundSource : public Behaviour {
+ public:
+  Ref<GameObject> objetoSoundSource;
+  void Start() override;
+  void SuenaClick();
+};
+
+}  // namespace sino

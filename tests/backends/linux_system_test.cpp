@@ -1,0 +1,442 @@
+// Linux system services: locale to language name, links, the log file,
+// folders, the random source and atomic file writes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backends/linux/linux_system.h"
+
+namespace sino {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sets environment variables for one test and puts the old values back.
+class EnvGuard {
+ public:
+  void set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvGuard() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class LinuxSystemTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(testing::TempDir()) /
+           ("sino_linux_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    addLogObserver([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
+  }
+  void TearDown() override {
+    clearLogObservers();
+    fs::remove_all(dir_);
+  }
+
+  LinuxSystemConfig quietConfig() {
+    LinuxSystemConfig config;
+    config.dataFolder = (dir_ / "data").string();
+    config.assetsFolder = (dir_ / "assets").string();
+    config.logToStderr = false;
+    return config;
+  }
+
+  // A stand-in for the desktop's opener, first on PATH, that records its
+  // argument count and arguments one per line.
+  fs::path installFakeOpener() {
+    fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    fs::path record = dir_ / "opened.txt";
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" << record.string()
+           << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\n";
+    script.close();
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    env_.set("PATH", (bin.string() + ":/usr/bin:/bin").c_str());
+    return record;
+  }
+
+  static std::string waitForFile(const fs::path& path, std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(path) && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return readBytes(path);
+  }
+
+  fs::path dir_;
+  EnvGuard env_;
+  std::vector<std::string> logs_;
+};
+
+TEST(LanguageNameFromLocale, MapsLocalesToLanguageNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"es_ES.UTF-8", "Spanish"},
+      {"es_MX", "Spanish"},
+      {"en_US.UTF-8", "English"},
+      {"en", "English"},
+      {"de_DE@euro", "German"},
+      {"fr_CA.utf8", "French"},
+      {"it_IT", "Italian"},
+      {"pt_BR.UTF-8", "Portuguese"},
+      {"pt_PT", "Portuguese"},
+      {"pt-BR", "Portuguese"},
+      {"nl_NL", "Dutch"},
+      {"nl", "Dutch"},
+      {"id_ID", "Indonesian"},
+      {"el_GR.UTF-8", "Greek"},
+      {"uk_UA", "Ukrainian"},
+      {"sv_SE", "Swedish"},
+      {"th_TH.UTF-8", "Thai"},
+      {"tr_TR", "Turkish"},
+      {"ro_RO", "Romanian"},
+      {"ru_RU.KOI8-R", "Russian"},
+      {"pl_PL", "Polish"},
+      {"ko_KR.EUC-KR", "Korean"},
+      {"ja_JP.UTF-8", "Japanese"},
+      {"zh", "ChineseSimplified"},
+      {"zh_CN.UTF-8", "ChineseSimplified"},
+      {"zh_SG", "ChineseSimplified"},
+      {"zh_Hans", "ChineseSimplified"},
+      {"zh-Hans-HK", "ChineseSimplified"},
+      {"zh_TW.Big5", "ChineseTraditional"},
+      {"zh_HK", "ChineseTraditional"},
+      {"zh_MO", "ChineseTraditional"},
+      {"zh-Hant", "ChineseTraditional"},
+      {"ZH_tw", "ChineseTraditional"},
+      {"ar_EG.UTF-8", "Arabic"},
+      {"he_IL", "Hebrew"},
+      {"iw_IL", "Hebrew"},
+      {"hi_IN", "Hindi"},
+      {"fi_FI", "Finnish"},
+      {"cs_CZ", "Czech"},
+      {"da_DK", "Danish"},
+      {"nb_NO", "Norwegian"},
+      {"no_NO", "Norwegian"},
+      {"nn_NO", "Norwegian"},
+      {"hu_HU", "Hungarian"},
+      {"vi_VN", "Vietnamese"},
+      {"ca_ES", "Catalan"},
+      {"eu_ES", "Basque"},
+      {"sr_RS@latin", "SerboCroatian"},
+      {"hr_HR", "SerboCroatian"},
+      {"sk_SK", "Slovak"},
+      {"sl_SI", "Slovenian"},
+      {"bg_BG", "Bulgarian"},
+      {"be_BY", "Belarusian"},
+      {"af_ZA", "Afrikaans"},
+      {"is_IS", "Icelandic"},
+      {"et_EE", "Estonian"},
+      {"lv_LV", "Latvian"},
+      {"lt_LT", "Lithuanian"},
+      {"fo_FO", "Faroese"},
+      {"C", "English"},
+      {"C.UTF-8", "English"},
+      {"POSIX", "English"},
+      {"", "English"},
+      {"xx_YY", "Unknown"},
+      {"tlh", "Unknown"},
+      {"Spanish", "Unknown"},
+      {"e", "Unknown"},
+      {"_ES", "Unknown"},
+      {"12_34", "Unknown"},
+  };
+  for (const auto& [locale, name] : cases) {
+    EXPECT_EQ(languageNameFromLocale(locale), name) << "locale \"" << locale << "\"";
+  }
+}
+
+TEST_F(LinuxSystemTest, DeviceLanguageFollowsLocaleVariablesInOrder) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ja_JP.UTF-8", "de_DE", "fr_FR", "Japanese"},
+      {"", "de_DE.UTF-8", "fr_FR", "German"},
+      {nullptr, nullptr, "zh_TW.UTF-8", "ChineseTraditional"},
+      {nullptr, nullptr, "C.UTF-8", "English"},
+      {nullptr, nullptr, nullptr, "English"},
+      {nullptr, nullptr, "xx_XX", "Unknown"},
+  };
+  LinuxSystem system(quietConfig());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    env_.set("LC_ALL", c.lcAll);
+    env_.set("LC_MESSAGES", c.lcMessages);
+    env_.set("LANG", c.lang);
+    EXPECT_EQ(system.deviceLanguage(), c.expected);
+  }
+}
+
+TEST_F(LinuxSystemTest, LanguageOverrideTakesLocalesAndNames) {
+  env_.set("LC_ALL", "ja_JP.UTF-8");
+  for (const auto& [given, expected] : std::vector<std::pair<std::string, std::string>>{
+           {"pt_BR", "Portuguese"}, {"Spanish", "Spanish"}, {"Klingon", "Klingon"}}) {
+    auto config = quietConfig();
+    config.language = given;
+    EXPECT_EQ(LinuxSystem(config).deviceLanguage(), expected);
+  }
+}
+
+TEST(IsOpenableLink, AcceptsOnlyHttpAndHttpsLinks) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://example.com", true},
+      {"https://example.com/path?q=1#top", true},
+      {"HTTPS://Example.com", true},
+      {"hTtP://example.com:8080/", true},
+      {"https://example.com/ñ", true},
+      {"", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.com", false},
+      {"mailto:someone@example.com", false},
+      {"example.com", false},
+      {"http:example.com", false},
+      {"http://", false},
+      {"https:///path", false},
+      {"http://x y", false},
+      {" http://example.com", false},
+      {"http://example.com\n", false},
+      {"http://exa\tmple.com", false},
+      {"http://example.com\x7f", false},
+      {"http://example.com/\xc2\xa0", false},      // no-break space
+      {"http://example.com/\xe2\x80\xa8", false},  // line separator
+      {"-http://example.com", false},
+  };
+  for (const auto& [url, openable] : cases) EXPECT_EQ(isOpenableLink(url), openable) << "\"" << url << "\"";
+}
+
+TEST_F(LinuxSystemTest, RefusedLinksAreLoggedAndNothingIsLaunched) {
+  fs::path record = installFakeOpener();
+  LinuxSystem system(quietConfig());
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "http://x y", ""}) {
+    SCOPED_TRACE(url);
+    logs_.clear();
+    EXPECT_FALSE(system.openURL(url));
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("refused"), std::string::npos) << logs_[0];
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(fs::exists(record));
+}
+
+// The link reaches the opener as one argument, untouched by any shell, and
+// the opener is not left as a child of ours.
+TEST_F(LinuxSystemTest, LinkIsHandedToOpenerAsOneArgument) {
+  fs::path record = installFakeOpener();
+  LinuxSystem system(quietConfig());
+  const std::string url = "https://example.com/a?b=1&c=$(touch%20pwned);d='x'|e`id`";
+  ASSERT_TRUE(system.openURL(url));
+  EXPECT_EQ(waitForFile(record, std::chrono::seconds(10)), "1\n" + url + "\n");
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(LinuxSystemTest, MissingOpenerIsReportedAsFailure) {
+  fs::create_directories(dir_ / "empty");
+  env_.set("PATH", (dir_ / "empty").c_str());
+  LinuxSystem system(quietConfig());
+  EXPECT_FALSE(system.openURL("https://example.com"));
+  ASSERT_FALSE(logs_.empty());
+  EXPECT_NE(logs_.back().find("xdg-open"), std::string::npos) << logs_.back();
+}
+
+TEST_F(LinuxSystemTest, HeadlessLogsLinkInsteadOfOpeningIt) {
+  fs::path record = installFakeOpener();
+  auto config = quietConfig();
+  config.headless = true;
+  LinuxSystem system(config);
+  EXPECT_EQ(system.platform(), RuntimePlatform::Headless);
+  EXPECT_TRUE(system.openURL("https://example.com/privacy"));
+  EXPECT_EQ(logs_, std::vector<std::string>{"open link: https://example.com/privacy"});
+  EXPECT_FALSE(system.openURL("file:///etc/passwd"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(fs::exists(record));
+}
+
+TEST_F(LinuxSystemTest, PlatformReachabilityVersionAndQuit) {
+  auto config = quietConfig();
+  config.online = false;
+  LinuxSystem offline(config);
+  EXPECT_EQ(offline.platform(), RuntimePlatform::LinuxPlayer);
+  EXPECT_EQ(offline.internetReachability(), Reachability::NotReachable);
+  EXPECT_FALSE(offline.appVersion().empty());
+  EXPECT_FALSE(offline.quitRequested());
+  offline.quit();
+  EXPECT_TRUE(offline.quitRequested());
+
+  config.online = true;
+  EXPECT_EQ(LinuxSystem(config).internetReachability(), Reachability::ViaLocalAreaNetwork);
+  config.online.reset();
+  Reachability probed = LinuxSystem(config).internetReachability();
+  EXPECT_TRUE(probed == Reachability::NotReachable || probed == Reachability::ViaLocalAreaNetwork);
+}
+
+TEST_F(LinuxSystemTest, LogFileKeepsThisRunAndThePreviousOne) {
+  fs::path log = dir_ / "data" / "sino.log";
+  {
+    LinuxSystem first(quietConfig());
+    EXPECT_EQ(first.logFilePath(), log.string());
+    first.log(LogLevel::Info, "first run");
+    first.log(LogLevel::Warning, "careful");
+    std::string text = readBytes(log);  // written per line, not at exit
+    EXPECT_NE(text.find("info: first run\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("warning: careful\n"), std::string::npos) << text;
+  }
+  { LinuxSystem silent(quietConfig()); }  // logs nothing: the files stay as they are
+  {
+    LinuxSystem second(quietConfig());
+    second.log(LogLevel::Error, "second run");
+  }
+  {
+    LinuxSystem third(quietConfig());
+    third.log(LogLevel::Info, "third run");
+  }
+  std::string current = readBytes(log);
+  std::string previous = readBytes(log.string() + ".1");
+  EXPECT_NE(current.find("third run"), std::string::npos) << current;
+  EXPECT_EQ(current.find("second run"), std::string::npos) << current;
+  EXPECT_NE(previous.find("error: second run"), std::string::npos) << previous;
+  EXPECT_EQ(previous.find("first run"), std::string::npos) << previous;
+  EXPECT_FALSE(fs::exists(log.string() + ".2"));
+}
+
+TEST_F(LinuxSystemTest, FoldersFollowXdgVariablesAndAreCreatedOnDemand) {
+  env_.set("HOME", (dir_ / "home").c_str());
+  env_.set("XDG_DATA_HOME", (dir_ / "xdg-data").c_str());
+  env_.set("XDG_CACHE_HOME", (dir_ / "xdg-cache").c_str());
+  LinuxSystemConfig config;
+  config.logToStderr = false;
+  {
+    LinuxSystem system(config);
+    EXPECT_FALSE(fs::exists(dir_ / "xdg-data" / "sino"));
+    EXPECT_EQ(system.dataFolder(), (dir_ / "xdg-data" / "sino").string());
+    EXPECT_EQ(system.cacheFolder(), (dir_ / "xdg-cache" / "sino").string());
+    EXPECT_TRUE(fs::is_directory(dir_ / "xdg-data" / "sino"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "xdg-cache" / "sino"));
+  }
+  // Relative values are not valid XDG folders: the defaults under HOME apply.
+  env_.set("XDG_DATA_HOME", "relative/data");
+  env_.set("XDG_CACHE_HOME", nullptr);
+  {
+    LinuxSystem system(config);
+    EXPECT_EQ(system.dataFolder(), (dir_ / "home" / ".local" / "share" / "sino").string());
+    EXPECT_EQ(system.cacheFolder(), (dir_ / "home" / ".cache" / "sino").string());
+  }
+  // An overridden data folder keeps the cache inside it.
+  config.dataFolder = (dir_ / "override").string();
+  LinuxSystem system(config);
+  EXPECT_EQ(system.dataFolder(), config.dataFolder);
+  EXPECT_EQ(system.cacheFolder(), config.dataFolder + "/cache");
+}
+
+TEST_F(LinuxSystemTest, SeededRandomSourceRepeatsAndStaysInRange) {
+  auto config = quietConfig();
+  config.seed = 2024;
+  LinuxSystem a(config);
+  LinuxSystem b(config);
+  for (int i = 0; i < 1000; ++i) {
+    std::int32_t value = a.randomRange(-3, 4);
+    ASSERT_EQ(value, b.randomRange(-3, 4));
+    ASSERT_GE(value, -3);
+    ASSERT_LT(value, 4);
+    float unit = a.randomValue();
+    ASSERT_EQ(unit, b.randomValue());
+    ASSERT_GE(unit, 0.0f);
+    ASSERT_LT(unit, 1.0f);
+  }
+  EXPECT_EQ(a.randomRange(5, 5), 5);
+  EXPECT_EQ(a.randomRange(5, 2), 5);
+  EXPECT_EQ(a.seed(), 2024u);
+}
+
+TEST_F(LinuxSystemTest, WriteFileReplacesWholeFileAtomically) {
+  LinuxSystem system(quietConfig());
+  fs::path target = dir_ / "out" / "deep" / "share.txt";
+  ASSERT_TRUE(system.writeFile(target.string(), "old contents"));
+  EXPECT_EQ(readBytes(target), "old contents");
+
+  // A reader that opened the old file keeps seeing it whole: the new file
+  // replaces it by rename, it is never truncated and rewritten in place.
+  fs::path reader = dir_ / "reader-link";
+  fs::create_hard_link(target, reader);
+  const std::string big(1 << 20, 'n');
+  ASSERT_TRUE(system.writeFile(target.string(), big));
+  EXPECT_EQ(readBytes(target), big);
+  EXPECT_EQ(readBytes(reader), "old contents");
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(target.parent_path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"share.txt"});
+
+  ASSERT_TRUE(system.writeFile(target.string(), ""));
+  EXPECT_EQ(fs::file_size(target), 0u);
+}
+
+TEST_F(LinuxSystemTest, WriteFileFailureLeavesNothingBehind) {
+  LinuxSystem system(quietConfig());
+  std::ofstream(dir_ / "plain-file") << "x";
+  EXPECT_FALSE(system.writeFile((dir_ / "plain-file" / "child.txt").string(), "data"));
+  fs::create_directories(dir_ / "a-folder");
+  EXPECT_FALSE(system.writeFile((dir_ / "a-folder").string(), "data"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a-folder", "plain-file"}));
+  EXPECT_FALSE(logs_.empty());
+}
+
+TEST_F(LinuxSystemTest, CreateFolderMakesNestedFolders) {
+  LinuxSystem system(quietConfig());
+  EXPECT_TRUE(system.createFolder((dir_ / "x" / "y" / "z").string()));
+  EXPECT_TRUE(fs::is_directory(dir_ / "x" / "y" / "z"));
+  EXPECT_TRUE(system.createFolder((dir_ / "x").string()));
+  std::ofstream(dir_ / "file") << "x";
+  EXPECT_FALSE(system.createFolder((dir_ / "file").string()));
+}
+
+}  // namespace
+}  // namespace sino

@@ -1,0 +1,335 @@
+// The SQLite settings store: persistence, kill safety, damaged files set
+// aside, run-time write failures, and the same read semantics as the
+// in-memory store.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "backends/sqlite/sqlite_settings.h"
+#include "engine/memory_settings.h"
+
+namespace sino {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on a connection of our own, as another program would.
+void runSql(const fs::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+class SqliteSettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(testing::TempDir()) /
+           ("sino_sqlite_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    path_ = dir_ / "settings.db";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<SqliteSettings> open(SqliteSettings::Options options = {}) {
+    return SqliteSettings::open(path_.string(), [this](std::string_view line) { logs_.emplace_back(line); },
+                                options);
+  }
+
+  std::vector<fs::path> setAsideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  // A real store with enough rows to span many pages, closed cleanly so
+  // everything sits in the main file.
+  std::string realDatabaseBytes() {
+    {
+      auto store = open();
+      for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    }
+    std::string bytes = readBytes(path_);
+    fs::remove(path_);
+    return bytes;
+  }
+
+  fs::path dir_;
+  fs::path path_;
+  std::vector<std::string> logs_;
+};
+
+TEST_F(SqliteSettingsTest, ValuesSurviveReopening) {
+  const std::string withNul("a\0b", 3);
+  {
+    auto store = open();
+    EXPECT_TRUE(store->persistent());
+    store->SetInt("MONEDAS", 300);
+    store->SetInt("MIN", std::numeric_limits<std::int32_t>::min());
+    store->SetInt("MAX", std::numeric_limits<std::int32_t>::max());
+    store->SetString("IDIOMA", "ChineseSimplified");
+    store->SetString("EMPTY", "");
+    store->SetString("TEXTO", "ñandú 日本語");
+    store->SetString(withNul, withNul);
+    store->SetInt("CHANGES_KIND", 5);
+    store->SetString("CHANGES_KIND", "now text");
+    store->SetInt("GONE", 1);
+    store->DeleteKey("GONE");
+    store->SetInt("VIDAS", 3);
+    store->SetInt("VIDAS", 2);
+  }
+  auto store = open();
+  EXPECT_EQ(store->GetInt("MONEDAS"), 300);
+  EXPECT_EQ(store->GetInt("MIN"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store->GetInt("MAX"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store->GetString("IDIOMA"), "ChineseSimplified");
+  EXPECT_TRUE(store->HasKey("EMPTY"));
+  EXPECT_EQ(store->GetString("EMPTY", "fallback"), "");
+  EXPECT_EQ(store->GetString("TEXTO"), "ñandú 日本語");
+  EXPECT_EQ(store->GetString(withNul), withNul);
+  EXPECT_EQ(store->GetString("CHANGES_KIND"), "now text");
+  EXPECT_FALSE(store->HasKey("GONE"));
+  EXPECT_EQ(store->GetInt("VIDAS"), 2);
+  EXPECT_EQ(store->textOf("MONEDAS"), "300");
+  EXPECT_EQ(store->textOf("IDIOMA"), "ChineseSimplified");
+  EXPECT_EQ(store->textOf("ABSENT"), "");
+  EXPECT_TRUE(logs_.empty()) << logs_.front();
+}
+
+TEST_F(SqliteSettingsTest, DeleteAllSurvivesReopening) {
+  {
+    auto store = open();
+    store->SetInt("A", 1);
+    store->SetString("B", "b");
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("A"));
+    store->SetInt("C", 3);
+  }
+  auto store = open();
+  EXPECT_FALSE(store->HasKey("A"));
+  EXPECT_FALSE(store->HasKey("B"));
+  EXPECT_EQ(store->GetInt("C"), 3);
+}
+
+TEST_F(SqliteSettingsTest, FreshStartsEmptyAndStaysEmpty) {
+  open()->SetInt("MONEDAS", 999);
+  {
+    SqliteSettings::Options options;
+    options.fresh = true;
+    auto store = open(options);
+    EXPECT_FALSE(store->HasKey("MONEDAS"));
+  }
+  EXPECT_FALSE(open()->HasKey("MONEDAS"));
+  EXPECT_TRUE(setAsideFiles().empty());
+  EXPECT_TRUE(logs_.empty());
+}
+
+// A change is on disk when Set returns: a process killed right after it
+// (no destructor, no exit handlers) loses nothing.
+TEST_F(SqliteSettingsTest, ChangeSurvivesKillRightAfterSet) {
+  open()->SetInt("MONEDAS", 1);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = SqliteSettings::open(path_.string(), [](std::string_view) {});
+    store->SetInt("MONEDAS", 1234);
+    store->SetString("IDIOMA", "Greek");
+    store->DeleteKey("NONE");
+    raise(SIGKILL);
+    _exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+  auto store = open();
+  EXPECT_EQ(store->GetInt("MONEDAS"), 1234);
+  EXPECT_EQ(store->GetString("IDIOMA"), "Greek");
+  EXPECT_TRUE(logs_.empty());
+}
+
+TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> make;  // the bytes of the damaged file
+    bool withWal;                       // also leave a -wal file beside it
+  };
+  const std::string real = realDatabaseBytes();
+  ASSERT_GT(real.size(), 16384u);
+  const std::vector<Case> cases = {
+      {"garbage bytes", [] { return std::string(8192, '\x5a') + "not a database"; }, false},
+      {"garbage with a log file", [] { return std::string(4096, '\x01'); }, true},
+      {"empty file", [] { return std::string(); }, false},
+      {"truncated database", [&] { return real.substr(0, real.size() / 2 + 100); }, false},
+      {"corrupt page",
+       [&] {
+         std::string bytes = real;
+         for (std::size_t i = 4096 + 8; i < 4096 + 2000; ++i) bytes[i] = static_cast<char>(i * 7);
+         return bytes;
+       },
+       false},
+      {"another program's database",
+       [&] {
+         runSql(path_, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3);");
+         std::string bytes = readBytes(path_);
+         fs::remove(path_);
+         return bytes;
+       },
+       false},
+      {"our table in a database not marked as ours",
+       [&] {
+         runSql(path_,
+                "CREATE TABLE settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, tvalue TEXT);");
+         std::string bytes = readBytes(path_);
+         fs::remove(path_);
+         return bytes;
+       },
+       false},
+  };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs_.clear();
+    for (const auto& old : setAsideFiles()) fs::remove(old);
+    const std::string bytes = c.make();
+    writeBytes(path_, bytes);
+    if (c.withWal) writeBytes(path_.string() + "-wal", "stale log");
+
+    {
+      auto store = open();
+      EXPECT_TRUE(store->persistent());
+      EXPECT_FALSE(store->HasKey("key1"));
+      EXPECT_EQ(store->GetInt("key1", 7), 7);
+
+      auto moved = setAsideFiles();
+      ASSERT_EQ(moved.size(), c.withWal ? 2u : 1u);
+      EXPECT_EQ(readBytes(moved.front()), bytes);
+      if (c.withWal) {
+        EXPECT_EQ(moved.back().string(), moved.front().string() + "-wal");
+      }
+      ASSERT_EQ(logs_.size(), 1u);
+      EXPECT_NE(logs_[0].find("damaged"), std::string::npos) << logs_[0];
+      EXPECT_NE(logs_[0].find(moved.front().string()), std::string::npos) << logs_[0];
+
+      store->SetInt("MONEDAS", 300);
+    }
+    // The new store is healthy: it opens without complaint and kept the change.
+    auto store = open();
+    EXPECT_EQ(store->GetInt("MONEDAS"), 300);
+    EXPECT_EQ(logs_.size(), 1u);
+    store->DeleteAll();
+  }
+}
+
+// Reads follow the in-memory store exactly, before and after a reopen: an
+// absent key reads as the fallback, a key of the other type as 0 or "".
+TEST_F(SqliteSettingsTest, ReadsMatchMemorySettings) {
+  MemorySettings memory;
+  auto apply = [](SettingsStore& s) {
+    s.SetInt("int", 42);
+    s.SetInt("negative", -5);
+    s.SetString("text", "hola");
+    s.SetString("number text", "17");
+    s.SetString("empty text", "");
+    s.SetInt("zero", 0);
+    s.SetInt("removed", 1);
+    s.DeleteKey("removed");
+  };
+  apply(memory);
+  {
+    auto store = open();
+    apply(*store);
+  }
+  auto store = open();
+  for (const char* key : {"int", "negative", "text", "number text", "empty text", "zero", "removed", "absent"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store->HasKey(key), memory.HasKey(key));
+    EXPECT_EQ(store->GetInt(key, 99), memory.GetInt(key, 99));
+    EXPECT_EQ(store->GetString(key, "fallback"), memory.GetString(key, "fallback"));
+    EXPECT_EQ(store->textOf(key), memory.textOf(key));
+  }
+  EXPECT_EQ(store->GetInt("text", 99), 0);
+  EXPECT_EQ(store->GetString("int", "fallback"), "");
+  EXPECT_EQ(store->GetInt("absent", 99), 99);
+}
+
+// Another program holding the write lock makes our writes fail: the game
+// goes on with the values in memory, says so once, and everything reaches
+// the database with the next change once the lock is gone.
+TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
+  auto store = open();
+  store->SetInt("MONEDAS", 1);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  store->SetInt("MONEDAS", 2);
+  store->SetString("IDIOMA", "Thai");
+  EXPECT_EQ(store->GetInt("MONEDAS"), 2);
+  EXPECT_EQ(store->GetString("IDIOMA"), "Thai");
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  ASSERT_EQ(logs_.size(), 1u);
+  EXPECT_NE(logs_[0].find("could not save"), std::string::npos) << logs_[0];
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  store->SetInt("VIDAS", 3);
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  ASSERT_EQ(logs_.size(), 2u);
+  EXPECT_NE(logs_[1].find("works again"), std::string::npos) << logs_[1];
+
+  store.reset();
+  auto reopened = open();
+  EXPECT_EQ(reopened->GetInt("MONEDAS"), 2);
+  EXPECT_EQ(reopened->GetString("IDIOMA"), "Thai");
+  EXPECT_EQ(reopened->GetInt("VIDAS"), 3);
+}
+
+TEST_F(SqliteSettingsTest, UnusableLocationRunsFromMemory) {
+  writeBytes(dir_ / "not a folder", "x");
+  path_ = dir_ / "not a folder" / "settings.db";
+  auto store = open();
+  EXPECT_FALSE(store->persistent());
+  ASSERT_EQ(logs_.size(), 1u);
+  EXPECT_NE(logs_[0].find("memory only"), std::string::npos) << logs_[0];
+  store->SetInt("MONEDAS", 300);
+  store->SetString("IDIOMA", "Turkish");
+  EXPECT_EQ(store->GetInt("MONEDAS"), 300);
+  EXPECT_EQ(store->GetString("IDIOMA"), "Turkish");
+  store->Save();
+  EXPECT_EQ(logs_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace sino
