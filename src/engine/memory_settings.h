@@ -12,13 +12,13 @@ namespace sino {
 class MemorySettings : public SettingsStore {
  public:
   bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
-  std::int32_t GetInt(const std::string& key, std::int32_t fallback) const override {
+  std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const override {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
     return 0;
   }
-  std::string GetString(const std::string& key, const std::string& fallback) const override {
+  std::string GetString(const std::string& key, const std::string& fallback = "") const override {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;

@@ -23,6 +23,15 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
+  // Every behaviour hears OnDestroy, so singletons let go of themselves.
+  Runtime* previous = g_current;
+  g_current = this;
+  auto roots = root_->children_;
+  for (auto& r : roots) destroyNow(r.get());
+  auto templates = templates_->children_;
+  for (auto& t : templates) destroyNow(t.get());
+  graveyard_.clear();
+  g_current = previous == this ? nullptr : previous;
   for (auto& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();

@@ -78,8 +78,12 @@ class SqliteSettingsTest : public testing::Test {
       for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     }
     std::string bytes = readBytes(path_);
-    fs::remove(path_);
+    removeDatabase();
     return bytes;
+  }
+
+  void removeDatabase() {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_.string() + suffix);
   }
 
   fs::path dir_;
@@ -201,7 +205,7 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
        [&] {
          runSql(path_, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3);");
          std::string bytes = readBytes(path_);
-         fs::remove(path_);
+         removeDatabase();
          return bytes;
        },
        false},
@@ -210,7 +214,7 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
          runSql(path_,
                 "CREATE TABLE settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, tvalue TEXT);");
          std::string bytes = readBytes(path_);
-         fs::remove(path_);
+         removeDatabase();
          return bytes;
        },
        false},
@@ -220,6 +224,7 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
     SCOPED_TRACE(c.name);
     logs_.clear();
     for (const auto& old : setAsideFiles()) fs::remove(old);
+    removeDatabase();
     const std::string bytes = c.make();
     writeBytes(path_, bytes);
     if (c.withWal) writeBytes(path_.string() + "-wal", "stale log");
@@ -230,11 +235,14 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
       EXPECT_FALSE(store->HasKey("key1"));
       EXPECT_EQ(store->GetInt("key1", 7), 7);
 
+      // The database, and the companions SQLite keeps beside it, all under one new name.
       auto moved = setAsideFiles();
-      ASSERT_EQ(moved.size(), c.withWal ? 2u : 1u);
-      EXPECT_EQ(readBytes(moved.front()), bytes);
+      ASSERT_FALSE(moved.empty());
+      EXPECT_TRUE(readBytes(moved.front()) == bytes) << "the file set aside differs from the one found";
+      for (const auto& file : moved) EXPECT_EQ(file.string().rfind(moved.front().string(), 0), 0u) << file;
       if (c.withWal) {
-        EXPECT_EQ(moved.back().string(), moved.front().string() + "-wal");
+        EXPECT_EQ(readBytes(moved.front().string() + "-wal"), "stale log");
+        EXPECT_NE(readBytes(path_.string() + "-wal"), "stale log");
       }
       ASSERT_EQ(logs_.size(), 1u);
       EXPECT_NE(logs_[0].find("damaged"), std::string::npos) << logs_[0];
@@ -243,10 +251,8 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
       store->SetInt("MONEDAS", 300);
     }
     // The new store is healthy: it opens without complaint and kept the change.
-    auto store = open();
-    EXPECT_EQ(store->GetInt("MONEDAS"), 300);
+    EXPECT_EQ(open()->GetInt("MONEDAS"), 300);
     EXPECT_EQ(logs_.size(), 1u);
-    store->DeleteAll();
   }
 }
 

@@ -68,10 +68,13 @@ std::string queryFirst(sqlite3* db, const char* sql, std::string& value) {
   return problem;
 }
 
-// Journal mode and durability level shared by every connection we open.
-std::string configure(sqlite3* db) {
+void prepareConnection(sqlite3* db) {
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
+// Journal mode and durability level of every connection that writes.
+std::string configure(sqlite3* db) {
   std::string mode;
   if (auto problem = queryFirst(db, "PRAGMA journal_mode=WAL", mode); !problem.empty()) return problem;
   return exec(db, "PRAGMA synchronous=NORMAL");
@@ -152,11 +155,18 @@ std::string SqliteSettings::openExisting() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     return "cannot open it: " + errorOf(db_);
   }
-  if (auto problem = configure(db_); !problem.empty()) return problem;
+  prepareConnection(db_);
+  // Only reads until the file is known to be ours, so a file that is set
+  // aside is left as it was found.
 
   std::string check;
   if (auto problem = queryFirst(db_, "PRAGMA quick_check(1)", check); !problem.empty()) return problem;
-  if (check != "ok") return "integrity check: " + check;
+  if (check != "ok") {
+    // The report spans lines; the log wants one.
+    for (char& c : check) c = (c == '\n' || c == '\r') ? ' ' : c;
+    if (check.size() > 200) check = check.substr(0, 200) + "...";
+    return "integrity check: " + check;
+  }
 
   std::string applicationId;
   if (auto problem = queryFirst(db_, "PRAGMA application_id", applicationId); !problem.empty()) return problem;
@@ -203,6 +213,7 @@ std::string SqliteSettings::openExisting() {
   if (ignored > 0) {
     report("settings store: ignored " + std::to_string(ignored) + " unreadable row(s) in " + path_);
   }
+  if (auto problem = configure(db_); !problem.empty()) return problem;
   return prepareStatements();
 }
 
@@ -210,6 +221,7 @@ std::string SqliteSettings::createEmpty() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     return errorOf(db_);
   }
+  prepareConnection(db_);
   if (auto problem = configure(db_); !problem.empty()) return problem;
   const std::string layout =
       "BEGIN;"

@@ -1,0 +1,37 @@
+// Every scene of the shipped layout loads against the real registry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/registration.h"
+#include "engine/i18n_table.h"
+#include "engine/layout_loader.h"
+#include "support/scene_fixture.h"
+
+namespace sino {
+namespace {
+
+class ShippedLayoutTest : public testing_support::SceneFixture {};
+
+TEST_F(ShippedLayoutTest, EverySceneLoads) {
+  std::string assets = SINO_TEST_ASSETS;
+  I18nTable i18n;
+  auto i18nError = i18n.load(assets + "/i18n");
+  ASSERT_FALSE(i18nError) << *i18nError;
+  LayoutLoader loader(*runtime_, registry(), assets + "/layout", &i18n);
+  std::optional<LayoutError> orderError;
+  auto scenes = loader.buildOrder(&orderError);
+  ASSERT_FALSE(orderError) << orderError->text();
+  ASSERT_FALSE(scenes.empty());
+  for (const auto& scene : scenes) {
+    SCOPED_TRACE(scene);
+    auto error = loader.loadScene(scene);
+    EXPECT_FALSE(error) << error->text();
+    auto roots = runtime_->root().children();
+    for (auto& root : roots) runtime_->destroyNow(root.get());
+    frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace sino

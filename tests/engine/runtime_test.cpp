@@ -1,0 +1,187 @@
+// The scene runtime: hook order, weak handles, destruction, delayed calls,
+// routines, copies of templates and scene loads.
+#include <gtest/gtest.h>
+
+#include "engine/faults.h"
+#include "support/scene_fixture.h"
+
+namespace sino {
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+// Records every hook it hears, with its object's name.
+class Probe : public Behaviour {
+ public:
+  std::string label;
+  Ref<GameObject> buddy;
+  int ticks = 0;
+  void note(const std::string& what) {
+    if (g_events) g_events->push_back(gameObject()->name() + "." + what);
+  }
+  void Awake() override { note("Awake"); }
+  void OnEnable() override { note("OnEnable"); }
+  void Start() override { note("Start"); }
+  void Update() override { ++ticks; }
+  void OnDisable() override { note("OnDisable"); }
+  void OnDestroy() override { note("OnDestroy"); }
+  void Ping() { note("Ping@" + std::to_string(frameCount())); }
+  void DestroySelf() { DestroyImmediate(gameObject()); note("after"); }
+
+  Routine Waits() {
+    note("r0");
+    co_await WaitSeconds{0.5f};
+    note("r1@" + std::to_string(frameCount()));
+    co_await WaitNextFrame{};
+    note("r2@" + std::to_string(frameCount()));
+    co_await WaitEndOfFrame{};
+    note("r3@" + std::to_string(frameCount()));
+  }
+};
+
+void describeProbe() {
+  if (registry().find("Probe")) return;
+  registry()
+      .component<Probe>("Probe")
+      .field<&Probe::label>("label")
+      .field<&Probe::buddy>("buddy")
+      .op<&Probe::Ping>("Ping")
+      .op<&Probe::DestroySelf>("DestroySelf");
+}
+
+class RuntimeTest : public testing_support::SceneFixture {
+ protected:
+  RuntimeTest() {
+    describeProbe();
+    g_events = &events;
+  }
+  ~RuntimeTest() override { g_events = nullptr; }
+  std::vector<std::string> events;
+};
+
+TEST_F(RuntimeTest, HooksRunInCreationOrderAndInactiveObjectsWakeWhenShown) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "A", "components": [ { "class": "Probe" } ] },
+    { "name": "B", "active": false, "components": [ { "class": "Probe" } ] },
+    { "name": "C", "components": [ { "class": "Probe" } ] } ] })");
+  load();
+  EXPECT_EQ(events, (std::vector<std::string>{"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable"}));
+  events.clear();
+  frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"A.Start", "C.Start"}));
+  events.clear();
+  at("/B")->SetActive(true);
+  at("/A")->SetActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"B.Awake", "B.OnEnable", "A.OnDisable"}));
+  frames(2);
+  EXPECT_EQ(at("/A")->GetComponent<Probe>()->ticks, 1);
+  EXPECT_EQ(at("/B")->GetComponent<Probe>()->ticks, 2);
+  EXPECT_EQ(at("/C")->GetComponent<Probe>()->ticks, 3);
+}
+
+TEST_F(RuntimeTest, HandlesReadEmptyOnceDestroyedAtOnceOrAtTheEndOfTheFrame) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "A", "components": [ { "class": "Probe" } ], "children": [ { "name": "Child" } ] },
+    { "name": "B", "components": [ { "class": "Probe", "buddy": "/A/Child" } ] } ] })");
+  load();
+  Probe* b = at("/B")->GetComponent<Probe>();
+  Ref<Probe> aRef = at("/A")->GetComponent<Probe>();
+  ASSERT_TRUE(b->buddy);
+  Destroy(at("/A"));
+  EXPECT_TRUE(aRef) << "end-of-frame destruction waits for the frame to end";
+  frames(1);
+  EXPECT_FALSE(aRef);
+  EXPECT_FALSE(b->buddy) << "a child dies with its parent";
+  EXPECT_EQ(at("/A"), nullptr);
+
+  // An operation that destroys its own object at once keeps running safely.
+  Ref<Probe> bRef = b;
+  Arg none;
+  b->classInfo()->op("DestroySelf")->call(b, none);
+  EXPECT_FALSE(bRef);
+  EXPECT_EQ(events.back(), "B.after");
+  EXPECT_NE(std::find(events.begin(), events.end(), "B.OnDestroy"), events.end());
+}
+
+TEST_F(RuntimeTest, DelayedCallsRunOnTimeOnALaterFrameAndDieWithTheirObject) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "A", "components": [ { "class": "Probe" } ] },
+    { "name": "B", "components": [ { "class": "Probe" } ] } ] })");
+  load();
+  frames(1);  // frame 1
+  events.clear();
+  at("/A")->GetComponent<Probe>()->Invoke("Ping", 0);
+  at("/A")->GetComponent<Probe>()->Invoke("Ping", 1.0f);
+  at("/B")->GetComponent<Probe>()->Invoke("Ping", 1.0f);
+  Destroy(at("/B"));
+  frames(61);
+  std::erase_if(events, [](const std::string& e) { return e.find("Ping") == std::string::npos; });
+  EXPECT_EQ(events, (std::vector<std::string>{"A.Ping@2", "A.Ping@61"}))
+      << "a delay of 0 runs next frame, a delay of one second 60 frames later, and a destroyed target hears nothing";
+}
+
+TEST_F(RuntimeTest, AnUnknownDelayedOperationIsAFault) {
+  writeLayout("main.json", R"({ "objects": [ { "name": "A", "components": [ { "class": "Probe" } ] } ] })");
+  load();
+  std::vector<std::string> faults;
+  setFaultHandler([&](std::string_view m) { faults.emplace_back(m); });
+  at("/A")->GetComponent<Probe>()->Invoke("Pong", 1);
+  setFaultHandler([](std::string_view m) { ADD_FAILURE() << "fault: " << m; });
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("Pong"), std::string::npos);
+  EXPECT_EQ(runtime_->pendingDelayedCalls(), 0u);
+}
+
+TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirBehaviour) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "A", "components": [ { "class": "Probe" } ] },
+    { "name": "B", "components": [ { "class": "Probe" } ] } ] })");
+  load();
+  frames(1);
+  events.clear();
+  auto* a = at("/A")->GetComponent<Probe>();
+  auto* b = at("/B")->GetComponent<Probe>();
+  a->StartCoroutine(a->Waits());
+  b->StartCoroutine(b->Waits());
+  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0"})) << "a routine runs at once up to its first wait";
+  Destroy(at("/B"));
+  frames(32);
+  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0", "B.OnDisable", "B.OnDestroy", "A.r1@31", "A.r2@32",
+                                              "A.r3@32"}));
+}
+
+TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
+  writeLayout("main.json", R"({
+    "templates": [ { "name": "Card", "components": [ { "class": "Probe", "buddy": "#Card/Face" } ],
+                     "children": [ { "name": "Face", "components": [ { "class": "Probe", "label": "face" } ] } ] } ],
+    "objects": [ { "name": "Table" } ] })");
+  load();
+  EXPECT_TRUE(events.empty()) << "templates are never awake";
+  GameObject* tmpl = runtime_->findByPath("#Card");
+  ASSERT_NE(tmpl, nullptr);
+  GameObject* copy = Instantiate(*tmpl, at("/Table"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->path(), "/Table/Card");
+  Probe* p = copy->GetComponent<Probe>();
+  EXPECT_EQ(p->buddy.get(), copy->FindChild("Face"));
+  EXPECT_EQ(copy->FindChild("Face")->GetComponent<Probe>()->label, "face");
+  EXPECT_EQ(events, (std::vector<std::string>{"Card.Awake", "Card.OnEnable", "Face.Awake", "Face.OnEnable"}));
+}
+
+TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
+  writeLayout("one.json", R"({ "objects": [
+    { "name": "Keep", "components": [ { "class": "Probe" } ] }, { "name": "Drop", "components": [ { "class": "Probe" } ] } ] })");
+  writeLayout("two.json", R"({ "objects": [ { "name": "Fresh" } ] })");
+  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one", "two"});
+  ASSERT_FALSE(loader.loadScene("one"));
+  DontDestroyOnLoad(at("/Keep"));
+  LoadScene(1);
+  frames(1);
+  EXPECT_NE(at("/Keep"), nullptr);
+  EXPECT_EQ(at("/Drop"), nullptr);
+  EXPECT_NE(at("/Fresh"), nullptr);
+}
+
+}  // namespace
+}  // namespace sino

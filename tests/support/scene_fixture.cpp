@@ -1,0 +1,65 @@
+#include "support/scene_fixture.h"
+
+#include <atomic>
+
+#include "app/registration.h"
+#include "platform/audio.h"
+#include "platform/resources.h"
+
+namespace sino::testing_support {
+
+namespace fs = std::filesystem;
+
+SceneFixture::SceneFixture() {
+  static std::atomic<int> counter{0};
+  folder_ = fs::path(::testing::TempDir()) /
+            ("sino_scene_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  fs::create_directories(folder_);
+  installSystem(&system_);
+  installSettings(&store_);
+  resources_ = std::make_unique<FileResources>(SINO_TEST_ASSETS);
+  installResources(resources_.get());
+  describeAllClasses(registry());
+  runtime_ = std::make_unique<Runtime>();
+  runtime_->makeCurrent();
+  addStandardSystems(*runtime_);
+  input::reset();
+  playHistory().clear();
+}
+
+SceneFixture::~SceneFixture() {
+  runtime_.reset();
+  installResources(nullptr);
+  installSettings(nullptr);
+  installSystem(nullptr);
+  std::error_code ec;
+  fs::remove_all(folder_, ec);
+}
+
+void SceneFixture::writeLayout(const std::string& name, const std::string& text) {
+  fs::path p = folder_ / name;
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << text;
+}
+
+std::optional<LayoutError> SceneFixture::tryLoad(const std::string& name) {
+  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  return loader.loadFile(name);
+}
+
+void SceneFixture::load(const std::string& name) {
+  auto error = tryLoad(name);
+  ASSERT_FALSE(error) << error->text();
+}
+
+void SceneFixture::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    input::beginFrame();
+    runtime_->step(1.0 / 60);
+    runtime_->endFrame();
+  }
+}
+
+GameObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }
+
+}  // namespace sino::testing_support

@@ -1,0 +1,89 @@
+// A fresh scene for one test: a runtime made current, every class in the
+// registry, an in-memory settings store, a system with fixed answers, and a
+// layout written by the test into a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/file_resources.h"
+#include "engine/frame_systems.h"
+#include "engine/i18n_table.h"
+#include "engine/input_state.h"
+#include "engine/layout_loader.h"
+#include "engine/memory_settings.h"
+#include "engine/runtime.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+
+namespace sino::testing_support {
+
+// System services with answers a test can set.
+class FixedSystem : public SystemServices {
+ public:
+  std::string language = "English";
+  std::string version = "1.0.0";
+  bool online = false;
+  bool quit_ = false;
+  std::vector<std::string> opened;
+  std::vector<std::string> lines;
+
+  std::string dataFolder() const override { return "."; }
+  std::string cacheFolder() const override { return "."; }
+  std::string assetsFolder() const override { return SINO_TEST_ASSETS; }
+  std::string deviceLanguage() const override { return language; }
+  std::string appVersion() const override { return version; }
+  RuntimePlatform platform() const override { return RuntimePlatform::Headless; }
+  Reachability internetReachability() const override {
+    return online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+  }
+  bool openURL(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  void quit() override { quit_ = true; }
+  bool quitRequested() const override { return quit_; }
+  void log(LogLevel, std::string_view line) override { lines.emplace_back(line); }
+  std::int32_t randomRange(std::int32_t lo, std::int32_t hi) override { return hi > lo ? lo : lo; }
+  float randomValue() override { return 0; }
+  bool writeFile(const std::string&, std::string_view) override { return true; }
+  bool createFolder(const std::string&) override { return true; }
+  bool logged(std::string_view text) const {
+    for (auto& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+class SceneFixture : public ::testing::Test {
+ protected:
+  SceneFixture();
+  ~SceneFixture() override;
+
+  // Writes `text` as file `name` of the test's layout folder.
+  void writeLayout(const std::string& name, const std::string& text);
+  // Loads scene file `name` from the layout folder; fails the test on a layout error.
+  void load(const std::string& name = "main.json");
+  std::optional<LayoutError> tryLoad(const std::string& name = "main.json");
+  // Runs whole frames of 1/60 s.
+  void frames(int n);
+  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  GameObject* at(const std::string& path);
+  template <class T>
+  T* the() {
+    return FindObjectOfType<T>();
+  }
+
+  std::filesystem::path folder_;
+  FixedSystem system_;
+  MemorySettings store_;
+  std::unique_ptr<FileResources> resources_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace sino::testing_support
