@@ -37,10 +37,11 @@ std::unique_ptr<sino::SqliteSettings> openStore(const fs::path& folder) {
   fs::remove_all(folder);
   sino::SqliteSettings::Options options;
   options.fresh = true;
-  auto store = sino::SqliteSettings::open((folder / "settings.db").string(), [](std::string_view) {}, options);
-  for (const char* key : {"POLITICA", "VIDAS", "MONEDAS", "PremioCount", "MUSIC", "SOUND", "COMTIEMPO",
-                          "COMQUITAUNO", "COMVER", "LEVEL_TARLO", "keyEmpieza", "ManoPlay", "TimesLaunched",
-                          "YaValorado", "LEVEL"}) {
+  auto store =
+      sino::SqliteSettings::open((folder / "settings.db").string(), [](std::string_view) {}, options);
+  for (const char* key :
+       {"POLITICA", "VIDAS", "MONEDAS", "PremioCount", "MUSIC", "SOUND", "COMTIEMPO", "COMQUITAUNO", "COMVER",
+        "LEVEL_TARLO", "keyEmpieza", "ManoPlay", "TimesLaunched", "YaValorado", "LEVEL"}) {
     store->SetInt(key, 3);
   }
   for (int level = 1; level <= 40; ++level) store->SetInt("LevelStars_" + std::to_string(level), 3);
@@ -87,7 +88,8 @@ void timeChanges(benchmark::State& state, const char* name, Change change) {
 
 // Each change stores a new value, so each one reaches the database.
 void BM_SetIntPersisted(benchmark::State& state) {
-  timeChanges(state, "setint", [](sino::SettingsStore& s, std::int32_t round) { s.SetInt("MONEDAS", round); });
+  timeChanges(state, "setint",
+              [](sino::SettingsStore& s, std::int32_t round) { s.SetInt("MONEDAS", round); });
 }
 BENCHMARK(BM_SetIntPersisted)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 

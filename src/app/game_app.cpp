@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include "app/registration.h"
+#include <curl/curl.h>
+
 #include "backends/linux/linux_system.h"
+#include "backends/local_services/local_remote_config.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
 #include "platform/resources.h"
@@ -20,6 +23,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
   // The scene goes before the services its behaviours may still call.
   loader_.reset();
+  installRemoteConfig(nullptr);
   installResources(nullptr);
   installSettings(nullptr);
   installSystem(nullptr);
@@ -62,6 +66,14 @@ std::optional<std::string> GameApp::start() {
 
   resources_ = std::make_unique<FileResources>(assets_);
   installResources(resources_.get());
+
+  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  (void)curlReady;
+  std::string source = options_.remote.empty() ? (fs::path(assets_) / "remote" / "config.json").string() : options_.remote;
+  if (options_.fresh) std::filesystem::remove(fs::path(data) / "remote_values.json", ec);
+  remote_ = std::make_unique<LocalRemoteConfig>(RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(),
+                                                [this](std::function<void()> work) { runtime_.post(std::move(work)); });
+  installRemoteConfig(remote_.get());
 
   describeAllClasses(registry());
   if (auto error = i18n_.load((fs::path(assets_) / "i18n").string())) return "language files: " + *error;

@@ -16,6 +16,7 @@
 namespace sino {
 
 class LinuxSystem;
+class LocalRemoteConfig;
 class SqliteSettings;
 
 class GameApp {
@@ -42,6 +43,9 @@ class GameApp {
   std::unique_ptr<LinuxSystem> system_;
   std::unique_ptr<SqliteSettings> settings_;
   std::unique_ptr<FileResources> resources_;
+  // Declared before the runtime: completions the service posts to the
+  // runtime die with the runtime, before the service.
+  std::unique_ptr<LocalRemoteConfig> remote_;
   I18nTable i18n_;
   Runtime runtime_;
   std::unique_ptr<LayoutLoader> loader_;

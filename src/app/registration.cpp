@@ -1,6 +1,8 @@
 #include "app/registration.h"
 
 #include "engine/builtin_classes.h"
+#include "quiz/register.h"
+#include "services/register.h"
 #include "shell/register.h"
 
 namespace sino {
@@ -9,6 +11,8 @@ void describeAllClasses(Registry& reg) {
   if (!reg.classes().empty()) return;
   describeEngineClasses(reg);
   describeShell(reg);
+  describeServices(reg);
+  describeQuiz(reg);
 }
 
 }  // namespace sino

@@ -15,12 +15,23 @@ std::string FileResources::find(const std::string& path, std::initializer_list<c
   // Paths come from layout data and the question document: refuse anything
   // that would climb out of the assets folder.
   if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return "";
-  for (const char* ext : extensions) {
-    fs::path p = fs::path(root_) / (path + ext);
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p.string();
-  }
+  auto slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash);
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::set<std::string>& names = folder(dir);
+  for (const char* ext : extensions)
+    if (names.count(base + ext)) return (fs::path(root_) / (path + ext)).string();
   return "";
+}
+
+const std::set<std::string>& FileResources::folder(const std::string& relativeFolder) const {
+  auto it = folders_.find(relativeFolder);
+  if (it != folders_.end()) return it->second;
+  std::set<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator d(fs::path(root_) / relativeFolder, ec), end; !ec && d != end; d.increment(ec))
+    if (d->is_regular_file(ec)) names.insert(d->path().filename().string());
+  return folders_.emplace(relativeFolder, std::move(names)).first->second;
 }
 
 std::optional<std::string> FileResources::loadText(const std::string& path) {

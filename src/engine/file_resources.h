@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/audio.h"
@@ -22,8 +23,13 @@ class FileResources : public Resources {
   std::string find(const std::string& path, std::initializer_list<const char*> extensions) const;
 
  private:
+  // The file names of each folder asked about, read once: looking up
+  // thousands of photos then costs no file-system call each.
+  const std::set<std::string>& folder(const std::string& relativeFolder) const;
+
   std::string root_;
   std::map<std::string, AudioClip> clips_;
+  mutable std::map<std::string, std::set<std::string>> folders_;
 };
 
 // The length in seconds of a RIFF WAVE file's sound, or 0 when it is not one.

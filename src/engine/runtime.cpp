@@ -483,7 +483,7 @@ void Runtime::resumeRoutines(bool endOfFrame) {
       case RoutineWait::Kind::Seconds: ready = !endOfFrame && w.until <= time_ + kTimeSlack; break;
       case RoutineWait::Kind::NextFrame: ready = !endOfFrame && frame_ > w.afterFrame; break;
       case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
-      case RoutineWait::Kind::Until: ready = !endOfFrame && w.ready && w.ready(); break;
+      case RoutineWait::Kind::Until: ready = !endOfFrame && frame_ > w.afterFrame && w.ready && w.ready(); break;
     }
     if (!ready) continue;
     w = {};

@@ -272,7 +272,7 @@ void reportFault(std::string_view message);
 struct RoutineWait {
   enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until } kind = Kind::None;
   double until = 0;                 // Seconds: game time to resume at
-  std::uint64_t afterFrame = 0;     // NextFrame: resume in a later frame
+  std::uint64_t afterFrame = 0;     // NextFrame and Until: resume in a later frame
   std::function<bool()> ready;      // Until: resume once this holds
 };
 
@@ -330,10 +330,13 @@ struct WaitEndOfFrame {
   void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::EndOfFrame, 0, 0, {}}; }
   void await_resume() const noexcept {}
 };
+// Always yields, then checks once per frame from the next frame on.
 struct WaitUntil {
   std::function<bool()> ready;
-  bool await_ready() const { return ready(); }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Until, 0, 0, ready}; }
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::Until, 0, frameCount(), ready};
+  }
   void await_resume() const noexcept {}
 };
 

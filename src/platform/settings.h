@@ -11,7 +11,8 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual bool HasKey(const std::string& key) const = 0;
-  // An absent key, or one that holds the other type, reads as `fallback`.
+  // An absent key reads as `fallback`; a key that holds the other type
+  // reads as 0 or as the empty text.
   virtual std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const = 0;
   virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
   virtual void SetInt(const std::string& key, std::int32_t value) = 0;

@@ -6,6 +6,8 @@ AdScript* AdScript::instance = nullptr;
 
 void AdScript::VerPublicidad(std::int32_t) {}
 void AdScript::ShowInterstitial() {}
+void AdScript::ShowInterstitialDirect() {}
+void AdScript::RemoveBanner() { HideBanner(); }
 
 void AdScript::HideBanner() {
   if (banner_) banner_->Hide();

@@ -23,6 +23,10 @@ class AdScript : public Behaviour {
   // Kind 1 asks for the banner, kind 2 for a counted interstitial.
   void VerPublicidad(std::int32_t kind);
   void ShowInterstitial();
+  // Shows an interstitial now, outside the count.
+  void ShowInterstitialDirect();
+  // Takes the banner away.
+  void RemoveBanner();
   // Hides the banner when one exists.
   void HideBanner();
 

@@ -1,11 +1,203 @@
 #include "services/RemoteConfigMain.h"
 
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "platform/system.h"
+
 namespace sino {
 
 RemoteConfigMain* RemoteConfigMain::instance = nullptr;
 
+namespace {
+
+// Waits, from the next frame on, until the operation completed, faulted or
+// was cancelled.
+WaitUntil esperar(std::shared_ptr<AsyncOp> op) {
+  return WaitUntil{[op] { return op->done(); }};
+}
+
+std::string fechaHora(double secondsSinceEpoch) {
+  std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%m/%d/%Y %H:%M:%S", &local);
+  return buf;
+}
+
+}  // namespace
+
+void RemoteConfigMain::Awake() {
+  if (instance && instance != this) {
+    Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  DontDestroyOnLoad(gameObject());
+}
+
+void RemoteConfigMain::Start() {
+  if (instance != this) return;
+  StartCoroutine(CompruebaDependencias());
+}
+
 void RemoteConfigMain::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
+
+Routine RemoteConfigMain::CompruebaDependencias() {
+  auto check = remoteConfig().CheckAndFixDependencies();
+  co_await esperar(check);
+  dependencyStatus = check->value;
+  if (dependencyStatus != DependencyStatus::Available) {
+    LogError("Could not resolve all remote configuration dependencies: " + dependencyStatusName(dependencyStatus));
+    EscribeFallback();
+    co_return;
+  }
+  StartCoroutine(StartConfig());
+}
+
+void RemoteConfigMain::EscribeFallback() {
+  moreGames = "";
+  frecuenciaAnuncios = 8;
+  frecuenciaNivelesPremio = 10;
+  tiempoExtraComodin = 20;
+  maximoPreguntas = 500;
+  recompensaComodinQuitarUno = 3;
+  recompensaComodinTiempo = 3;
+  recompensaComodinVer = 3;
+  precioComodinQuitar = 80;
+  precioCompodinTiempo = 50;
+  precioCompodinVer = 50;
+  precioCorazones = 150;
+  monedasRecompensaNivel = 100;
+  cambiarOrden = 0;
+  publicidad_test = 0;
+  TextDisclaimerEng = "";
+  TextDisclaimerSpain = "";
+  version = system().appVersion();
+  preguntasTxT = "";
+  preguntasTxtTarlo = "";
+  monedasRewardShop = 200;
+  activarTiempoGenerico = 0;
+  activarBotonShop = 1;
+  urlUpdate = urlTienda;
+}
+
+Routine RemoteConfigMain::StartConfig() {
+  std::vector<std::pair<std::string, RemoteDefault>> defaults = {
+      {"order", order},
+      {"recompensaComodinQuitarUno", recompensaComodinQuitarUno},
+      {"recompensaComodinTiempo", recompensaComodinTiempo},
+      {"recompensaComodinVer", recompensaComodinVer},
+      {"cross_promotion", moreGames},
+      {"frecuenciaAnuncios", frecuenciaAnuncios},
+      {"frecuenciaNivelesPremio", frecuenciaNivelesPremio},
+      {"tiempoExtraComodin", tiempoExtraComodin},
+      {"activarTiempoGenerico", activarTiempoGenerico},
+      {"activarBotonShop", activarBotonShop},
+      {"cambiarOrden", cambiarOrden},
+      {"publicidad_test", publicidad_test},
+      {"test", test},
+      {"TextDisclaimerEng", TextDisclaimerEng},
+      {"TextDisclaimerSpain", TextDisclaimerSpain},
+      {"version", version},
+      {"preguntasTxT", preguntasTxT},
+      {"preguntasTxtTarlo", preguntasTxtTarlo},
+      {"monedasRewardShop", monedasRewardShop},
+      {"maximoPreguntas", maximoPreguntas},
+      {"precioComodinQuitar", precioComodinQuitar},
+      {"precioCompodinTiempo", precioCompodinTiempo},
+      {"precioCorazones", precioCorazones},
+      {"precioCompodinVer", precioCompodinVer},
+      {"monedasRecompensaNivel", monedasRecompensaNivel},
+      {"urlUpdate", urlUpdate},
+  };
+  RemoteConfigService& service = remoteConfig();
+  co_await esperar(service.SetDefaults(defaults));
+  auto fetch = service.FetchAsync(0);
+  co_await esperar(fetch);
+  InformaFetch(*fetch);
+  co_await esperar(service.ActivateAsync());
+  SetUpKeys();
+  updateValues = true;
+  co_await WaitNextFrame{};
+}
+
+void RemoteConfigMain::InformaFetch(const AsyncOp& fetch) {
+  if (fetch.cancelled()) Log("Fetch canceled.");
+  else if (fetch.faulted()) Log("Fetch encountered an error.");
+  else Log("Fetch completed successfully!");
+  ConfigInfo info = remoteConfig().Info();
+  switch (info.lastFetchStatus) {
+    case LastFetchStatus::Pending: Log("Latest Fetch call still pending."); break;
+    case LastFetchStatus::Failure:
+      if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
+        Log("Fetch throttled until " + fechaHora(info.throttledEndTime));
+      else if (info.lastFetchFailureReason == FetchFailureReason::Error)
+        Log("Fetch failed for unknown reason");
+      break;
+    case LastFetchStatus::Success:
+      Log("Remote data loaded and ready (last fetch time " + fechaHora(info.fetchTime) + ").");
+      break;
+  }
+}
+
+void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
+  std::string text = remoteConfig().GetValue(key);
+  double value = 0;
+  // A decimal with a point, whatever the device's locale.
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+      std::trunc(value) < std::numeric_limits<std::int32_t>::min() ||
+      std::trunc(value) > std::numeric_limits<std::int32_t>::max()) {
+    LogWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" + text +
+               "\"); keeping " + std::to_string(field));
+    return;
+  }
+  field = static_cast<std::int32_t>(std::trunc(value));
+}
+
+void RemoteConfigMain::SetUpKeys() {
+  RemoteConfigService& s = remoteConfig();
+  moreGames = s.GetValue("cross_promotion");
+  leeEntero("frecuenciaAnuncios", frecuenciaAnuncios);
+  leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio);
+  leeEntero("tiempoExtraComodin", tiempoExtraComodin);
+  leeEntero("maximoPreguntas", maximoPreguntas);
+  leeEntero("recompensaComodinQuitarUno", recompensaComodinQuitarUno);
+  leeEntero("recompensaComodinTiempo", recompensaComodinTiempo);
+  leeEntero("recompensaComodinVer", recompensaComodinVer);
+  leeEntero("precioComodinQuitar", precioComodinQuitar);
+  leeEntero("precioCompodinTiempo", precioCompodinTiempo);
+  leeEntero("precioCompodinVer", precioCompodinVer);
+  leeEntero("precioCorazones", precioCorazones);
+  leeEntero("monedasRecompensaNivel", monedasRecompensaNivel);
+  leeEntero("cambiarOrden", cambiarOrden);
+  leeEntero("publicidad_test", publicidad_test);
+  test = s.GetValue("test");
+  TextDisclaimerEng = s.GetValue("TextDisclaimerEng");
+  TextDisclaimerSpain = s.GetValue("TextDisclaimerSpain");
+  version = s.GetValue("version");
+  preguntasTxT = s.GetValue("preguntasTxT");
+  preguntasTxtTarlo = s.GetValue("preguntasTxtTarlo");
+  leeEntero("monedasRewardShop", monedasRewardShop);
+  leeEntero("activarTiempoGenerico", activarTiempoGenerico);
+  leeEntero("activarBotonShop", activarBotonShop);
+  urlUpdate = s.GetValue("urlUpdate");
+  holderOrder = s.GetValue("order");
+  std::size_t start = 0;
+  while (true) {
+    std::size_t space = holderOrder.find(' ', start);
+    order.push_back(holderOrder.substr(start, space == std::string::npos ? std::string::npos : space - start));
+    if (space == std::string::npos) break;
+    start = space + 1;
+  }
+}
+
+void RemoteConfigMain::DisplayData() { Log("main_title_name: " + remoteConfig().GetValue("main_title_name")); }
 
 }  // namespace sino

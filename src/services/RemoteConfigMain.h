@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/remote_config.h"
 #include "platform/scene.h"
 
 namespace sino {
@@ -43,8 +44,27 @@ class RemoteConfigMain : public Behaviour {
   std::string preguntasTxT;
   std::string preguntasTxtTarlo;
   bool updateValues = false;
+  // The game's store-page link: the value "urlUpdate" falls back to when
+  // the service is unavailable.
+  std::string urlTienda;
 
+  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+  // Writes the value of "main_title_name" to the log.
+  void DisplayData();
+  DependencyStatus estadoDependencias() const { return dependencyStatus; }
+
+ private:
+  Routine CompruebaDependencias();
+  Routine StartConfig();
+  void SetUpKeys();
+  void EscribeFallback();
+  void InformaFetch(const AsyncOp& fetch);
+  void leeEntero(const char* key, std::int32_t& field);
+
+  DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
 };
 
 }  // namespace sino

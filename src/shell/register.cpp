@@ -1,7 +1,10 @@
 #include "shell/register.h"
 
 #include "quiz/Enumeraciones.h"
+#include "shell/BotonConmutaIdioma.h"
+#include "shell/BotonIdioma.h"
 #include "shell/BuscaSoundSource.h"
+#include "shell/CambiaIdioma.h"
 #include "shell/HudCounters.h"
 #include "shell/IniciandoApp.h"
 
@@ -163,6 +166,36 @@ void describeIniciandoApp(Registry& reg) {
       .op<&A::ReseteaCronometro>("ReseteaCronometro");
 }
 
+void describeCambiaIdioma(Registry& reg) {
+  using C = CambiaIdioma;
+  reg.component<C>("CambiaIdioma")
+      .field<&C::objetoTexto>("objetoTexto")
+      .field<&C::idiomaNuevo>("idiomaNuevo")
+      .field<&C::textEsp>("textEsp")
+      .field<&C::textEng>("textEng")
+      .field<&C::textChn>("textChn")
+      .field<&C::textDeu>("textDeu")
+      .field<&C::textFra>("textFra")
+      .field<&C::textGre>("textGre")
+      .field<&C::textIna>("textIna")
+      .field<&C::textIta>("textIta")
+      .field<&C::textJpn>("textJpn")
+      .field<&C::textKor>("textKor")
+      .field<&C::textPol>("textPol")
+      .field<&C::texPra>("texPra")
+      .field<&C::texPrt>("texPrt")
+      .field<&C::texRou>("texRou")
+      .field<&C::texRus>("texRus")
+      .field<&C::texSwe>("texSwe")
+      .field<&C::texTha>("texTha")
+      .field<&C::texTur>("texTur")
+      .field<&C::texTwn>("texTwn")
+      .field<&C::texUkr>("texUkr")
+      .op<&C::CambiaIdiomaExterno>("CambiaIdiomaExterno")
+      .op<&C::CambiaTextos>("CambiaTextos")
+      .op<&C::IdiomaCambia>("IdiomaCambia");
+}
+
 }  // namespace
 
 void describeShell(Registry& reg) {
@@ -176,6 +209,20 @@ void describeShell(Registry& reg) {
   reg.component<BuscaSoundSource>("BuscaSoundSource")
       .field<&BuscaSoundSource::objetoSoundSource>("objetoSoundSource")
       .op<&BuscaSoundSource::SuenaClick>("SuenaClick");
+  describeCambiaIdioma(reg);
+  reg.component<BotonConmutaIdioma>("BotonConmutaIdioma")
+      .field<&BotonConmutaIdioma::idiomaNuevo>("idiomaNuevo")
+      .field<&BotonConmutaIdioma::idiomaBoton>("idiomaBoton")
+      .field<&BotonConmutaIdioma::banderas>("banderas")
+      .field<&BotonConmutaIdioma::banderaBoton>("banderaBoton")
+      .field<&BotonConmutaIdioma::numeroBandera>("numeroBandera")
+      .field<&BotonConmutaIdioma::textoBoton>("textoBoton")
+      .op<&BotonConmutaIdioma::CompruebaBandera>("CompruebaBandera")
+      .op<&BotonConmutaIdioma::AbrePopupIdiomas>("AbrePopupIdiomas")
+      .op<&BotonConmutaIdioma::CambiaBanderaBoton>("CambiaBanderaBoton");
+  reg.component<BotonIdioma>("BotonIdioma")
+      .field<&BotonIdioma::objetoOk>("objetoOk")
+      .field<&BotonIdioma::idiomaBoton>("idiomaBoton");
 }
 
 }  // namespace sino

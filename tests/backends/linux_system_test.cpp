@@ -1,5 +1,7 @@
 // Linux system services: locale to language name, links, the log file,
 // folders, the random source and atomic file writes.
+#include "backends/linux/linux_system.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,8 +19,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "backends/linux/linux_system.h"
 
 namespace sino {
 namespace {
@@ -88,8 +88,8 @@ class LinuxSystemTest : public testing::Test {
     fs::create_directories(bin);
     fs::path record = dir_ / "opened.txt";
     std::ofstream script(bin / "xdg-open");
-    script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" << record.string()
-           << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\n";
+    script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
+           << record.string() << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\n";
     script.close();
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     env_.set("PATH", (bin.string() + ":/usr/bin:/bin").c_str());
@@ -409,7 +409,8 @@ TEST_F(LinuxSystemTest, WriteFileReplacesWholeFileAtomically) {
   EXPECT_EQ(readBytes(reader), "old contents");
 
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(target.parent_path())) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(target.parent_path()))
+    names.push_back(entry.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"share.txt"});
 
   ASSERT_TRUE(system.writeFile(target.string(), ""));

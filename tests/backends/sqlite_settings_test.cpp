@@ -1,6 +1,8 @@
 // The SQLite settings store: persistence, kill safety, damaged files set
 // aside, run-time write failures, and the same read semantics as the
 // in-memory store.
+#include "backends/sqlite/sqlite_settings.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -16,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "backends/sqlite/sqlite_settings.h"
 #include "engine/memory_settings.h"
 
 namespace sino {
@@ -57,14 +58,15 @@ class SqliteSettingsTest : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::unique_ptr<SqliteSettings> open(SqliteSettings::Options options = {}) {
-    return SqliteSettings::open(path_.string(), [this](std::string_view line) { logs_.emplace_back(line); },
-                                options);
+    return SqliteSettings::open(
+        path_.string(), [this](std::string_view line) { logs_.emplace_back(line); }, options);
   }
 
   std::vector<fs::path> setAsideFiles() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir_)) {
-      if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) found.push_back(entry.path());
+      if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0)
+        found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -75,7 +77,8 @@ class SqliteSettingsTest : public testing::Test {
   std::string realDatabaseBytes() {
     {
       auto store = open();
-      for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+      for (int i = 0; i < 400; ++i)
+        store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     }
     std::string bytes = readBytes(path_);
     removeDatabase();
@@ -203,7 +206,8 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
        false},
       {"another program's database",
        [&] {
-         runSql(path_, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3);");
+         runSql(path_,
+                "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3);");
          std::string bytes = readBytes(path_);
          removeDatabase();
          return bytes;
@@ -212,7 +216,8 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
       {"our table in a database not marked as ours",
        [&] {
          runSql(path_,
-                "CREATE TABLE settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, tvalue TEXT);");
+                "CREATE TABLE settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, tvalue "
+                "TEXT);");
          std::string bytes = readBytes(path_);
          removeDatabase();
          return bytes;
@@ -276,7 +281,8 @@ TEST_F(SqliteSettingsTest, ReadsMatchMemorySettings) {
     apply(*store);
   }
   auto store = open();
-  for (const char* key : {"int", "negative", "text", "number text", "empty text", "zero", "removed", "absent"}) {
+  for (const char* key :
+       {"int", "negative", "text", "number text", "empty text", "zero", "removed", "absent"}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(store->HasKey(key), memory.HasKey(key));
     EXPECT_EQ(store->GetInt(key, 99), memory.GetInt(key, 99));

@@ -33,7 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string lowered(std::string_view text) {
   std::string out(text);
@@ -56,18 +58,18 @@ struct LanguageCode {
   std::string_view name;
 };
 constexpr LanguageCode kLanguages[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},        {"be", "Belarusian"},    {"bg", "Bulgarian"},
+    {"af", "Afrikaans"},     {"ar", "Arabic"},     {"be", "Belarusian"},    {"bg", "Bulgarian"},
     {"bs", "SerboCroatian"}, {"ca", "Catalan"},    {"cs", "Czech"},         {"da", "Danish"},
-    {"de", "German"},     {"el", "Greek"},         {"en", "English"},       {"es", "Spanish"},
-    {"et", "Estonian"},   {"eu", "Basque"},        {"fi", "Finnish"},       {"fo", "Faroese"},
-    {"fr", "French"},     {"he", "Hebrew"},        {"hi", "Hindi"},         {"hr", "SerboCroatian"},
-    {"hu", "Hungarian"},  {"id", "Indonesian"},    {"in", "Indonesian"},    {"is", "Icelandic"},
-    {"it", "Italian"},    {"iw", "Hebrew"},        {"ja", "Japanese"},      {"ko", "Korean"},
-    {"lt", "Lithuanian"}, {"lv", "Latvian"},       {"mo", "Romanian"},      {"nb", "Norwegian"},
-    {"nl", "Dutch"},      {"nn", "Norwegian"},     {"no", "Norwegian"},     {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},      {"ru", "Russian"},       {"sh", "SerboCroatian"},
-    {"sk", "Slovak"},     {"sl", "Slovenian"},     {"sr", "SerboCroatian"}, {"sv", "Swedish"},
-    {"th", "Thai"},       {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
+    {"de", "German"},        {"el", "Greek"},      {"en", "English"},       {"es", "Spanish"},
+    {"et", "Estonian"},      {"eu", "Basque"},     {"fi", "Finnish"},       {"fo", "Faroese"},
+    {"fr", "French"},        {"he", "Hebrew"},     {"hi", "Hindi"},         {"hr", "SerboCroatian"},
+    {"hu", "Hungarian"},     {"id", "Indonesian"}, {"in", "Indonesian"},    {"is", "Icelandic"},
+    {"it", "Italian"},       {"iw", "Hebrew"},     {"ja", "Japanese"},      {"ko", "Korean"},
+    {"lt", "Lithuanian"},    {"lv", "Latvian"},    {"mo", "Romanian"},      {"nb", "Norwegian"},
+    {"nl", "Dutch"},         {"nn", "Norwegian"},  {"no", "Norwegian"},     {"pl", "Polish"},
+    {"pt", "Portuguese"},    {"ro", "Romanian"},   {"ru", "Russian"},       {"sh", "SerboCroatian"},
+    {"sk", "Slovak"},        {"sl", "Slovenian"},  {"sr", "SerboCroatian"}, {"sv", "Swedish"},
+    {"th", "Thai"},          {"tr", "Turkish"},    {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
 };
 
 std::string chineseName(const std::vector<std::string>& subtags) {
@@ -87,11 +89,13 @@ bool hasBlankOrControl(std::string_view url) {
   for (std::size_t i = 0; i < url.size(); ++i) {
     auto c = static_cast<unsigned char>(url[i]);
     if (c <= 0x20 || c == 0x7f) return true;
-    auto next = [&](std::size_t k) { return i + k < url.size() ? static_cast<unsigned char>(url[i + k]) : 0; };
+    auto next = [&](std::size_t k) {
+      return i + k < url.size() ? static_cast<unsigned char>(url[i + k]) : 0;
+    };
     if (c == 0xc2 && next(1) >= 0x80 && next(1) <= 0xa0) return true;  // C1 controls, no-break space
     if (c == 0xe1 && next(1) == 0x9a && next(2) == 0x80) return true;  // ogham space
-    if (c == 0xe2 && next(1) == 0x80 && (next(2) <= 0x8f || next(2) == 0xa8 || next(2) == 0xa9 ||
-                                         next(2) == 0xaf)) {
+    if (c == 0xe2 && next(1) == 0x80 &&
+        (next(2) <= 0x8f || next(2) == 0xa8 || next(2) == 0xa9 || next(2) == 0xaf)) {
       return true;  // en quad .. right-to-left mark, line/paragraph separators, narrow no-break space
     }
     if (c == 0xe2 && next(1) == 0x81 && next(2) == 0x9f) return true;  // medium mathematical space
@@ -123,7 +127,8 @@ std::string findAssets() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "sino" / "assets"}) {
+    for (const fs::path& candidate :
+         {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "sino" / "assets"}) {
       if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
     }
   }
@@ -131,7 +136,8 @@ std::string findAssets() {
 }
 
 std::uint32_t clockSeed() {
-  auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  auto ticks =
+      static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   std::uint32_t entropy = 0;
   try {
     entropy = std::random_device{}();
@@ -153,9 +159,12 @@ void writeAll(int fd, std::string_view bytes) {
 
 const char* levelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -210,7 +219,8 @@ bool isOpenableLink(std::string_view url) {
 
 LinuxSystem::LinuxSystem(LinuxSystemConfig config)
     : config_(std::move(config)), seed_(config_.seed ? *config_.seed : clockSeed()), rng_(seed_) {
-  data_ = config_.dataFolder.empty() ? xdgFolder("XDG_DATA_HOME", ".local/share") + "/sino" : config_.dataFolder;
+  data_ =
+      config_.dataFolder.empty() ? xdgFolder("XDG_DATA_HOME", ".local/share") + "/sino" : config_.dataFolder;
   if (!config_.cacheFolder.empty()) {
     cache_ = config_.cacheFolder;
   } else if (!config_.dataFolder.empty()) {
@@ -259,7 +269,9 @@ std::string LinuxSystem::deviceLanguage() const {
   return "English";
 }
 
-std::string LinuxSystem::appVersion() const { return SINO_VERSION; }
+std::string LinuxSystem::appVersion() const {
+  return SINO_VERSION;
+}
 
 RuntimePlatform LinuxSystem::platform() const {
   return config_.headless ? RuntimePlatform::Headless : RuntimePlatform::LinuxPlayer;

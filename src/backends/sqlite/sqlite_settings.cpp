@@ -36,7 +36,9 @@ constexpr int kBusyTimeoutMs = 100;
 
 const char* const kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string errorOf(sqlite3* db) {
+  return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // Runs statements that return no rows we need; "" on success.
 std::string exec(sqlite3* db, const char* sql) {
@@ -169,20 +171,24 @@ std::string SqliteSettings::openExisting() {
   }
 
   std::string applicationId;
-  if (auto problem = queryFirst(db_, "PRAGMA application_id", applicationId); !problem.empty()) return problem;
+  if (auto problem = queryFirst(db_, "PRAGMA application_id", applicationId); !problem.empty())
+    return problem;
   std::string version;
   if (auto problem = queryFirst(db_, "PRAGMA user_version", version); !problem.empty()) return problem;
   if (applicationId != std::to_string(kApplicationId)) return "not a settings database of this game";
   if (version != std::to_string(kLayoutVersion)) return "unknown layout version " + version;
 
   std::vector<std::string> columns;
-  if (auto problem = queryColumn(db_, "SELECT name FROM pragma_table_info('settings')", columns); !problem.empty()) {
+  if (auto problem = queryColumn(db_, "SELECT name FROM pragma_table_info('settings')", columns);
+      !problem.empty()) {
     return problem;
   }
-  if (columns != std::vector<std::string>{"key", "kind", "ivalue", "tvalue"}) return "unexpected table layout";
+  if (columns != std::vector<std::string>{"key", "kind", "ivalue", "tvalue"})
+    return "unexpected table layout";
 
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ivalue, tvalue FROM settings", -1, &rows, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ivalue, tvalue FROM settings", -1, &rows, nullptr) !=
+      SQLITE_OK) {
     return errorOf(db_);
   }
   int rc;
@@ -193,7 +199,8 @@ std::string SqliteSettings::openExisting() {
     int kind = sqlite3_column_int(rows, 1);
     if (kind == kKindInt) {
       sqlite3_int64 value = sqlite3_column_int64(rows, 2);
-      if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+      if (value < std::numeric_limits<std::int32_t>::min() ||
+          value > std::numeric_limits<std::int32_t>::max()) {
         ++ignored;
         continue;
       }
@@ -218,7 +225,8 @@ std::string SqliteSettings::openExisting() {
 }
 
 std::string SqliteSettings::createEmpty() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     return errorOf(db_);
   }
   prepareConnection(db_);
@@ -228,8 +236,12 @@ std::string SqliteSettings::createEmpty() {
       "CREATE TABLE IF NOT EXISTS settings("
       "  key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, tvalue TEXT"
       ") WITHOUT ROWID;"
-      "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-      "PRAGMA user_version=" + std::to_string(kLayoutVersion) + ";"
+      "PRAGMA application_id=" +
+      std::to_string(kApplicationId) +
+      ";"
+      "PRAGMA user_version=" +
+      std::to_string(kLayoutVersion) +
+      ";"
       "COMMIT;";
   if (auto problem = exec(db_, layout.c_str()); !problem.empty()) {
     exec(db_, "ROLLBACK");
@@ -245,7 +257,8 @@ std::string SqliteSettings::prepareStatements() {
   } statements[] = {
       {&upsert_,
        "INSERT INTO settings(key, kind, ivalue, tvalue) VALUES(?1, ?2, ?3, ?4) "
-       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, tvalue = excluded.tvalue"},
+       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, tvalue = "
+       "excluded.tvalue"},
       {&delete_, "DELETE FROM settings WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM settings"},
   };
@@ -282,8 +295,8 @@ void SqliteSettings::setAside(const std::string& why) {
   if (ec) {
     std::error_code removeError;
     fs::remove(path_, removeError);
-    report("settings store: " + path_ + " is damaged (" + why + ") and could not be moved aside (" + ec.message() +
-           (removeError ? "" : "; deleted it") + "); starting with an empty store");
+    report("settings store: " + path_ + " is damaged (" + why + ") and could not be moved aside (" +
+           ec.message() + (removeError ? "" : "; deleted it") + "); starting with an empty store");
     for (const char* suffix : kCompanionSuffixes) fs::remove(path_ + suffix, ec);
     return;
   }
@@ -373,7 +386,9 @@ void SqliteSettings::report(std::string_view line) const {
   }
 }
 
-bool SqliteSettings::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool SqliteSettings::HasKey(const std::string& key) const {
+  return values_.count(key) > 0;
+}
 
 std::int32_t SqliteSettings::GetInt(const std::string& key, std::int32_t fallback) const {
   auto it = values_.find(key);

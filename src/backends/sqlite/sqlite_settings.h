@@ -45,8 +45,7 @@ class SqliteSettings final : public SettingsStore {
   // Opens (or creates) the store at `path`, creating its folder. Never fails:
   // see the file comment for what happens to a damaged or unwritable file.
   // `log` receives one line per problem; when empty, lines go to LogWarning.
-  static std::unique_ptr<SqliteSettings> open(const std::string& path, LogFn log = {},
-                                              Options options = {});
+  static std::unique_ptr<SqliteSettings> open(const std::string& path, LogFn log = {}, Options options = {});
 
   ~SqliteSettings() override;
   SqliteSettings(const SqliteSettings&) = delete;

@@ -1,0 +1,233 @@
+#include "backends/local_services/local_remote_config.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/background_work.h"
+#include "platform/system.h"
+
+namespace sino {
+
+namespace {
+
+double nowSeconds() {
+  using namespace std::chrono;
+  return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string textOfDefault(const RemoteDefault& d) {
+  if (auto* s = std::get_if<std::string>(&d)) return *s;
+  if (auto* i = std::get_if<std::int32_t>(&d)) return std::to_string(*i);
+  // A list default reads as its pieces joined by single spaces.
+  std::string out;
+  for (auto& piece : std::get<std::vector<std::string>>(d)) out += (out.empty() ? "" : " ") + piece;
+  return out;
+}
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+RemoteSource RemoteSource::parse(const std::string& text) {
+  if (text == "off") return {Kind::Off, ""};
+  if (text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0) return {Kind::Http, text};
+  return {Kind::File, text};
+}
+
+RemoteFetchResult parseRemoteDocument(const std::string& text) {
+  RemoteFetchResult r;
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    r.error = std::string("the document is not JSON (") + e.what() + ")";
+    return r;
+  }
+  if (!doc.is_object()) {
+    r.error = "the document is not a JSON object of keys";
+    return r;
+  }
+  for (auto& [key, value] : doc.items()) {
+    if (value.is_string()) r.values[key] = value.get<std::string>();
+    else if (value.is_number()) r.values[key] = value.dump();
+    else if (value.is_boolean()) r.values[key] = value.get<bool>() ? "1" : "0";
+    // Other kinds of value have no text form: the key is left out.
+  }
+  r.ok = true;
+  return r;
+}
+
+RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
+                                      long totalTimeoutSeconds) {
+  RemoteFetchResult r;
+  if (source.kind == RemoteSource::Kind::File) {
+    std::ifstream in(source.location, std::ios::binary);
+    if (!in) {
+      r.error = "cannot read " + source.location;
+      return r;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseRemoteDocument(ss.str());
+  }
+  if (source.kind != RemoteSource::Kind::Http) {
+    r.error = "the service is off";
+    return r;
+  }
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    r.error = "the HTTP client could not start";
+    return r;
+  }
+  std::string body;
+  char errorText[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl, CURLOPT_URL, source.location.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(32) << 20);
+  CURLcode code = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_cleanup(curl);
+  if (code != CURLE_OK) {
+    r.error = std::string("the request to ") + source.location + " failed: " +
+              (errorText[0] ? errorText : curl_easy_strerror(code));
+    return r;
+  }
+  if (status < 200 || status >= 300) {
+    r.error = "the server answered HTTP " + std::to_string(status) + " for " + source.location;
+    return r;
+  }
+  return parseRemoteDocument(body);
+}
+
+LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post)
+    : source_(std::move(source)), activatedFile_(std::move(activatedFile)), post_(std::move(post)) {
+  loadActivated();
+}
+
+LocalRemoteConfig::~LocalRemoteConfig() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void LocalRemoteConfig::complete(const std::shared_ptr<AsyncOp>& op, AsyncOp::State state, std::string error) {
+  post_([op, state, error = std::move(error)] {
+    op->error = error;
+    op->state = state;
+  });
+}
+
+std::shared_ptr<AsyncResult<DependencyStatus>> LocalRemoteConfig::CheckAndFixDependencies() {
+  auto op = std::make_shared<AsyncResult<DependencyStatus>>();
+  DependencyStatus status =
+      source_.kind == RemoteSource::Kind::Off ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
+  post_([op, status] {
+    op->value = status;
+    op->state = AsyncOp::State::Completed;
+  });
+  return op;
+}
+
+std::shared_ptr<AsyncOp> LocalRemoteConfig::SetDefaults(
+    const std::vector<std::pair<std::string, RemoteDefault>>& defaults) {
+  for (auto& [key, value] : defaults) defaults_[key] = textOfDefault(value);
+  auto op = std::make_shared<AsyncOp>();
+  complete(op, AsyncOp::State::Completed);
+  return op;
+}
+
+std::shared_ptr<AsyncOp> LocalRemoteConfig::FetchAsync(double) {
+  auto op = std::make_shared<AsyncOp>();
+  if (source_.kind == RemoteSource::Kind::Off) {
+    complete(op, AsyncOp::State::Faulted, "the service is off");
+    return op;
+  }
+  if (worker_.joinable()) worker_.join();
+  info_.lastFetchStatus = LastFetchStatus::Pending;
+  // The ticket lets a headless run wait for the fetch at the end of a frame.
+  std::shared_ptr<background::Ticket> ticket = background::begin();
+  worker_ = std::thread([this, op, ticket, source = source_, connect = connectTimeoutSeconds,
+                         total = totalTimeoutSeconds]() mutable {
+    RemoteFetchResult result = fetchRemoteDocument(source, connect, total);
+    post_([this, op, result = std::move(result)] {
+      if (result.ok) {
+        fetched_ = result.values;
+        info_.lastFetchStatus = LastFetchStatus::Success;
+        info_.fetchTime = nowSeconds();
+        op->state = AsyncOp::State::Completed;
+      } else {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        LogWarning("remote configuration: " + result.error);
+        op->error = result.error;
+        op->state = AsyncOp::State::Faulted;
+      }
+    });
+    ticket.reset();
+  });
+  return op;
+}
+
+std::shared_ptr<AsyncOp> LocalRemoteConfig::ActivateAsync() {
+  if (fetched_) {
+    activated_ = std::move(*fetched_);
+    fetched_.reset();
+    saveActivated();
+  }
+  auto op = std::make_shared<AsyncOp>();
+  complete(op, AsyncOp::State::Completed);
+  return op;
+}
+
+std::string LocalRemoteConfig::GetValue(const std::string& key) const {
+  if (auto it = activated_.find(key); it != activated_.end()) return it->second;
+  if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+  return "";
+}
+
+ConfigInfo LocalRemoteConfig::Info() const { return info_; }
+
+void LocalRemoteConfig::loadActivated() {
+  if (activatedFile_.empty()) return;
+  std::ifstream in(activatedFile_, std::ios::binary);
+  if (!in) return;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    auto doc = nlohmann::json::parse(ss.str());
+    if (doc.contains("values") && doc["values"].is_object())
+      for (auto& [k, v] : doc["values"].items())
+        if (v.is_string()) activated_[k] = v.get<std::string>();
+    if (doc.contains("fetchTime") && doc["fetchTime"].is_number()) info_.fetchTime = doc["fetchTime"].get<double>();
+  } catch (const nlohmann::json::exception&) {
+    LogWarning("remote configuration: the values kept on this device are damaged and were ignored");
+    activated_.clear();
+  }
+}
+
+void LocalRemoteConfig::saveActivated() const {
+  if (activatedFile_.empty()) return;
+  nlohmann::json doc;
+  doc["fetchTime"] = info_.fetchTime;
+  doc["values"] = activated_;
+  if (!system().writeFile(activatedFile_, doc.dump()))
+    LogWarning("remote configuration: the activated values could not be kept in " + activatedFile_);
+}
+
+}  // namespace sino

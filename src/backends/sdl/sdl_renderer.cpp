@@ -1,0 +1,482 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/system.h"
+
+namespace sino {
+
+namespace {
+
+Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
+Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr Color kAccent{252 / 255.0f, 163 / 255.0f, 17 / 255.0f, 1};
+
+void tint(SDL_Texture* t, Color c) {
+  SDL_Color s = toSdl(c);
+  SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(t, s.a);
+}
+
+// Signed distance from (px, py) to a rounded rectangle at (x, y) of w x h.
+float roundedDistance(float px, float py, float x, float y, float w, float h, float r) {
+  float qx = std::fabs(px - (x + w / 2)) - (w / 2 - r);
+  float qy = std::fabs(py - (y + h / 2)) - (h / 2 - r);
+  float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  float inside = std::min(std::max(qx, qy), 0.0f);
+  return outside + inside - r;
+}
+
+SDL_Texture* whiteTexture(SDL_Renderer* renderer, int w, int h, const std::vector<std::uint8_t>& alpha) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) row[x] = (Uint32(alpha[y * w + x]) << 24) | 0xFFFFFF;
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+std::string hex(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> roundedCoverage(int w, int h, float radius, float outline) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)));
+  float r = std::clamp(radius, 0.0f, std::min(w, h) / 2.0f);
+  float ir = std::max(0.0f, r - outline);
+  float iw = w - 2 * outline, ih = h - 2 * outline;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float px = x + 0.5f, py = y + 0.5f;
+      float cov = std::clamp(0.5f - roundedDistance(px, py, 0, 0, float(w), float(h), r), 0.0f, 1.0f);
+      if (outline > 0 && iw > 0 && ih > 0) {
+        float inner = std::clamp(0.5f - roundedDistance(px, py, outline, outline, iw, ih, std::min(ir, std::min(iw, ih) / 2)),
+                                 0.0f, 1.0f);
+        cov *= 1 - inner;
+      }
+      out[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(std::lround(cov * 255));
+    }
+  return out;
+}
+
+Letterbox Letterbox::fit(int ow, int oh) {
+  Letterbox b;
+  b.outputWidth = ow;
+  b.outputHeight = oh;
+  Vec2 canvas = screenSize();
+  b.scale = std::max(1e-4f, std::min(ow / canvas.x, oh / canvas.y));
+  b.offsetX = std::floor((ow - canvas.x * b.scale) / 2);
+  b.offsetY = std::floor((oh - canvas.y * b.scale) / 2);
+  return b;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto* map : {&pictures_, &shapes_})
+    for (auto& [k, c] : *map)
+      if (c.texture) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : texts_)
+    if (c.texture) SDL_DestroyTexture(c.texture);
+}
+
+std::size_t SdlRenderer::pictureCount() const {
+  std::size_t n = 0;
+  for (auto& [k, c] : pictures_) n += c.texture != nullptr;
+  return n;
+}
+
+void SdlRenderer::draw(GameObject& root) {
+  ++frame_;
+  issues_.clear();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  box_ = Letterbox::fit(ow, oh);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipSet_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  UiWalkOptions options;
+  options.pressedScale = true;
+  walkUi(
+      root, options, [this](GameObject& o, const UiFrame& f) { return enter(o, f); },
+      [this](GameObject& o, const UiFrame& f) { leave(o, f); });
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % 30 == 0) evict();
+}
+
+void SdlRenderer::setClip(const ScreenRect& clip) {
+  if (clipSet_ && clip == clip_) return;
+  clip_ = clip;
+  clipSet_ = true;
+  SDL_FRect r = box_.toOutput(clip);
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  SDL_Rect c{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &c);
+}
+
+bool SdlRenderer::enter(GameObject& o, const UiFrame& f) {
+  // Nothing of a subtree outside every enclosing scrolling view shows.
+  if (f.clip.empty()) return false;
+  setClip(f.clip);
+  Color hover{1, 1, 1, 1};
+  if (auto* b = o.GetComponent<Button>(); b && b->enabled() && b->hovered && b->interactable) hover = b->hoverTint;
+  for (auto& c : o.components()) {
+    if (c->destroyed() || !c->enabled()) continue;
+    Component* p = c.get();
+    if (auto* img = dynamic_cast<Image*>(p)) drawImage(*img, f, hover);
+    else if (auto* raw = dynamic_cast<RawImage*>(p)) drawRawImage(*raw, f, hover);
+    else if (auto* text = dynamic_cast<Text*>(p)) drawText(*text, f);
+    else if (auto* slider = dynamic_cast<Slider*>(p)) drawSlider(*slider, f);
+    else if (auto* bar = dynamic_cast<Scrollbar*>(p)) drawScrollbar(*bar, f);
+    else if (auto* toggle = dynamic_cast<Toggle*>(p)) drawToggle(*toggle, f);
+  }
+  return true;
+}
+
+void SdlRenderer::leave(GameObject& o, const UiFrame& f) {
+  if (f.clip.empty()) return;
+  if (auto* b = o.GetComponent<Button>(); b && b->enabled() && b->focused) {
+    setClip(f.clip);
+    drawFocusRing(o, f);
+  }
+}
+
+// ---------------------------------------------------------------- shapes
+
+SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outline) {
+  if (w <= 0 || h <= 0) return nullptr;
+  std::string key = std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(std::lround(radius * 4)) +
+                    "o" + std::to_string(std::lround(outline * 4));
+  Cached& c = shapes_[key];
+  c.used = frame_;
+  if (!c.texture && !c.failed) {
+    c.texture = whiteTexture(renderer_, w, h, roundedCoverage(w, h, radius, outline));
+    c.width = w;
+    c.height = h;
+    c.failed = !c.texture;
+  }
+  return c.texture ? &c : nullptr;
+}
+
+void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, float outline) {
+  if (color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (radius <= 0.5f && outline <= 0) {
+    SDL_Color s = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  Cached* c = shape(static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), radius, outline);
+  if (!c) return;
+  tint(c->texture, color);
+  SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+}
+
+void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& dst, Color color, bool filled,
+                             FillMethod method, float amount) {
+  if (color.a <= 0) return;
+  amount = filled ? std::clamp(amount, 0.0f, 1.0f) : 1.0f;
+  if (amount <= 0) return;
+  SDL_Color s = toSdl(color);
+  if (tex) tint(tex, color);
+  auto plain = [&](const SDL_FRect& d, const SDL_Rect* src) {
+    if (tex) {
+      SDL_RenderCopyF(renderer_, tex, src, &d);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+      SDL_RenderFillRectF(renderer_, &d);
+    }
+  };
+  if (amount >= 1) return plain(dst, nullptr);
+  switch (method) {
+    case FillMethod::Horizontal: {
+      SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * amount))), th};
+      return plain({dst.x, dst.y, dst.w * amount, dst.h}, &src);
+    }
+    case FillMethod::Vertical: {
+      int sh = std::max(1, static_cast<int>(std::lround(th * amount)));
+      SDL_Rect src{0, th - sh, tw, sh};
+      return plain({dst.x, dst.y + dst.h * (1 - amount), dst.w, dst.h * amount}, &src);
+    }
+    case FillMethod::Radial360: {
+      // A fan from the centre, clockwise from the top, clipped to the rectangle.
+      float hw = dst.w / 2, hh = dst.h / 2, cx = dst.x + hw, cy = dst.y + hh;
+      float end = amount * 2 * float(M_PI);
+      float corner = std::atan2(hw, hh);
+      std::vector<float> angles{0};
+      for (float a : {corner, float(M_PI) - corner, float(M_PI) + corner, 2 * float(M_PI) - corner})
+        if (a < end) angles.push_back(a);
+      angles.push_back(end);
+      auto vertex = [&](float a) {
+        float dx = std::sin(a), dy = -std::cos(a);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        float x = cx + dx * t, y = cy + dy * t;
+        return SDL_Vertex{{x, y}, s, {(x - dst.x) / dst.w, (y - dst.y) / dst.h}};
+      };
+      std::vector<SDL_Vertex> v;
+      SDL_Vertex centre{{cx, cy}, s, {0.5f, 0.5f}};
+      for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        v.push_back(centre);
+        v.push_back(vertex(angles[i]));
+        v.push_back(vertex(angles[i + 1]));
+      }
+      if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
+      SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- pictures
+
+SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH, float radius) {
+  if (!p || (!p.pixels() && p.file().empty())) return nullptr;
+  std::string key = p.pixels() ? "m:" + std::to_string(reinterpret_cast<std::uintptr_t>(p.pixels().get()))
+                               : "f:" + p.file();
+  bool masked = maskW > 0 && maskH > 0;
+  if (masked)
+    key += "|" + std::to_string(maskW) + "x" + std::to_string(maskH) + "r" + std::to_string(std::lround(radius * 4));
+  Cached& c = pictures_[key];
+  c.used = frame_;
+  if (c.texture || c.failed) return c.texture ? &c : nullptr;
+  c.pixels = p.pixels();
+  SDL_Surface* src = nullptr;
+  std::string why;
+  if (const auto& px = p.pixels()) {
+    if (px->width > 0 && px->height > 0 && px->rgba.size() >= std::size_t(px->width) * px->height * 4) {
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px->rgba.data()), px->width,
+                                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_RGBA32);
+      if (view) {
+        src = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(view);
+      }
+    } else {
+      why = "the pixel data does not match its size";
+    }
+  } else {
+    SDL_Surface* loaded = IMG_Load(p.file().c_str());
+    if (loaded) {
+      src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  if (src && masked) {
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, maskW, maskH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) SDL_BlitScaled(src, nullptr, dst, nullptr);
+    if (dst) {
+      auto cover = roundedCoverage(maskW, maskH, radius, 0);
+      for (int y = 0; y < maskH; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+        for (int x = 0; x < maskW; ++x) {
+          Uint32 a = ((row[x] >> 24) * cover[std::size_t(y) * maskW + x] + 127) / 255;
+          row[x] = (row[x] & 0xFFFFFF) | (a << 24);
+        }
+      }
+    }
+    SDL_FreeSurface(src);
+    src = dst;
+  }
+  if (src) {
+    c.texture = SDL_CreateTextureFromSurface(renderer_, src);
+    c.width = src->w;
+    c.height = src->h;
+    SDL_FreeSurface(src);
+    if (c.texture) {
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    }
+  }
+  if (!c.texture) {
+    c.failed = true;
+    if (why.empty()) why = IMG_GetError();
+    if (!reportedPictures_[p.path()]) {
+      reportedPictures_[p.path()] = true;
+      LogWarning("cannot draw the picture " + p.path() + ": " + why);
+    }
+    return nullptr;
+  }
+  return &c;
+}
+
+void SdlRenderer::evict() {
+  auto stale = [this](const Cached& c) { return c.used + kEvictFrames < frame_; };
+  for (auto* map : {&pictures_, &shapes_})
+    for (auto it = map->begin(); it != map->end();) {
+      if (stale(it->second)) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = map->erase(it);
+      } else {
+        ++it;
+      }
+    }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (stale(it->second)) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- widgets
+
+void SdlRenderer::drawImage(const Image& img, const UiFrame& f, Color hover) {
+  SDL_FRect r = box_.toOutput(f.rect());
+  if (r.w <= 0 || r.h <= 0) return;
+  Color color = mul(img.color, hover);
+  float unit = box_.scale * std::min(f.sx, f.sy);
+  float radius = std::min(img.cornerRadius * unit, std::min(r.w, r.h) / 2);
+  float outline = img.outlineWidth * unit;
+  bool rounded = radius > 0.5f;
+  if (img.sprite) {
+    if (img.preserveAspect) {
+      if (Cached* base = picture(img.sprite); base && base->width > 0 && base->height > 0) {
+        float k = std::min(r.w / base->width, r.h / base->height);
+        float w = base->width * k, h = base->height * k;
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+      }
+    }
+    Cached* pic = rounded ? picture(img.sprite, int(std::lround(r.w)), int(std::lround(r.h)), radius) : picture(img.sprite);
+    if (pic) drawFilled(pic->texture, pic->width, pic->height, r, color, img.filled, img.fillMethod, img.fillAmount);
+  } else if (img.filled && img.fillAmount < 1) {
+    Cached* s = rounded ? shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0) : nullptr;
+    drawFilled(s ? s->texture : nullptr, s ? s->width : 1, s ? s->height : 1, r, color, true, img.fillMethod,
+               img.fillAmount);
+  } else {
+    drawShape(r, color, radius, 0);
+  }
+  if (outline > 0) drawShape(r, img.outlineColor, radius, outline);
+}
+
+void SdlRenderer::drawRawImage(const RawImage& img, const UiFrame& f, Color hover) {
+  SDL_FRect r = box_.toOutput(f.rect());
+  if (r.w <= 0 || r.h <= 0) return;
+  if (Cached* pic = picture(img.texture))
+    drawFilled(pic->texture, pic->width, pic->height, r, mul(img.color, hover), false, FillMethod::Horizontal, 1);
+}
+
+void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
+  if (t.text.empty() || t.color.a <= 0) return;
+  float L = box_.scale;
+  TextRequest req;
+  req.text = t.text;
+  // Laid out at the resting size; transform scales (animations, a pressed
+  // button) scale the rasterised text, so the lines never re-wrap.
+  req.pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * L)));
+  req.bold = t.bold;
+  req.wrap = t.wrap;
+  req.bestFit = t.bestFit;
+  req.alignment = t.alignment;
+  req.boxWidth = static_cast<int>(std::lround(f.w * L));
+  req.boxHeight = static_cast<int>(std::lround(f.h * L));
+  std::string key = t.text;
+  key += '\x1f';
+  key += std::to_string(req.pixelSize) + (req.bold ? "b" : "") + (req.wrap ? "w" : "") + (req.bestFit ? "f" : "") +
+         std::to_string(static_cast<int>(req.alignment)) + ":" + std::to_string(req.boxWidth) + "x" +
+         std::to_string(req.boxHeight);
+  CachedText& e = texts_[key];
+  e.used = frame_;
+  if (!e.texture && !e.failed) {
+    RenderedText rt = text_.render(req);
+    e.layout = rt.layout;
+    e.fontName = rt.fontName;
+    e.missing = rt.missing;
+    if (rt.surface) {
+      e.texture = SDL_CreateTextureFromSurface(renderer_, rt.surface);
+      e.width = rt.surface->w;
+      e.height = rt.surface->h;
+      SDL_FreeSurface(rt.surface);
+      if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+      }
+    }
+    e.failed = !e.texture;
+  }
+  std::string path = t.gameObject() ? t.gameObject()->path() : "";
+  if (!e.missing.empty()) {
+    std::string list;
+    for (char32_t c : e.missing) list += (list.empty() ? "" : ", ") + hex(c);
+    issues_.push_back({path, t.text, "no glyph for " + list + " in " + e.fontName});
+  }
+  if (!e.layout.fits && req.boxWidth > 0 && req.boxHeight > 0)
+    issues_.push_back({path, t.text,
+                       t.bestFit ? "does not fit its box even at half size" : "does not fit its box (bestFit is off)"});
+  if (!e.texture) return;
+  float lw = e.width / L, lh = e.height / L;
+  int a = static_cast<int>(t.alignment);
+  float u = (f.w - lw) * (a % 3) / 2, v = (f.h - lh) * (a / 3) / 2;
+  SDL_FRect dst = box_.toOutput({f.ox + f.sx * u, f.oy + f.sy * v, lw * f.sx, lh * f.sy});
+  tint(e.texture, t.color);
+  SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+}
+
+void SdlRenderer::drawSlider(const Slider& s, const UiFrame& f) {
+  SDL_FRect r = box_.toOutput(f.rect());
+  if (r.w <= 0 || r.h <= 0) return;
+  float radius = std::min(r.w, r.h) / 2;
+  drawShape(r, s.backColor, radius, 0);
+  Cached* c = shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0);
+  drawFilled(c ? c->texture : nullptr, c ? c->width : 1, c ? c->height : 1, r, s.fillColor, true,
+             FillMethod::Horizontal, s.value);
+}
+
+void SdlRenderer::drawScrollbar(const Scrollbar& s, const UiFrame& f) {
+  SDL_FRect r = box_.toOutput(f.rect());
+  if (r.w <= 0 || r.h <= 0) return;
+  float radius = std::min(r.w, r.h) / 2;
+  drawShape(r, {1, 1, 1, 0.08f}, radius, 0);
+  float size = std::clamp(s.size, 0.0f, 1.0f), value = std::clamp(s.value, 0.0f, 1.0f);
+  SDL_FRect thumb = r;
+  if (s.vertical) {
+    thumb.h = std::max(r.h * size, r.w);
+    thumb.y = r.y + (1 - value) * (r.h - thumb.h);
+  } else {
+    thumb.w = std::max(r.w * size, r.h);
+    thumb.x = r.x + value * (r.w - thumb.w);
+  }
+  drawShape(thumb, {0.60f, 0.65f, 0.72f, 0.9f}, radius, 0);
+}
+
+void SdlRenderer::drawToggle(const Toggle& t, const UiFrame& f) {
+  // A toggle with a graphic shows through it (the model shows and hides it);
+  // one without draws as a switch.
+  if (t.graphic) return;
+  SDL_FRect r = box_.toOutput(f.rect());
+  if (r.w <= 0 || r.h <= 0) return;
+  float radius = std::min(r.w, r.h) / 2;
+  drawShape(r, t.isOn ? kAccent : Color{0.60f, 0.65f, 0.72f, 0.5f}, radius, 0);
+  float d = r.h * 0.8f, m = (r.h - d) / 2;
+  SDL_FRect knob{t.isOn ? r.x + r.w - m - d : r.x + m, r.y + m, d, d};
+  drawShape(knob, {0.96f, 0.97f, 0.98f, 1}, d / 2, 0);
+}
+
+void SdlRenderer::drawFocusRing(const GameObject& o, const UiFrame& f) {
+  SDL_FRect r = box_.toOutput(f.rect());
+  float ring = std::max(1.0f, kFocusRing * box_.scale);
+  float radius = 0;
+  if (auto* img = o.GetComponent<Image>())
+    radius = std::min(img->cornerRadius * box_.scale * std::min(f.sx, f.sy), std::min(r.w, r.h) / 2);
+  SDL_FRect outer{r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring};
+  drawShape(outer, kAccent, radius + ring, ring);
+}
+
+}  // namespace sino

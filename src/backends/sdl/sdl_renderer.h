@@ -1,0 +1,130 @@
+// Draws the widget model with an SDL_Renderer: the 1080 x 1920 reference
+// canvas scaled to fit the output, black bars where the aspect differs.
+// Every active object under the scene root is drawn in the order of
+// engine/ui_geometry.h; per object its Image, RawImage, Slider, Scrollbar,
+// Toggle and Text components in component order, then its children, then the
+// focus ring of a focused button.
+//
+// Pictures are decoded on first draw and released after kEvictFrames draws
+// without them, so a bank of photos costs memory only while on screen. Text
+// is rasterised once per text, size, box and style and tinted by its colour
+// at draw time. Shapes (rounded corners, outlines) are coverage masks made
+// once per size and tinted likewise.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/sdl_text.h"
+#include "engine/ui_geometry.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+// A text that shows wrong: a code point its font cannot draw, or a text that
+// does not fit its box even at the smallest size its settings allow.
+struct TextIssue {
+  std::string objectPath;
+  std::string text;
+  std::string problem;
+};
+
+// The canvas placed on an output of some pixel size.
+struct Letterbox {
+  float scale = 1;            // output pixels per canvas unit
+  float offsetX = 0, offsetY = 0;
+  int outputWidth = 0, outputHeight = 0;
+  static Letterbox fit(int outputWidth, int outputHeight);
+  Vec2 toCanvas(float outX, float outY) const { return {(outX - offsetX) / scale, (outY - offsetY) / scale}; }
+  SDL_FRect toOutput(const ScreenRect& r) const {
+    return {offsetX + r.x * scale, offsetY + r.y * scale, r.w * scale, r.h * scale};
+  }
+};
+
+class SdlRenderer {
+ public:
+  static constexpr std::uint64_t kEvictFrames = 120;
+  // The focus ring: width in canvas units and colour.
+  static constexpr float kFocusRing = 6;
+
+  // Draws with `renderer`, which it does not own and which must outlive it.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears the output and draws the tree under `root`. Does not present.
+  void draw(GameObject& root);
+
+  const Letterbox& letterbox() const { return box_; }
+  // Problems of the texts drawn by the last `draw`.
+  const std::vector<TextIssue>& textIssues() const { return issues_; }
+  // Empty when the fonts were found.
+  const std::string& fontError() const { return text_.error(); }
+  TextEngine& textEngine() { return text_; }
+
+  // Cached resources, for tests and statistics.
+  std::size_t pictureCount() const;
+  std::size_t textCount() const { return texts_.size(); }
+  std::uint64_t frame() const { return frame_; }
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t used = 0;
+    bool failed = false;
+    std::shared_ptr<const PixelData> pixels;  // keeps the address of in-memory pixels unique
+  };
+  struct CachedText : Cached {
+    TextLayout layout;
+    std::string fontName;
+    std::vector<char32_t> missing;
+  };
+
+  bool enter(GameObject& o, const UiFrame& f);
+  void leave(GameObject& o, const UiFrame& f);
+  void setClip(const ScreenRect& clip);
+  void drawImage(const Image& img, const UiFrame& f, Color tint);
+  void drawRawImage(const RawImage& img, const UiFrame& f, Color tint);
+  void drawText(const Text& t, const UiFrame& f);
+  void drawSlider(const Slider& s, const UiFrame& f);
+  void drawScrollbar(const Scrollbar& s, const UiFrame& f);
+  void drawToggle(const Toggle& t, const UiFrame& f);
+  void drawFocusRing(const GameObject& o, const UiFrame& f);
+  // Fills `dst` (output pixels) with `color`, a rounded rectangle when
+  // radius > 0, an outline ring of `outline` pixels when outline > 0.
+  void drawShape(const SDL_FRect& dst, Color color, float radius, float outline);
+  // Draws `tex` (or a plain colour when null) into `dst`, the part given by
+  // the fill settings.
+  void drawFilled(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, Color color, bool filled,
+                  FillMethod method, float amount);
+
+  Cached* picture(const Picture& p, int maskW = 0, int maskH = 0, float radius = 0);
+  Cached* shape(int w, int h, float radius, float outline);
+  void evict();
+
+  SDL_Renderer* renderer_;
+  TextEngine text_;
+  Letterbox box_;
+  ScreenRect clip_;
+  bool clipSet_ = false;
+  std::uint64_t frame_ = 0;
+  std::unordered_map<std::string, Cached> pictures_;
+  std::unordered_map<std::string, Cached> shapes_;
+  std::unordered_map<std::string, CachedText> texts_;
+  std::unordered_map<std::string, bool> reportedPictures_;
+  std::vector<TextIssue> issues_;
+};
+
+// The coverage of a rounded rectangle of w x h pixels with corner `radius`
+// (an outline ring `outline` pixels wide when outline > 0) as 8-bit alpha,
+// row by row.
+std::vector<std::uint8_t> roundedCoverage(int w, int h, float radius, float outline);
+
+}  // namespace sino

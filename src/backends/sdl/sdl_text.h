@@ -1,0 +1,102 @@
+// Text layout and rasterising over SDL2_ttf for the renderer: one font per
+// text, chosen by the script the text is written in (DejaVu Sans for Latin,
+// Greek and Cyrillic; WenQuanYi Micro Hei for Chinese, Japanese and Korean;
+// Loma for Thai, shaped as Thai), line breaking at word boundaries (Thai
+// words found by libthai when the build has it; Chinese and Japanese between
+// any two characters but never before closing punctuation nor after opening
+// punctuation), and shrinking to fit down to half the size.
+//
+// Texts are rasterised white on transparent so that the renderer tints them
+// by colour without rasterising again.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace sino {
+
+enum class TextScript { Latin, Cjk, Thai };
+
+// The script whose font draws `text`: Thai when it holds Thai letters, else
+// CJK when it holds Han, kana, Hangul or CJK punctuation, else Latin.
+TextScript scriptOf(std::string_view utf8);
+// UTF-8 to code points; malformed bytes read as U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+
+struct TextRequest {
+  std::string text;
+  int pixelSize = 36;      // type size in output pixels
+  bool bold = false;
+  bool wrap = true;
+  bool bestFit = true;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  int boxWidth = 0;        // output pixels; 0 = no box: one line per paragraph
+  int boxHeight = 0;
+};
+
+struct TextLayout {
+  std::vector<std::string> lines;
+  std::vector<int> widths;
+  int pixelSize = 0;       // the size chosen (smaller than asked when shrunk)
+  int lineSkip = 0;
+  int width = 0, height = 0;
+  bool fits = true;        // the lines fit the box at the chosen size
+};
+
+struct RenderedText {
+  SDL_Surface* surface = nullptr;  // white glyphs, owned by the caller; null for an empty text
+  TextLayout layout;
+  std::string fontName;             // e.g. "DejaVu Sans Bold"
+  std::vector<char32_t> missing;    // code points the chosen font has no glyph for
+};
+
+class TextEngine {
+ public:
+  TextEngine();
+  ~TextEngine();
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
+
+  // Empty when the fonts were found; else what is missing.
+  const std::string& error() const { return error_; }
+
+  TextLayout layout(const TextRequest& request);
+  RenderedText render(const TextRequest& request);
+  // The code points of `text` that the font chosen for it lacks.
+  std::vector<char32_t> missingGlyphs(const std::string& text, bool bold);
+  // The font file and name used for a script.
+  std::string fontName(TextScript script, bool bold) const;
+
+ private:
+  struct Face {
+    std::string name;
+    std::string file;
+    long index = 0;
+    std::shared_ptr<const std::vector<std::uint8_t>> data;
+    bool syntheticBold = false;
+  };
+  const Face* face(TextScript script, bool bold) const;
+  TTF_Font* font(TextScript script, bool bold, int pixelSize);
+  int measure(TTF_Font* f, const std::string& s);
+  TextLayout layoutAt(const TextRequest& r, const std::u32string& cps, const std::vector<bool>& breakBefore,
+                      TTF_Font* f, int pixelSize, bool forceBreaks);
+  std::vector<bool> breakOpportunities(const std::u32string& cps);
+
+  std::string error_;
+  std::map<std::pair<int, bool>, Face> faces_;  // (script, bold)
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  void* thaiBreaker_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace sino

@@ -1,0 +1,287 @@
+#include "engine/ui_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input_state.h"
+
+namespace sino {
+
+namespace {
+
+bool usable(const Button* b) { return b && b->interactable && b->isActiveAndEnabled(); }
+
+Button* buttonOn(const GameObject& o) {
+  for (auto& c : o.components())
+    if (auto* b = dynamic_cast<Button*>(c.get()); b && !c->destroyed() && b->enabled()) return b;
+  return nullptr;
+}
+
+bool blocksPointer(const GameObject& o) {
+  for (auto& c : o.components()) {
+    if (c->destroyed() || !c->enabled()) continue;
+    if (auto* img = dynamic_cast<Image*>(c.get()); img && img->raycastTarget) return true;
+    if (dynamic_cast<RawImage*>(c.get()) || dynamic_cast<Button*>(c.get())) return true;
+  }
+  return false;
+}
+
+ScrollRect* scrollAbove(GameObject* o) {
+  for (; o; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* s = dynamic_cast<ScrollRect*>(c.get()); s && !c->destroyed() && s->enabled()) return s;
+  return nullptr;
+}
+
+float centreX(const ScreenRect& r) { return r.x + r.w / 2; }
+float centreY(const ScreenRect& r) { return r.y + r.h / 2; }
+
+}  // namespace
+
+std::vector<UiInput::Drawn> UiInput::drawList() const {
+  std::vector<Drawn> out;
+  std::vector<std::size_t> open;
+  walkUi(
+      runtime_.root(), {},
+      [&](GameObject& o, const UiFrame& f) {
+        open.push_back(out.size());
+        Button* b = buttonOn(o);
+        out.push_back({&o, f.rect(), f.clip, blocksPointer(o), usable(b) ? b : nullptr, 0});
+        return true;
+      },
+      [&](GameObject&, const UiFrame&) {
+        out[open.back()].subtreeEnd = out.size();
+        open.pop_back();
+      });
+  return out;
+}
+
+GameObject* UiInput::hitObject(Vec2 p) const {
+  auto list = drawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (it->blocks && it->rect.contains(p) && it->clip.contains(p)) return it->object;
+  return nullptr;
+}
+
+Button* UiInput::buttonAt(Vec2 p) const {
+  for (GameObject* o = hitObject(p); o; o = o->parent())
+    if (Button* b = buttonOn(*o)) return usable(b) ? b : nullptr;
+  return nullptr;
+}
+
+void UiInput::setHovered(Button* b) {
+  Button* old = hovered_.get();
+  if (old == b) return;
+  hovered_ = b;
+  if (old) {
+    old->hovered = false;
+    old->onPointerExit.Invoke();
+  }
+  if (b && hovered_.get() == b) {
+    b->hovered = true;
+    b->onPointerEnter.Invoke();
+  }
+}
+
+void UiInput::pointerMove(Vec2 p) {
+  Vec2 last = pointer_;
+  pointer_ = p;
+  pointerInside_ = true;
+  input::setPointer(p, down_);
+  if (down_ && !dragging_ && dragScroll_) {
+    float dx = p.x - downAt_.x, dy = p.y - downAt_.y;
+    if (std::sqrt(dx * dx + dy * dy) > kDragThreshold) {
+      dragging_ = true;
+      if (Button* b = pressed_.get()) b->pressed = false;
+      pressed_.reset();
+      setHovered(nullptr);
+      last = downAt_;
+    }
+  }
+  if (dragging_) {
+    if (ScrollRect* s = dragScroll_.get()) {
+      float scale = frameOf(*s->gameObject()).sy;
+      // Content follows the finger: dragging up shows what lies further down.
+      if (scale > 0) s->ScrollBy(-(p.y - last.y) / scale);
+    }
+    return;
+  }
+  Button* under = buttonAt(p);
+  if (Button* b = pressed_.get()) b->pressed = under == b;
+  setHovered(under);
+}
+
+void UiInput::pointerDown(Vec2 p) {
+  pointer_ = downAt_ = p;
+  pointerInside_ = true;
+  down_ = true;
+  dragging_ = false;
+  input::setPointer(p, true);
+  GameObject* hit = hitObject(p);
+  dragScroll_ = scrollAbove(hit);
+  Button* b = buttonAt(p);
+  setHovered(b);
+  pressed_ = b;
+  if (b) b->pressed = true;
+}
+
+void UiInput::pointerUp(Vec2 p) {
+  pointer_ = p;
+  input::setPointer(p, false);
+  Button* b = pressed_.get();
+  bool press = b && !dragging_ && buttonAt(p) == b;
+  release();
+  if (press) b->Press();
+}
+
+void UiInput::release() {
+  if (Button* b = pressed_.get()) b->pressed = false;
+  pressed_.reset();
+  dragScroll_.reset();
+  down_ = false;
+  dragging_ = false;
+}
+
+void UiInput::pointerLeave() {
+  pointerInside_ = false;
+  if (!down_) setHovered(nullptr);
+}
+
+void UiInput::wheel(Vec2 p, float notches) {
+  if (ScrollRect* s = scrollAbove(hitObject(p))) {
+    float scale = frameOf(*s->gameObject()).sy;
+    if (scale > 0) s->ScrollBy(-notches * kWheelStep / scale);
+  }
+}
+
+std::vector<Button*> UiInput::focusOrder() const {
+  auto list = drawList();
+  struct Entry {
+    Button* button;
+    ScreenRect rect;
+  };
+  std::vector<Entry> found;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Drawn& d = list[i];
+    if (!d.button || d.rect.empty()) continue;
+    bool covered = false;
+    for (std::size_t j = d.subtreeEnd; j < list.size() && !covered; ++j)
+      covered = list[j].blocks && list[j].rect.intersect(list[j].clip).covers(d.rect);
+    if (!covered) found.push_back({d.button, d.rect});
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Entry& a, const Entry& b) { return centreY(a.rect) < centreY(b.rect); });
+  // Rows: a button whose centre lies within half the height of the row's
+  // first button joins that row; each row reads left to right.
+  std::vector<Button*> out;
+  for (std::size_t start = 0; start < found.size();) {
+    std::size_t end = start + 1;
+    const ScreenRect& head = found[start].rect;
+    while (end < found.size() && centreY(found[end].rect) - centreY(head) < head.h / 2) ++end;
+    std::stable_sort(found.begin() + start, found.begin() + end,
+                     [](const Entry& a, const Entry& b) { return centreX(a.rect) < centreX(b.rect); });
+    for (std::size_t i = start; i < end; ++i) out.push_back(found[i].button);
+    start = end;
+  }
+  return out;
+}
+
+void UiInput::setFocused(Button* b) {
+  Button* old = focused_.get();
+  if (old == b) return;
+  if (old) old->focused = false;
+  focused_ = b;
+  if (b) {
+    b->focused = true;
+    scrollIntoView(*b);
+  }
+}
+
+void UiInput::scrollIntoView(Button& b) {
+  ScrollRect* s = scrollAbove(b.gameObject());
+  if (!s) return;
+  UiFrame view = frameOf(*s->gameObject());
+  ScreenRect r = frameOf(*b.gameObject()).rect(), v = view.rect();
+  if (view.sy <= 0) return;
+  if (r.bottom() > v.bottom()) s->ScrollBy((r.bottom() - v.bottom()) / view.sy);
+  else if (r.y < v.y) s->ScrollBy((r.y - v.y) / view.sy);
+}
+
+void UiInput::navigate(Nav nav) {
+  if (nav == Nav::Back) return input::queueBackKey();
+  if (nav == Nav::Activate) {
+    if (Button* b = focused_.get(); usable(b)) b->Press();
+    return;
+  }
+  auto order = focusOrder();
+  if (order.empty()) return setFocused(nullptr);
+  auto it = std::find(order.begin(), order.end(), focused_.get());
+  bool forward = nav == Nav::Next || nav == Nav::Down || nav == Nav::Right;
+  if (it == order.end()) return setFocused(forward ? order.front() : order.back());
+  std::size_t i = static_cast<std::size_t>(it - order.begin());
+  switch (nav) {
+    case Nav::Next: return setFocused(order[(i + 1) % order.size()]);
+    case Nav::Previous: return setFocused(order[(i + order.size() - 1) % order.size()]);
+    case Nav::Right:
+      if (i + 1 < order.size()) setFocused(order[i + 1]);
+      return;
+    case Nav::Left:
+      if (i > 0) setFocused(order[i - 1]);
+      return;
+    case Nav::Up:
+    case Nav::Down: {
+      // The nearest row beyond this one, then the button in it closest horizontally.
+      ScreenRect here = frameOf(*order[i]->gameObject()).rect();
+      struct Candidate {
+        Button* button;
+        float row, dx;
+      };
+      std::vector<Candidate> beyond;
+      for (Button* b : order) {
+        ScreenRect r = frameOf(*b->gameObject()).rect();
+        float dy = centreY(r) - centreY(here);
+        if (nav == Nav::Up) dy = -dy;
+        if (dy >= here.h / 2) beyond.push_back({b, dy, std::fabs(centreX(r) - centreX(here))});
+      }
+      if (beyond.empty()) return;
+      float nearest = beyond.front().row;
+      for (auto& c : beyond) nearest = std::min(nearest, c.row);
+      Button* best = nullptr;
+      float bestDx = 0;
+      for (auto& c : beyond)
+        if (c.row <= nearest + here.h / 2 && (!best || c.dx < bestDx)) {
+          best = c.button;
+          bestDx = c.dx;
+        }
+      if (best) setFocused(best);
+      return;
+    }
+    default: return;
+  }
+}
+
+void UiInput::update() {
+  if (Button* b = hovered_.get(); b && !usable(b)) {
+    b->hovered = false;
+    hovered_.reset();
+  }
+  if (Button* b = pressed_.get(); b && !usable(b)) release();
+  if (Button* b = focused_.get()) {
+    bool keep = usable(b);
+    if (keep) {
+      auto order = focusOrder();
+      keep = std::find(order.begin(), order.end(), b) != order.end();
+    }
+    if (!keep) {
+      b->focused = false;
+      focused_.reset();
+    }
+  }
+  if (pointerInside_ && !dragging_) {
+    Button* under = buttonAt(pointer_);
+    if (Button* b = pressed_.get()) b->pressed = under == b;
+    setHovered(under);
+  }
+}
+
+}  // namespace sino

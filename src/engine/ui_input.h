@@ -1,0 +1,89 @@
+// Pointer and keyboard input on the widget model, without any device: the
+// window front end feeds pointer events in canvas coordinates and navigation
+// keys; this finds the button under the pointer, keeps the hover, press and
+// focus flags of the buttons, raises their events, scrolls scrolling views
+// and moves the keyboard focus.
+//
+// Hit test: the topmost (last drawn) active object under the pointer that is
+// a raycast target (an enabled Image with raycastTarget, an enabled RawImage,
+// or a Button) takes the pointer; from it the nearest enabled, interactable
+// Button up the parents is the one hit. Texts never block. An object outside
+// the rectangle of an enclosing ScrollRect cannot be hit.
+//
+// Focus: interactable buttons active in the hierarchy, not covered by a later
+// drawn raycast target outside their own subtree that spans the whole button
+// (a popup's backdrop covers everything under it, so focus stays inside an
+// open popup), in reading order: rows top to bottom, each row left to right.
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime.h"
+#include "engine/ui_geometry.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+class UiInput {
+ public:
+  enum class Nav { Next, Previous, Up, Down, Left, Right, Activate, Back };
+
+  // Canvas units the pointer travels before a press inside a scrolling view
+  // becomes a drag that scrolls it.
+  static constexpr float kDragThreshold = 24;
+  // Canvas units one wheel notch scrolls.
+  static constexpr float kWheelStep = 160;
+
+  explicit UiInput(Runtime& runtime) : runtime_(runtime) {}
+
+  void pointerMove(Vec2 canvas);
+  void pointerDown(Vec2 canvas);
+  void pointerUp(Vec2 canvas);
+  // The pointer left the window, or a touch ended: nothing is hovered.
+  void pointerLeave();
+  // Wheel notches at the pointer; positive scrolls towards the top.
+  void wheel(Vec2 canvas, float notches);
+  void navigate(Nav nav);
+
+  // Once per frame after the frame step: drops hover, press and focus from
+  // buttons that went away or cannot be used, and hovers what moved under a
+  // still pointer.
+  void update();
+
+  Button* hovered() const { return hovered_.get(); }
+  Button* focused() const { return focused_.get(); }
+  // The object that takes the pointer at `canvas` (see above), or null.
+  GameObject* hitObject(Vec2 canvas) const;
+  // The button hit at `canvas`, or null.
+  Button* buttonAt(Vec2 canvas) const;
+  // The buttons the keyboard focus may visit, in reading order.
+  std::vector<Button*> focusOrder() const;
+
+ private:
+  struct Drawn {
+    GameObject* object;
+    ScreenRect rect;
+    ScreenRect clip;
+    bool blocks;
+    Button* button;  // a usable button on this object
+    std::size_t subtreeEnd;  // index after the last descendant
+  };
+  std::vector<Drawn> drawList() const;
+  void setHovered(Button* b);
+  void setFocused(Button* b);
+  void release();
+  void scrollIntoView(Button& b);
+
+  Runtime& runtime_;
+  Ref<Button> hovered_;
+  Ref<Button> pressed_;
+  Ref<Button> focused_;
+  Ref<ScrollRect> dragScroll_;
+  bool down_ = false;
+  bool dragging_ = false;
+  bool pointerInside_ = false;
+  Vec2 pointer_;
+  Vec2 downAt_;
+};
+
+}  // namespace sino

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/registry.h"
+
+namespace sino {
+
+// The online services' classes in the registry.
+void describeServices(Registry& reg);
+
+}  // namespace sino

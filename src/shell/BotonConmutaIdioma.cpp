@@ -1,0 +1,40 @@
+#include "shell/BotonConmutaIdioma.h"
+
+#include "platform/settings.h"
+#include "shell/CambiaIdioma.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+// Hidden while the language changed elsewhere: shown, it follows at once.
+void BotonConmutaIdioma::OnEnable() { CompruebaBandera(); }
+
+void BotonConmutaIdioma::Update() { CompruebaBandera(); }
+
+void BotonConmutaIdioma::muestra(const Picture& bandera) {
+  if (Text* t = textoBoton.get()) t->text = bandera.name();
+  if (Image* i = banderaBoton.get()) i->sprite = bandera;
+  idiomaBoton = bandera.name();
+}
+
+void BotonConmutaIdioma::CompruebaBandera() {
+  idiomaNuevo = idiomaGuardado();
+  if (idiomaNuevo == idiomaBoton) return;
+  for (const Picture& bandera : banderas)
+    if (bandera.name() == idiomaNuevo) muestra(bandera);
+}
+
+void BotonConmutaIdioma::AbrePopupIdiomas() {
+  if (IniciandoApp* app = IniciandoApp::instance) app->PopupAbre(app->popupIdiomas.get());
+}
+
+void BotonConmutaIdioma::CambiaBanderaBoton() {
+  if (banderas.empty()) return;
+  numeroBandera += 1;
+  if (numeroBandera < 0 || numeroBandera >= static_cast<std::int32_t>(banderas.size())) numeroBandera = 0;
+  const Picture& bandera = banderas[static_cast<std::size_t>(numeroBandera)];
+  muestra(bandera);
+  settings().SetString(claveIdioma(), idiomaBoton);
+}
+
+}  // namespace sino

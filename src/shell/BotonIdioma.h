@@ -1,0 +1,24 @@
+// One item of the language list: its check mark shows exactly while the
+// stored language is this item's language.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class BotonIdioma : public Behaviour {
+ public:
+  Ref<GameObject> objetoOk;  // the check mark
+  std::string idiomaBoton;   // this item's language name
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void compruebaMarca();
+};
+
+}  // namespace sino

@@ -1,0 +1,78 @@
+#include "shell/CambiaIdioma.h"
+
+#include <utility>
+
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+std::string claveIdioma() { return IniciandoApp::instance ? IniciandoApp::instance->keyIdioma : "IDIOMA"; }
+
+std::string idiomaGuardado() { return settings().GetString(claveIdioma()); }
+
+std::string* CambiaIdioma::slotDe(std::string_view idioma) {
+  // Names as the platform gives the device languages, compared exactly. Both
+  // spellings of simplified Chinese share one slot.
+  static constexpr std::pair<std::string_view, std::string CambiaIdioma::*> tabla[] = {
+      {"Spanish", &CambiaIdioma::textEsp},
+      {"English", &CambiaIdioma::textEng},
+      {"ChineseSimplified", &CambiaIdioma::textChn},
+      {"Chinese", &CambiaIdioma::textChn},
+      {"German", &CambiaIdioma::textDeu},
+      {"French", &CambiaIdioma::textFra},
+      {"Greek", &CambiaIdioma::textGre},
+      {"Indonesian", &CambiaIdioma::textIna},
+      {"Italian", &CambiaIdioma::textIta},
+      {"Japanese", &CambiaIdioma::textJpn},
+      {"Korean", &CambiaIdioma::textKor},
+      {"Polish", &CambiaIdioma::textPol},
+      {"Dutch", &CambiaIdioma::texPra},
+      {"Portuguese", &CambiaIdioma::texPrt},
+      {"Romanian", &CambiaIdioma::texRou},
+      {"Russian", &CambiaIdioma::texRus},
+      {"Swedish", &CambiaIdioma::texSwe},
+      {"Thai", &CambiaIdioma::texTha},
+      {"Turkish", &CambiaIdioma::texTur},
+      {"ChineseTraditional", &CambiaIdioma::texTwn},
+      {"Ukrainian", &CambiaIdioma::texUkr},
+  };
+  for (auto& [nombre, slot] : tabla)
+    if (nombre == idioma) return &(this->*slot);
+  return nullptr;
+}
+
+// The object may have been hidden while the language changed, when no
+// per-frame check ran: showing it brings the text up to date at once.
+void CambiaIdioma::OnEnable() { CambiaIdiomaExterno(); }
+
+void CambiaIdioma::Start() { CambiaIdiomaExterno(); }
+
+void CambiaIdioma::Update() {
+  std::string guardado = idiomaGuardado();
+  if (guardado == idiomaNuevo) return;
+  idiomaNuevo = std::move(guardado);
+  CambiaTextos();
+}
+
+void CambiaIdioma::CambiaIdiomaExterno() {
+  if (!objetoTexto) objetoTexto = gameObject();
+  idiomaNuevo = idiomaGuardado();
+  CambiaTextos();
+}
+
+void CambiaIdioma::CambiaTextos() {
+  const std::string* slot = idiomaNuevo == "English" ? &textEng : slotDe(idiomaNuevo);
+  if (!slot || slot->empty()) slot = &textEng;
+  IdiomaCambia(*slot);
+}
+
+void CambiaIdioma::IdiomaCambia(std::string texto) {
+  // The toolkit has one kind of text label.
+  GameObject* o = objetoTexto.get();
+  if (!o) return;
+  if (Text* t = o->GetComponent<Text>()) t->text = std::move(texto);
+}
+
+}  // namespace sino

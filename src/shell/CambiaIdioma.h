@@ -1,0 +1,46 @@
+// A localised text: one text per language slot, and the slot of the language
+// in force written into the text label of `objetoTexto`. The language in
+// force is the name in the settings store under the app shell's language key;
+// the text notices a change within one frame, and refreshes itself whenever
+// its object is shown, so a text on a popup that was hidden during the change
+// is right at the moment it appears.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene.h"
+
+namespace sino {
+
+// The settings-store key of the language in force: the app shell's
+// `keyIdioma` when the shell exists, else "IDIOMA".
+std::string claveIdioma();
+// The name of the language in force, as stored.
+std::string idiomaGuardado();
+
+class CambiaIdioma : public Behaviour {
+ public:
+  Ref<GameObject> objetoTexto;  // empty: the own object
+  std::string idiomaNuevo;      // the language whose text is shown now
+  std::string textEsp, textEng, textChn, textDeu, textFra, textGre, textIna, textIta, textJpn, textKor, textPol,
+      texPra, texPrt, texRou, texRus, texSwe, texTha, texTur, texTwn, texUkr;
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+  // Refreshes the text at once from the stored language (other behaviours
+  // call it after changing a slot).
+  void CambiaIdiomaExterno();
+  // Writes the text of `idiomaNuevo` (English when its slot is empty).
+  void CambiaTextos();
+  // Writes `texto` into the text label of `objetoTexto`, if it has one.
+  void IdiomaCambia(std::string texto);
+
+  // The slot field that serves language `idioma`; null for a name outside the
+  // table (such names show English).
+  std::string* slotDe(std::string_view idioma);
+};
+
+}  // namespace sino
