@@ -15,23 +15,31 @@ std::string FileResources::find(const std::string& path, std::initializer_list<c
   // Paths come from layout data and the question document: refuse anything
   // that would climb out of the assets folder.
   if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return "";
-  auto slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash);
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::set<std::string>& names = folder(dir);
+  std::string_view view = path;
+  auto slash = view.rfind('/');
+  std::string_view dir = slash == std::string::npos ? std::string_view() : view.substr(0, slash);
+  std::string_view base = slash == std::string::npos ? view : view.substr(slash + 1);
+  const FolderIndex& index = folder(dir);
+  stem_.assign(base);
+  auto it = index.find(stem_);
+  if (it == index.end()) return "";
   for (const char* ext : extensions)
-    if (names.count(base + ext)) return (fs::path(root_) / (path + ext)).string();
+    for (auto& present : it->second)
+      if (present == ext) return (fs::path(root_) / (path + ext)).string();
   return "";
 }
 
-const std::set<std::string>& FileResources::folder(const std::string& relativeFolder) const {
+const FileResources::FolderIndex& FileResources::folder(std::string_view relativeFolder) const {
   auto it = folders_.find(relativeFolder);
   if (it != folders_.end()) return it->second;
-  std::set<std::string> names;
+  FolderIndex names;
   std::error_code ec;
-  for (fs::directory_iterator d(fs::path(root_) / relativeFolder, ec), end; !ec && d != end; d.increment(ec))
-    if (d->is_regular_file(ec)) names.insert(d->path().filename().string());
-  return folders_.emplace(relativeFolder, std::move(names)).first->second;
+  for (fs::directory_iterator d(fs::path(root_) / relativeFolder, ec), end; !ec && d != end; d.increment(ec)) {
+    if (!d->is_regular_file(ec)) continue;
+    fs::path p = d->path().filename();
+    names[p.stem().string()].push_back(p.extension().string());
+  }
+  return folders_.emplace(std::string(relativeFolder), std::move(names)).first->second;
 }
 
 std::optional<std::string> FileResources::loadText(const std::string& path) {

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <vector>
 #include <string>
 
 #include "platform/audio.h"
@@ -25,11 +26,14 @@ class FileResources : public Resources {
  private:
   // The file names of each folder asked about, read once: looking up
   // thousands of photos then costs no file-system call each.
-  const std::set<std::string>& folder(const std::string& relativeFolder) const;
+  // For each folder: file stem -> the extensions present ("FOTO_001" -> {".png"}).
+  using FolderIndex = std::unordered_map<std::string, std::vector<std::string>>;
+  const FolderIndex& folder(std::string_view relativeFolder) const;
 
   std::string root_;
   std::map<std::string, AudioClip> clips_;
-  mutable std::map<std::string, std::set<std::string>> folders_;
+  mutable std::map<std::string, FolderIndex, std::less<>> folders_;
+  mutable std::string stem_;
 };
 
 // The length in seconds of a RIFF WAVE file's sound, or 0 when it is not one.

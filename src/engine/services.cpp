@@ -208,8 +208,19 @@ std::string dependencyStatusName(DependencyStatus status) {
 }
 
 std::string Picture::name() const {
-  auto slash = path_.rfind('/');
-  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+  const std::string& p = path();
+  auto slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+const std::string& Picture::empty() {
+  static const std::string nothing;
+  return nothing;
+}
+
+const std::shared_ptr<const PixelData>& Picture::pixels() const {
+  static const std::shared_ptr<const PixelData> none;
+  return data_ ? data_->pixels : none;
 }
 
 }  // namespace sino

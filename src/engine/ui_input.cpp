@@ -63,6 +63,16 @@ GameObject* UiInput::hitObject(Vec2 p) const {
   return nullptr;
 }
 
+ScrollRect* UiInput::scrollAt(Vec2 p) const {
+  if (GameObject* hit = hitObject(p)) return scrollAbove(hit);
+  // Over no raycast target: the last drawn scrolling view under the pointer.
+  auto list = drawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (it->rect.contains(p) && it->clip.contains(p))
+      if (ScrollRect* s = scrollAbove(it->object); s && s->gameObject() == it->object) return s;
+  return nullptr;
+}
+
 Button* UiInput::buttonAt(Vec2 p) const {
   for (GameObject* o = hitObject(p); o; o = o->parent())
     if (Button* b = buttonOn(*o)) return usable(b) ? b : nullptr;
@@ -117,8 +127,7 @@ void UiInput::pointerDown(Vec2 p) {
   down_ = true;
   dragging_ = false;
   input::setPointer(p, true);
-  GameObject* hit = hitObject(p);
-  dragScroll_ = scrollAbove(hit);
+  dragScroll_ = scrollAt(p);
   Button* b = buttonAt(p);
   setHovered(b);
   pressed_ = b;
@@ -148,7 +157,7 @@ void UiInput::pointerLeave() {
 }
 
 void UiInput::wheel(Vec2 p, float notches) {
-  if (ScrollRect* s = scrollAbove(hitObject(p))) {
+  if (ScrollRect* s = scrollAt(p)) {
     float scale = frameOf(*s->gameObject()).sy;
     if (scale > 0) s->ScrollBy(-notches * kWheelStep / scale);
   }

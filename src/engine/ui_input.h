@@ -73,6 +73,9 @@ class UiInput {
   void setFocused(Button* b);
   void release();
   void scrollIntoView(Button& b);
+  // The scrolling view a drag or the wheel at `canvas` moves: the one around
+  // the object hit, or over no target at all, the topmost view there.
+  ScrollRect* scrollAt(Vec2 canvas) const;
 
   Runtime& runtime_;
   Ref<Button> hovered_;

@@ -20,25 +20,31 @@ struct PixelData {
   std::vector<std::uint8_t> rgba;
 };
 
-// A picture: a resource file, or pixels in memory.
+// A picture: a resource file, or pixels in memory. Small to copy: one
+// shared handle, so a bank of many questions carries its photos cheaply.
 class Picture {
  public:
   Picture() = default;
-  Picture(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {}
+  Picture(std::string path, std::string file)
+      : data_(std::make_shared<const Data>(Data{std::move(path), std::move(file), nullptr})) {}
   explicit Picture(std::shared_ptr<const PixelData> pixels, std::string name = "pixels")
-      : path_(std::move(name)), pixels_(std::move(pixels)) {}
+      : data_(std::make_shared<const Data>(Data{std::move(name), "", std::move(pixels)})) {}
 
-  explicit operator bool() const { return !path_.empty(); }
-  const std::string& path() const { return path_; }  // "FOTOS/FOTO_007"
-  std::string name() const;                          // "FOTO_007"
-  const std::string& file() const { return file_; }  // the file on disk, if any
-  const std::shared_ptr<const PixelData>& pixels() const { return pixels_; }
-  bool operator==(const Picture& o) const { return path_ == o.path_ && pixels_ == o.pixels_; }
+  explicit operator bool() const { return data_ && !data_->path.empty(); }
+  const std::string& path() const { return data_ ? data_->path : empty(); }  // "FOTOS/FOTO_007"
+  std::string name() const;                                                  // "FOTO_007"
+  const std::string& file() const { return data_ ? data_->file : empty(); }  // the file on disk, if any
+  const std::shared_ptr<const PixelData>& pixels() const;
+  bool operator==(const Picture& o) const { return path() == o.path() && pixels() == o.pixels(); }
 
  private:
-  std::string path_;
-  std::string file_;
-  std::shared_ptr<const PixelData> pixels_;
+  struct Data {
+    std::string path;
+    std::string file;
+    std::shared_ptr<const PixelData> pixels;
+  };
+  static const std::string& empty();
+  std::shared_ptr<const Data> data_;
 };
 
 class Resources {

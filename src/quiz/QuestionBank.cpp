@@ -1,8 +1,6 @@
 // The question bank of the quiz controller: the document (remote when
 // online, the app's own text otherwise) becomes the list of questions, in
 // the play order kept for this installation.
-#include <unordered_map>
-
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -80,18 +78,21 @@ void MotorJuego::SetUpQuestions() {
   std::vector<Question> built;
   built.reserve(static_cast<std::size_t>(std::max(0, totalPreguntas)));
   std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0;
+  std::string photo = "FOTOS/FOTO_";
   for (std::int32_t i = 0; i < totalPreguntas; ++i) {
-    std::optional<Question> q = questionFromLine(questions[i], i + 1);
-    if (!q) {
+    Question& q = built.emplace_back();
+    if (!fillQuestion(q, questions[i], i + 1)) {
+      built.pop_back();
       Log("question document: line " + std::to_string(i + 1) + " has fewer than 8 fields and is skipped");
       continue;
     }
     if (segundos > 0) {
       if (app) app->tiempoNivel = segundos;
-      q->segundosNivel = segundos;
+      q.segundosNivel = segundos;
     }
-    q->foto = resources().picture("FOTOS/FOTO_" + q->ID);
-    built.push_back(std::move(*q));
+    photo.resize(11);
+    photo += q.ID;
+    q.foto = resources().picture(photo);
   }
   numerosDePreguntas = static_cast<std::int32_t>(built.size());
   if (holder) holder->questions = built;
@@ -116,12 +117,7 @@ void MotorJuego::Reorder() {
   } else {
     ordenPreguntasLocales = store.GetString(kOrdenGuardado);
     newOrder = cutOrder(ordenPreguntasLocales);
-    std::unordered_map<std::string, const Question*> byId;
-    byId.reserve(questionsList.size());
-    for (auto& q : questionsList) byId.emplace(q.ID, &q);
-    ordered.reserve(newOrder.size());
-    for (auto& piece : newOrder)
-      if (auto it = byId.find(piece); it != byId.end()) ordered.push_back(*it->second);
+    ordered = orderQuestions(std::move(questionsList), newOrder);
   }
   if (holder) holder->questions = ordered;
   questionsList = std::move(ordered);

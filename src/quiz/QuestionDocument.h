@@ -22,5 +22,11 @@ std::string identifierOf(int number);
 // The question of line `number`, or nothing when the line has fewer than
 // eight fields. A carriage return that ends the age is dropped.
 std::optional<Question> questionFromLine(std::string_view line, int number);
+// The same, filling `q` in place; false (and `q` untouched) for a short line.
+bool fillQuestion(Question& q, std::string_view line, int number);
+// The questions named by the pieces of a play order, in its order: a piece
+// names the question whose identifier it equals; a piece named twice plays
+// twice, pieces that name nothing are skipped.
+std::vector<Question> orderQuestions(std::vector<Question> bank, const std::vector<std::string>& pieces);
 
 }  // namespace sino

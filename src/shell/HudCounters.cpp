@@ -50,8 +50,9 @@ void ValorMonedasShop::Start() { Update(); }
 void ValorMonedasShop::Update() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  refresh(textoNumeroMonedas, *this, app->valorMonedasRewardShop, mostrado_, escrito_,
-          "+" + atLeastZero(app->valorMonedasRewardShop));
+  std::string text = "+";
+  text += atLeastZero(app->valorMonedasRewardShop);
+  refresh(textoNumeroMonedas, *this, app->valorMonedasRewardShop, mostrado_, escrito_, text);
 }
 
 }  // namespace sino

@@ -14,6 +14,8 @@ status=0
 run_part() {
   local file=$1 args expect
   args=$(sed -n 's/^#@ args: //p' "$file" | tr '\n' ' ')
+  # @DIR@ stands for the folder of the scenario, for its data files.
+  args=${args//@DIR@/$(cd "$(dirname "$script")" && pwd)}
   expect=$(sed -n 's/^#@ expect-status //p' "$file" | tail -n1)
   expect=${expect:-0}
   local fresh=""

@@ -160,6 +160,13 @@ void SdlRenderer::leave(GameObject& o, const UiFrame& f) {
 
 // ---------------------------------------------------------------- shapes
 
+void SdlRenderer::fillRect(const SDL_FRect& dst, SDL_Color c) {
+  // An opaque fill needs no blending, which the software renderer does per pixel.
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &dst);
+}
+
 SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outline) {
   if (w <= 0 || h <= 0) return nullptr;
   std::string key = std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(std::lround(radius * 4)) +
@@ -177,12 +184,7 @@ SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outlin
 
 void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, float outline) {
   if (color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  if (radius <= 0.5f && outline <= 0) {
-    SDL_Color s = toSdl(color);
-    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-    SDL_RenderFillRectF(renderer_, &dst);
-    return;
-  }
+  if (radius <= 0.5f && outline <= 0) return fillRect(dst, toSdl(color));
   Cached* c = shape(static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), radius, outline);
   if (!c) return;
   tint(c->texture, color);
@@ -200,8 +202,7 @@ void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& 
     if (tex) {
       SDL_RenderCopyF(renderer_, tex, src, &d);
     } else {
-      SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-      SDL_RenderFillRectF(renderer_, &d);
+      fillRect(d, s);
     }
   };
   if (amount >= 1) return plain(dst, nullptr);
@@ -248,11 +249,17 @@ void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& 
 
 SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH, float radius) {
   if (!p || (!p.pixels() && p.file().empty())) return nullptr;
-  std::string key = p.pixels() ? "m:" + std::to_string(reinterpret_cast<std::uintptr_t>(p.pixels().get()))
-                               : "f:" + p.file();
+  std::string key(p.pixels() ? "m:" : "f:");
+  key += p.pixels() ? std::to_string(reinterpret_cast<std::uintptr_t>(p.pixels().get())) : p.file();
   bool masked = maskW > 0 && maskH > 0;
-  if (masked)
-    key += "|" + std::to_string(maskW) + "x" + std::to_string(maskH) + "r" + std::to_string(std::lround(radius * 4));
+  if (masked) {
+    key += '|';
+    key += std::to_string(maskW);
+    key += 'x';
+    key += std::to_string(maskH);
+    key += 'r';
+    key += std::to_string(std::lround(radius * 4));
+  }
   Cached& c = pictures_[key];
   c.used = frame_;
   if (c.texture || c.failed) return c.texture ? &c : nullptr;

@@ -99,6 +99,7 @@ class SdlRenderer {
   void drawFocusRing(const GameObject& o, const UiFrame& f);
   // Fills `dst` (output pixels) with `color`, a rounded rectangle when
   // radius > 0, an outline ring of `outline` pixels when outline > 0.
+  void fillRect(const SDL_FRect& dst, SDL_Color color);
   void drawShape(const SDL_FRect& dst, Color color, float radius, float outline);
   // Draws `tex` (or a plain colour when null) into `dst`, the part given by
   // the fill settings.

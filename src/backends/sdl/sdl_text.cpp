@@ -115,9 +115,20 @@ std::string findFontFile(const std::string& known, const std::string& fileName) 
   return "";
 }
 
-std::vector<std::uint8_t> readFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Font files are read once per process and shared by every engine.
+std::shared_ptr<const std::vector<std::uint8_t>> fontData(const std::string& file) {
+  static std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> cache;
+  if (auto it = cache.find(file); it != cache.end()) return it->second;
+  auto data = std::make_shared<std::vector<std::uint8_t>>();
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (in) {
+    data->resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(data->size()));
+    if (!in) data->clear();
+  }
+  cache[file] = data;
+  return data;
 }
 
 }  // namespace
@@ -158,16 +169,15 @@ TextEngine::TextEngine() {
       {TextScript::Thai, true, "Loma Bold", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", "Loma-Bold.ttf", false},
   };
   started_ = true;
-  std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> loaded;
   for (auto& w : wanted) {
     std::string file = findFontFile(w.known, w.file);
     if (file.empty()) continue;
-    if (!loaded.count(file)) loaded[file] = std::make_shared<const std::vector<std::uint8_t>>(readFile(file));
-    if (loaded[file]->empty()) continue;
+    auto data = fontData(file);
+    if (data->empty()) continue;
     Face f;
     f.name = w.name;
     f.file = file;
-    f.data = loaded[file];
+    f.data = data;
     f.syntheticBold = w.syntheticBold;
     faces_[{static_cast<int>(w.script), w.bold}] = std::move(f);
   }

@@ -1,0 +1,149 @@
+// The remote configuration service against a local HTTP server: good
+// documents, server errors, documents that are not JSON, a server too slow
+// to answer, and values kept on the device between runs.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "backends/local_services/local_remote_config.h"
+
+namespace sino {
+namespace {
+
+class RemoteServer {
+ public:
+  RemoteServer() {
+    server_.Get("/good", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"version": "2.0.0", "frecuenciaAnuncios": 12.9, "order": "001 002"})", "application/json");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server_.Get("/html", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("<html>maintenance</html>", "text/html");
+    });
+    server_.Get("/list", [](const httplib::Request&, httplib::Response& res) { res.set_content("[1, 2]", "application/json"); });
+    server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+      res.set_content("{}", "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~RemoteServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST(RemoteDocument, HttpAnswersBecomeValuesOrAReason) {
+  RemoteServer server;
+  struct Case {
+    const char* path;
+    bool ok;
+    const char* reason;
+  } cases[] = {
+      {"/good", true, ""},
+      {"/missing", false, "HTTP 404"},
+      {"/broken", false, "HTTP 500"},
+      {"/html", false, "not JSON"},
+      {"/list", false, "not a JSON object"},
+      {"/slow", false, "failed"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    RemoteFetchResult r = fetchRemoteDocument(RemoteSource::parse(server.url(c.path)), 1, 1);
+    EXPECT_EQ(r.ok, c.ok) << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    if (r.ok) {
+      EXPECT_EQ(r.values["version"], "2.0.0");
+      EXPECT_EQ(r.values["frecuenciaAnuncios"], "12.9") << "numbers are read through their text form";
+    }
+  }
+}
+
+TEST(RemoteDocument, NothingListensOnTheAddress) {
+  RemoteFetchResult r = fetchRemoteDocument(RemoteSource::parse("http://127.0.0.1:1/config.json"), 1, 1);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("failed"), std::string::npos);
+}
+
+TEST(RemoteDocument, SourcesAreRecognised) {
+  EXPECT_EQ(RemoteSource::parse("off").kind, RemoteSource::Kind::Off);
+  EXPECT_EQ(RemoteSource::parse("https://x.example/c.json").kind, RemoteSource::Kind::Http);
+  EXPECT_EQ(RemoteSource::parse("assets/remote/config.json").kind, RemoteSource::Kind::File);
+}
+
+// Runs what the service hands to the main thread, as the frame loop would.
+struct MainThread {
+  std::vector<std::function<void()>> queue;
+  std::mutex mutex;
+  LocalRemoteConfig::Post post() {
+    return [this](std::function<void()> w) {
+      std::lock_guard lock(mutex);
+      queue.push_back(std::move(w));
+    };
+  }
+  void drainUntil(const std::shared_ptr<AsyncOp>& op) {
+    for (int i = 0; i < 400 && !op->done(); ++i) {
+      std::vector<std::function<void()>> work;
+      {
+        std::lock_guard lock(mutex);
+        work.swap(queue);
+      }
+      for (auto& w : work) w();
+      if (!op->done()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+};
+
+TEST(LocalRemoteConfig, AFailedFetchActivatesTheValuesLastFetchedOnTheDevice) {
+  RemoteServer server;
+  std::string kept = (std::filesystem::path(::testing::TempDir()) / "remote_kept.json").string();
+  std::filesystem::remove(kept);
+  {
+    MainThread main;
+    LocalRemoteConfig service(RemoteSource::parse(server.url("/good")), kept, main.post());
+    auto defaults = service.SetDefaults({{"version", std::string("1.0.0")}, {"maximoPreguntas", 0}});
+    main.drainUntil(defaults);
+    auto fetch = service.FetchAsync(0);
+    EXPECT_EQ(service.Info().lastFetchStatus, LastFetchStatus::Pending);
+    main.drainUntil(fetch);
+    EXPECT_TRUE(fetch->completed());
+    EXPECT_EQ(service.GetValue("version"), "1.0.0") << "fetched values wait for activation";
+    main.drainUntil(service.ActivateAsync());
+    EXPECT_EQ(service.GetValue("version"), "2.0.0");
+    EXPECT_EQ(service.GetValue("maximoPreguntas"), "0") << "a key never fetched reads its default";
+    EXPECT_EQ(service.GetValue("nothing"), "");
+  }
+  MainThread main;
+  LocalRemoteConfig later(RemoteSource::parse(server.url("/broken")), kept, main.post());
+  auto fetch = later.FetchAsync(0);
+  main.drainUntil(fetch);
+  EXPECT_TRUE(fetch->faulted());
+  EXPECT_NE(fetch->error.find("HTTP 500"), std::string::npos);
+  EXPECT_EQ(later.Info().lastFetchStatus, LastFetchStatus::Failure);
+  EXPECT_EQ(later.Info().lastFetchFailureReason, FetchFailureReason::Error);
+  main.drainUntil(later.ActivateAsync());
+  EXPECT_EQ(later.GetValue("version"), "2.0.0");
+}
+
+TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {
+  MainThread main;
+  LocalRemoteConfig service(RemoteSource::parse("off"), "", main.post());
+  auto check = service.CheckAndFixDependencies();
+  main.drainUntil(check);
+  EXPECT_NE(check->value, DependencyStatus::Available);
+}
+
+}  // namespace
+}  // namespace sino

@@ -1,0 +1,331 @@
+// The renderer on the software renderer over a surface (no display): small
+// object trees built by hand, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "backends/sdl/sdl_offscreen.h"
+#include "backends/sdl/sdl_text.h"
+#include "engine/runtime.h"
+#include "platform/ui.h"
+
+namespace sino {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class SdlRenderTest : public ::testing::Test {
+ protected:
+  SdlRenderTest() { runtime_.makeCurrent(); }
+
+  GameObject* add(const char* name, GameObject* parent, Rect r) {
+    GameObject* o = runtime_.createObject(name, parent);
+    o->rect = r;
+    return o;
+  }
+  Image* image(const char* name, GameObject* parent, Rect r, Color c) {
+    Image* img = add(name, parent, r)->AddComponent<Image>();
+    img->color = c;
+    return img;
+  }
+  Text* text(const char* name, Rect r, std::string s, float size = 48) {
+    Text* t = add(name, nullptr, r)->AddComponent<Text>();
+    t->text = std::move(s);
+    t->fontSize = size;
+    t->color = {1, 1, 1, 1};
+    return t;
+  }
+  // Draws on a fresh output of w x h pixels.
+  OffscreenRenderer& draw(int w = 540, int h = 960) {
+    if (!out_ || out_->surface()->w != w || out_->surface()->h != h) out_ = std::make_unique<OffscreenRenderer>(w, h);
+    EXPECT_EQ(out_->error(), "");
+    out_->draw(runtime_.root());
+    return *out_;
+  }
+  ::testing::AssertionResult is(int x, int y, Rgb want, int tolerance = 6) {
+    SDL_Color c = out_->pixel(x, y);
+    if (std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(c.r) << "," << int(c.g) << ","
+                                         << int(c.b) << ", expected " << want.r << "," << want.g << "," << want.b;
+  }
+  // Pixels brighter than mid grey inside [x0, x1) x [y0, y1).
+  int bright(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += out_->pixel(x, y).r > 128;
+    return n;
+  }
+
+  Runtime runtime_;
+  std::unique_ptr<OffscreenRenderer> out_;
+  static constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+};
+
+TEST_F(SdlRenderTest, DrawsColourRectanglesAndSkipsWhatIsHidden) {
+  // Canvas (100, 200, 400, 200) is output (50, 100, 200, 100) at half scale.
+  image("Red", nullptr, {100, 200, 400, 200}, {1, 0, 0, 1});
+  image("HiddenGreen", nullptr, {100, 200, 400, 200}, {0, 1, 0, 1})->gameObject()->SetActive(false);
+  image("DisabledGreen", nullptr, {100, 200, 400, 200}, {0, 1, 0, 1})->setEnabled(false);
+  GameObject* off = add("Off", nullptr, {0, 0, 0, 0});
+  image("GreenUnderOff", off, {100, 200, 400, 200}, {0, 1, 0, 1});
+  off->SetActive(false);
+  // Half transparent blue over the red's right part blends.
+  image("Glass", nullptr, {400, 200, 100, 200}, {0, 0, 1, 0.5f});
+  draw();
+  EXPECT_TRUE(is(51, 101, kRed));
+  EXPECT_TRUE(is(150, 150, kRed));
+  EXPECT_TRUE(is(248, 198, {128, 0, 127}, 8));
+  EXPECT_TRUE(is(49, 150, kBlack));
+  EXPECT_TRUE(is(150, 99, kBlack));
+  EXPECT_TRUE(is(251, 150, kBlack));
+}
+
+TEST_F(SdlRenderTest, RoundsCornersDrawsOutlinesAndFocusRings) {
+  image("Back", nullptr, {0, 0, 1080, 1920}, {1, 1, 1, 1});
+  // Output (50, 50, 200, 200), corner radius 40.
+  Image* card = image("Card", nullptr, {100, 100, 400, 400}, {0, 0, 1, 1});
+  card->cornerRadius = 80;
+  Image* framed = image("Framed", nullptr, {600, 100, 400, 400}, {1, 1, 1, 1});
+  framed->outlineWidth = 20;  // 10 output pixels
+  framed->outlineColor = {1, 0, 0, 1};
+  GameObject* focus = add("Focus", nullptr, {100, 1000, 400, 200});
+  focus->AddComponent<Image>()->color = {0, 0, 1, 1};
+  focus->AddComponent<Button>()->focused = true;
+  draw();
+  EXPECT_TRUE(is(51, 51, kWhite));       // the corner is cut away
+  EXPECT_TRUE(is(60, 60, kWhite));       // still outside the curve
+  EXPECT_TRUE(is(150, 150, kBlue));      // the middle is filled
+  EXPECT_TRUE(is(150, 51, kBlue));       // a straight edge is not
+  EXPECT_TRUE(is(303, 100, kRed));       // the outline ring
+  EXPECT_TRUE(is(400, 100, kWhite));     // the inside of the ring
+  // A 6-unit ring (3 output pixels) in the accent colour just outside the button.
+  EXPECT_TRUE(is(150, 498, {252, 163, 17}, 10));
+  EXPECT_TRUE(is(150, 502, {0, 0, 255}));
+  EXPECT_TRUE(is(150, 494, kWhite));
+}
+
+TEST_F(SdlRenderTest, FillAmountDrawsThePartByMethod) {
+  struct Case {
+    FillMethod method;
+    float amount;
+    Vec2 drawn, empty;  // output pixels inside the 200 x 200 square at (50, 50)
+  } cases[] = {
+      {FillMethod::Horizontal, 0.5f, {145, 150}, {155, 150}},
+      {FillMethod::Vertical, 0.5f, {150, 155}, {150, 145}},
+      // A quarter turn clockwise from the top: the top right quadrant.
+      {FillMethod::Radial360, 0.25f, {200, 100}, {100, 100}},
+      {FillMethod::Radial360, 0.75f, {100, 200}, {100, 100}},
+  };
+  Image* img = image("Fill", nullptr, {100, 100, 400, 400}, {1, 0, 0, 1});
+  img->filled = true;
+  for (auto& c : cases) {
+    img->fillMethod = c.method;
+    img->fillAmount = c.amount;
+    draw();
+    EXPECT_TRUE(is(int(c.drawn.x), int(c.drawn.y), kRed)) << int(c.method) << " " << c.amount;
+    EXPECT_TRUE(is(int(c.empty.x), int(c.empty.y), kBlack)) << int(c.method) << " " << c.amount;
+  }
+  // Half of a horizontal fill covers half the square's pixels.
+  img->fillMethod = FillMethod::Horizontal;
+  img->fillAmount = 0.5f;
+  draw();
+  EXPECT_NEAR(bright(50, 50, 250, 250), 200 * 100, 200);
+}
+
+TEST_F(SdlRenderTest, PressedButtonsShrinkAndHoveredOnesTakeTheirTint) {
+  GameObject* o = add("Button", nullptr, {100, 100, 400, 400});
+  o->AddComponent<Image>()->color = {0.5f, 0, 0, 1};
+  auto* b = o->AddComponent<Button>();
+  b->pressedScale = 0.5f;
+  b->hoverTint = {2, 1, 1, 1};
+  draw();
+  EXPECT_TRUE(is(60, 60, {128, 0, 0}));
+  b->pressed = true;
+  draw();
+  EXPECT_TRUE(is(60, 60, kBlack));
+  EXPECT_TRUE(is(150, 150, {128, 0, 0}));
+  b->pressed = false;
+  b->hovered = true;
+  draw();
+  EXPECT_TRUE(is(60, 60, kRed));
+}
+
+TEST_F(SdlRenderTest, LetterboxesTheCanvasWithBars) {
+  image("Back", nullptr, {0, 0, 1080, 1920}, {0, 0, 1, 1});
+  struct Case {
+    int w, h;
+    Vec2 bar, canvas;
+  } cases[] = {
+      {700, 960, {40, 480}, {350, 480}},   // wider: bars left and right of 80 pixels
+      {540, 1200, {270, 60}, {270, 600}},  // taller: bars above and below of 120 pixels
+  };
+  for (auto& c : cases) {
+    draw(c.w, c.h);
+    EXPECT_TRUE(is(int(c.bar.x), int(c.bar.y), kBlack)) << c.w << "x" << c.h;
+    EXPECT_TRUE(is(c.w - 1 - int(c.bar.x), c.h - 1 - int(c.bar.y), kBlack)) << c.w << "x" << c.h;
+    EXPECT_TRUE(is(int(c.canvas.x), int(c.canvas.y), kBlue)) << c.w << "x" << c.h;
+  }
+  EXPECT_FLOAT_EQ(out_->renderer().letterbox().scale, 0.5f);
+  Vec2 p = out_->renderer().letterbox().toCanvas(270, 120);
+  EXPECT_FLOAT_EQ(p.x, 540);
+  EXPECT_FLOAT_EQ(p.y, 0);
+}
+
+TEST_F(SdlRenderTest, ScrollViewsClipTheirContent) {
+  GameObject* view = add("View", nullptr, {0, 400, 1080, 400});
+  view->AddComponent<ScrollRect>();
+  image("Tall", view, {0, -200, 1080, 1000}, {1, 0, 0, 1});
+  draw();
+  EXPECT_TRUE(is(270, 195, kBlack));
+  EXPECT_TRUE(is(270, 205, kRed));
+  EXPECT_TRUE(is(270, 395, kRed));
+  EXPECT_TRUE(is(270, 405, kBlack));
+}
+
+TEST_F(SdlRenderTest, DrawsTextInsideItsBox) {
+  Text* t = text("Hello", {100, 100, 600, 200}, "Hello world", 72);
+  t->alignment = TextAnchor::MiddleLeft;
+  draw();
+  // Output box (50, 50, 300, 100).
+  int inside = bright(50, 50, 350, 150);
+  EXPECT_GT(inside, 500);
+  EXPECT_EQ(bright(0, 0, 540, 50) + bright(0, 150, 540, 960), 0);
+  EXPECT_EQ(bright(0, 50, 50, 150), 0);
+  EXPECT_TRUE(out_->renderer().textIssues().empty());
+  // The colour tints the cached text; it is not laid out again.
+  std::size_t cached = out_->renderer().textCount();
+  t->color = {1, 0, 0, 1};
+  draw();
+  EXPECT_EQ(out_->renderer().textCount(), cached);
+  EXPECT_GT(bright(50, 50, 350, 150), 500);
+}
+
+TEST_F(SdlRenderTest, EveryScriptOfTheLanguagesHasItsGlyphs) {
+  const char* samples[] = {
+      "¡Jugar ahora! ¿Vivo o muerto?",  // Spanish
+      "Zurück · Größe",                  // German
+      "Ça y est, œuvre",                 // French
+      "Ζωντανός ή νεκρός;",              // Greek
+      "Żywy czy martwy? Zażółć gęślą",   // Polish
+      "Înapoi, ştiinţă, știință",        // Romanian
+      "Canlı mı ölü mü? İğne",           // Turkish
+      "Живой или мёртвый?",              // Russian
+      "Живий чи мертвий? Ґґ Її Єє",      // Ukrainian
+      "活着还是死了？",                  // Chinese simplified
+      "活著還是死了？",                  // Chinese traditional
+      "生きている？それとも死んでいる？",  // Japanese
+      "살아있나요, 죽었나요?",           // Korean
+      "ยังมีชีวิตอยู่หรือตายแล้ว?",          // Thai
+      "♥ 3 ✔ ✖ ♪",                       // the game's own symbols
+  };
+  float y = 0;
+  for (const char* s : samples) {
+    text("Sample", {0, y, 1080, 120}, s, 48);
+    y += 125;
+  }
+  draw(1080, 1920);
+  for (auto& issue : out_->renderer().textIssues()) ADD_FAILURE() << issue.text << ": " << issue.problem;
+  // Each line has ink.
+  for (int i = 0; i < int(std::size(samples)); ++i) EXPECT_GT(bright(0, i * 125, 1080, i * 125 + 120), 100) << samples[i];
+}
+
+TEST_F(SdlRenderTest, ReportsMissingGlyphsAndTextsThatDoNotFit) {
+  text("Unknown", {0, 0, 1080, 200}, "Hi \U000F0001");  // a private-use code point no font has
+  Text* tooLong = text("TooLong", {0, 300, 200, 60},
+                       "This sentence is far too long to fit into a box this small, even at half its size", 48);
+  Text* fixed = text("Fixed", {0, 400, 300, 60}, "Rather long text", 48);
+  fixed->bestFit = false;
+  text("Fine", {0, 500, 1080, 200}, "Fine");
+  draw();
+  const auto& issues = out_->renderer().textIssues();
+  ASSERT_EQ(issues.size(), 3u);
+  EXPECT_EQ(issues[0].objectPath, "/Unknown");
+  EXPECT_NE(issues[0].problem.find("U+F0001"), std::string::npos) << issues[0].problem;
+  EXPECT_EQ(issues[1].objectPath, "/TooLong");
+  EXPECT_NE(issues[1].problem.find("half"), std::string::npos);
+  EXPECT_EQ(issues[2].objectPath, "/Fixed");
+  EXPECT_EQ(issues[2].text, fixed->text);
+  (void)tooLong;
+  // The same through the collector, at the screenshot size.
+  EXPECT_EQ(collectTextIssues(runtime_.root()).size(), 3u);
+}
+
+TEST_F(SdlRenderTest, PicturesLoadWhenDrawnAndGoWhenNotDrawnForAWhile) {
+  auto pixels = std::make_shared<PixelData>();
+  pixels->width = pixels->height = 4;
+  for (int i = 0; i < 16; ++i) pixels->rgba.insert(pixels->rgba.end(), {255, 0, 0, 255});
+  GameObject* o = add("Photo", nullptr, {0, 0, 1080, 1920});
+  o->AddComponent<RawImage>()->texture = Picture(pixels);
+  std::string file = std::string(SINO_TEST_ASSETS) + "/FOTOS/FOTO_001.png";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  Image* photo = image("Card", nullptr, {0, 0, 540, 540}, {1, 1, 1, 1});
+  photo->sprite = Picture("FOTOS/FOTO_001", file);
+  photo->cornerRadius = 100;
+  draw(108, 192);
+  EXPECT_TRUE(is(100, 150, kRed));
+  EXPECT_TRUE(is(0, 0, kRed));  // the card's cut corner shows the red under it
+  EXPECT_EQ(out_->renderer().pictureCount(), 2u);
+  o->SetActive(false);
+  photo->gameObject()->SetActive(false);
+  for (std::uint64_t i = 0; i < SdlRenderer::kEvictFrames + 31; ++i) draw(108, 192);
+  EXPECT_EQ(out_->renderer().pictureCount(), 0u);
+}
+
+TEST_F(SdlRenderTest, BestFitShrinksDownToHalf) {
+  TextEngine engine;
+  ASSERT_EQ(engine.error(), "");
+  TextRequest r;
+  r.text = "A rather long caption that wraps";
+  r.pixelSize = 40;
+  r.boxWidth = 300;
+  r.boxHeight = 100;
+  TextLayout l = engine.layout(r);
+  EXPECT_TRUE(l.fits);
+  EXPECT_LT(l.pixelSize, 40);
+  EXPECT_GE(l.pixelSize, 20);
+  EXPECT_LE(l.width, 300);
+  EXPECT_LE(l.height, 100);
+  r.bestFit = false;
+  EXPECT_FALSE(engine.layout(r).fits);
+}
+
+TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
+  TextEngine engine;
+  auto widthOf = [&](const std::string& s) {
+    TextRequest r;
+    r.text = s;
+    r.pixelSize = 40;
+    return engine.layout(r).width;
+  };
+  struct Case {
+    std::string text, firstLine;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"Alive or dead", "Alive or", {"Alive or", "dead"}},
+      // No line starts with closing punctuation: the full stop takes its character along.
+      {"你好。", "你好", {"你", "好。"}},
+#ifdef SINO_HAVE_LIBTHAI
+      // Thai has no spaces between words: the dictionary finds them.
+      {"สวัสดีครับ", "สวัสดี", {"สวัสดี", "ครับ"}},
+#endif
+  };
+  for (auto& c : cases) {
+    TextRequest r;
+    r.text = c.text;
+    r.pixelSize = 40;
+    r.bestFit = false;
+    r.boxWidth = widthOf(c.firstLine) + 2;
+    r.boxHeight = 1000;
+    EXPECT_EQ(engine.layout(r).lines, c.expected) << c.text;
+  }
+  EXPECT_EQ(scriptOf("Hola"), TextScript::Latin);
+  EXPECT_EQ(scriptOf("안녕"), TextScript::Cjk);
+  EXPECT_EQ(scriptOf("ไทย 3"), TextScript::Thai);
+}
+
+}  // namespace
+}  // namespace sino

@@ -1,0 +1,318 @@
+// Geometry of interface objects and pointer / keyboard input on the widget
+// model, on small object trees built by hand.
+#include <gtest/gtest.h>
+
+#include "engine/input_state.h"
+#include "engine/runtime.h"
+#include "engine/ui_geometry.h"
+#include "engine/ui_input.h"
+#include "platform/ui.h"
+
+namespace sino {
+namespace {
+
+class UiInputTest : public ::testing::Test {
+ protected:
+  UiInputTest() {
+    runtime_.makeCurrent();
+    input::reset();
+  }
+  ~UiInputTest() override { input::reset(); }
+
+  GameObject* add(const char* name, GameObject* parent, Rect r) {
+    GameObject* o = runtime_.createObject(name, parent);
+    o->rect = r;
+    return o;
+  }
+  // A button with an image, counting its presses.
+  Button* button(const char* name, GameObject* parent, Rect r, int* presses = nullptr) {
+    GameObject* o = add(name, parent, r);
+    o->AddComponent<Image>();
+    Button* b = o->AddComponent<Button>();
+    if (presses) b->onClick.AddListener([presses] { ++*presses; });
+    return b;
+  }
+  static Vec2 centre(const GameObject* o) {
+    ScreenRect r = frameOf(*o).rect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  void tap(Vec2 p) {
+    ui_.pointerMove(p);
+    ui_.pointerDown(p);
+    ui_.pointerUp(p);
+  }
+
+  Runtime runtime_;
+  UiInput ui_{runtime_};
+};
+
+// ---------------------------------------------------------------- geometry
+
+TEST_F(UiInputTest, PlacesObjectsByParentRectPositionScaleAndContainers) {
+  GameObject* panel = add("Panel", nullptr, {100, 200, 400, 300});
+  GameObject* moved = add("Moved", panel, {10, 20, 50, 60});
+  moved->transform.position = {5, -5, 0};
+  GameObject* scaled = add("Scaled", panel, {100, 100, 200, 100});
+  scaled->transform.scale = {0.5f, 0.5f, 1};
+  GameObject* inScaled = add("InScaled", scaled, {0, 0, 100, 100});
+  GameObject* container = add("Container", panel, {10, 0, 0, 0});
+  GameObject* inContainer = add("InContainer", container, {0, 0, 40, 40});
+  GameObject* empty = add("Empty", panel, {30, 30, 0, 0});
+
+  struct Case {
+    GameObject* object;
+    ScreenRect expected;
+  } cases[] = {
+      {panel, {100, 200, 400, 300}},
+      {moved, {115, 215, 50, 60}},
+      // Half size about the centre (300, 350): 150 x 50 around it.
+      {scaled, {250, 325, 100, 50}},
+      // The scale is inherited: the child is half size from the scaled origin.
+      {inScaled, {250, 325, 50, 50}},
+      // A plain container takes its parent's size, keeping its own offset.
+      {container, {110, 200, 400, 300}},
+      {inContainer, {110, 200, 40, 40}},
+      // Without children a zero-size object stays zero size.
+      {empty, {130, 230, 0, 0}},
+  };
+  for (auto& c : cases) EXPECT_EQ(frameOf(*c.object).rect(), c.expected) << c.object->name();
+}
+
+TEST_F(UiInputTest, ScrollRectClipsItsSubtreeAndDrawOrderIsDepthFirst) {
+  GameObject* view = add("View", nullptr, {0, 100, 500, 400});
+  view->AddComponent<ScrollRect>();
+  GameObject* content = add("Content", view, {0, -50, 500, 2000});
+  add("Row", content, {0, 0, 500, 100});
+  add("After", nullptr, {0, 0, 10, 10});
+  GameObject* hidden = add("Hidden", nullptr, {0, 0, 10, 10});
+  add("UnderHidden", hidden, {0, 0, 10, 10});
+  hidden->SetActive(false);
+
+  std::vector<std::string> order;
+  std::vector<ScreenRect> clips;
+  walkUi(runtime_.root(), {}, [&](GameObject& o, const UiFrame& f) {
+    order.push_back(o.name());
+    clips.push_back(f.clip);
+    return true;
+  });
+  EXPECT_EQ(order, (std::vector<std::string>{"View", "Content", "Row", "After"}));
+  EXPECT_EQ(clips[0], (ScreenRect{0, 100, 500, 400}));  // the view itself is inside its rectangle
+  EXPECT_EQ(clips[2], (ScreenRect{0, 100, 500, 400}));
+  EXPECT_EQ(clips[3], (ScreenRect{0, 0, 1080, 1920}));
+}
+
+// ---------------------------------------------------------------- pointer
+
+TEST_F(UiInputTest, ReleaseOverTheSameButtonPresses) {
+  int presses = 0;
+  Button* b = button("B", nullptr, {100, 100, 200, 100}, &presses);
+  Vec2 in = centre(b->gameObject()), out{700, 700};
+
+  ui_.pointerMove(in);
+  ui_.pointerDown(in);
+  EXPECT_TRUE(b->pressed);
+  ui_.pointerUp(in);
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(b->pressed);
+
+  // Down on it, up elsewhere: no press; the pressed look follows the pointer.
+  ui_.pointerDown(in);
+  ui_.pointerMove(out);
+  EXPECT_FALSE(b->pressed);
+  ui_.pointerMove(in);
+  EXPECT_TRUE(b->pressed);
+  ui_.pointerMove(out);
+  ui_.pointerUp(out);
+  EXPECT_EQ(presses, 1);
+
+  // Down elsewhere, up on it: no press either.
+  ui_.pointerDown(out);
+  ui_.pointerUp(in);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(UiInputTest, TheTopmostRaycastTargetTakesThePointer) {
+  int under = 0, over = 0, withChild = 0, inactive = 0, notInteractable = 0;
+  button("Under", nullptr, {0, 0, 400, 400}, &under);
+  Button* overB = button("Over", nullptr, {200, 200, 400, 400}, &over);
+  // Texts and images that are not raycast targets let the pointer through.
+  GameObject* label = add("Label", nullptr, {200, 200, 100, 100});
+  label->AddComponent<Text>()->text = "hello";
+  GameObject* glass = add("Glass", nullptr, {300, 300, 100, 100});
+  glass->AddComponent<Image>()->raycastTarget = false;
+  // A button whose picture is a child: the child is hit, the button presses.
+  Button* parent = button("Parent", nullptr, {700, 0, 300, 300}, &withChild);
+  add("Icon", parent->gameObject(), {0, 0, 300, 300})->AddComponent<RawImage>();
+  Button* off = button("Off", nullptr, {0, 800, 300, 300}, &inactive);
+  off->gameObject()->SetActive(false);
+  Button* dead = button("Dead", nullptr, {0, 1200, 300, 300}, &notInteractable);
+  dead->interactable = false;
+  // A backdrop blocks everything under it.
+  button("Covered", nullptr, {500, 1500, 200, 200}, &under);
+  add("Backdrop", nullptr, {400, 1400, 680, 520})->AddComponent<Image>();
+
+  tap({100, 100});
+  EXPECT_EQ(under, 1);
+  tap({250, 250});  // under the label and both buttons
+  EXPECT_EQ(over, 1);
+  tap({350, 350});  // under the glass
+  EXPECT_EQ(over, 2);
+  tap({800, 100});
+  EXPECT_EQ(withChild, 1);
+  tap({100, 900});
+  EXPECT_EQ(inactive, 0);
+  tap({100, 1300});
+  EXPECT_EQ(notInteractable, 0);
+  tap({600, 1600});
+  EXPECT_EQ(under, 1);
+  EXPECT_EQ(ui_.hitObject({600, 1600})->name(), "Backdrop");
+  EXPECT_EQ(ui_.buttonAt({250, 250}), overB);
+}
+
+TEST_F(UiInputTest, HoverRaisesEnterAndExit) {
+  Button* b = button("B", nullptr, {0, 0, 100, 100});
+  int enters = 0, exits = 0;
+  b->onPointerEnter.AddListener([&] { ++enters; });
+  b->onPointerExit.AddListener([&] { ++exits; });
+  ui_.pointerMove({50, 50});
+  ui_.pointerMove({60, 60});
+  EXPECT_TRUE(b->hovered);
+  EXPECT_EQ(enters, 1);
+  ui_.pointerMove({500, 500});
+  EXPECT_FALSE(b->hovered);
+  EXPECT_EQ(exits, 1);
+  // A button that appears under a still pointer is hovered on the next update.
+  ui_.pointerMove({50, 50});
+  b->gameObject()->SetActive(false);
+  ui_.update();
+  EXPECT_FALSE(b->hovered);
+  b->gameObject()->SetActive(true);
+  ui_.update();
+  EXPECT_TRUE(b->hovered);
+  ui_.pointerLeave();
+  EXPECT_FALSE(b->hovered);
+}
+
+TEST_F(UiInputTest, DraggingInAScrollViewScrollsAndCancelsThePress) {
+  GameObject* view = add("View", nullptr, {0, 0, 1080, 1000});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = add("Content", view, {0, 0, 1080, 3000});
+  scroll->content = content;
+  int presses = 0;
+  Button* row = button("Row", content, {0, 100, 1080, 200}, &presses);
+  Vec2 at = centre(row->gameObject());
+
+  // A small wobble is still a tap.
+  ui_.pointerDown(at);
+  ui_.pointerMove({at.x + 5, at.y - 5});
+  ui_.pointerUp({at.x + 5, at.y - 5});
+  EXPECT_EQ(presses, 1);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition, 1);
+
+  // Dragging up by 400 shows content further down by about 400 units.
+  ui_.pointerDown(at);
+  ui_.pointerMove({at.x, at.y - 200});
+  EXPECT_FALSE(row->pressed);
+  ui_.pointerMove({at.x, at.y - 400});
+  ui_.pointerUp({at.x, at.y - 400});
+  EXPECT_EQ(presses, 1);
+  EXPECT_NEAR((1 - scroll->verticalNormalizedPosition) * 2000, 400, 1);
+
+  // One wheel notch towards the top scrolls back by a step.
+  ui_.wheel({500, 500}, 1);
+  EXPECT_NEAR((1 - scroll->verticalNormalizedPosition) * 2000, 400 - UiInput::kWheelStep, 1);
+}
+
+TEST_F(UiInputTest, AButtonScrolledOutOfItsViewCannotBeHit) {
+  GameObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  view->AddComponent<ScrollRect>();
+  GameObject* content = add("Content", view, {0, 0, 1080, 3000});
+  int presses = 0;
+  button("Far", content, {0, 600, 1080, 200}, &presses);
+  tap({500, 700});
+  EXPECT_EQ(presses, 0);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(UiInputTest, TabVisitsButtonsInReadingOrderAndEnterPresses) {
+  int pressed[4] = {0, 0, 0, 0};
+  // Made in scrambled order; the second row sits a little lower on the right.
+  Button* d = button("D", nullptr, {600, 610, 300, 200}, &pressed[3]);
+  Button* a = button("A", nullptr, {100, 100, 300, 200}, &pressed[0]);
+  Button* c = button("C", nullptr, {100, 600, 300, 200}, &pressed[2]);
+  Button* b = button("B", nullptr, {600, 90, 300, 200}, &pressed[1]);
+  Button* off = button("Off", nullptr, {100, 1000, 300, 200});
+  off->interactable = false;
+
+  EXPECT_EQ(ui_.focusOrder(), (std::vector<Button*>{a, b, c, d}));
+  struct Step {
+    UiInput::Nav nav;
+    Button* expected;
+  } steps[] = {
+      {UiInput::Nav::Next, a},     {UiInput::Nav::Next, b},  {UiInput::Nav::Down, d},
+      {UiInput::Nav::Left, c},     {UiInput::Nav::Up, a},    {UiInput::Nav::Previous, d},
+      {UiInput::Nav::Next, a},     {UiInput::Nav::Right, b}, {UiInput::Nav::Up, b},
+  };
+  for (auto& s : steps) {
+    ui_.navigate(s.nav);
+    EXPECT_EQ(ui_.focused(), s.expected) << s.expected->gameObject()->name();
+    EXPECT_TRUE(s.expected->focused);
+  }
+  EXPECT_FALSE(a->focused);
+  ui_.navigate(UiInput::Nav::Activate);
+  EXPECT_EQ(pressed[1], 1);
+  EXPECT_EQ(pressed[0] + pressed[2] + pressed[3], 0);
+}
+
+TEST_F(UiInputTest, FocusStaysInsideAnOpenPopupAndDropsWhenItsButtonGoes) {
+  Button* menuButton = button("Play", nullptr, {100, 100, 800, 140});
+  GameObject* popup = add("Popup", nullptr, {0, 0, 1080, 1920});
+  popup->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  GameObject* card = add("Card", popup, {96, 660, 888, 600});
+  card->AddComponent<Image>();
+  Button* yes = button("Yes", card, {48, 260, 792, 140});
+  Button* no = button("No", card, {48, 424, 792, 140});
+
+  EXPECT_EQ(ui_.focusOrder(), (std::vector<Button*>{yes, no}));
+  ui_.navigate(UiInput::Nav::Next);
+  EXPECT_EQ(ui_.focused(), yes);
+
+  // The popup closes: its focus goes, and the menu is reachable again.
+  popup->SetActive(false);
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), nullptr);
+  EXPECT_FALSE(yes->focused);
+  ui_.navigate(UiInput::Nav::Next);
+  EXPECT_EQ(ui_.focused(), menuButton);
+
+  // The popup opens over a focused menu button: the covered button loses it.
+  popup->SetActive(true);
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), nullptr);
+}
+
+TEST_F(UiInputTest, EscapeIsTheBackKey) {
+  ui_.navigate(UiInput::Nav::Back);
+  EXPECT_FALSE(input::GetKeyDown(Key::Back));
+  input::beginFrame();
+  EXPECT_TRUE(input::GetKeyDown(Key::Back));
+  input::beginFrame();
+  EXPECT_FALSE(input::GetKeyDown(Key::Back));
+}
+
+TEST_F(UiInputTest, FocusScrollsItsButtonIntoView) {
+  GameObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = add("Content", view, {0, 0, 1080, 1500});
+  scroll->content = content;
+  button("Top", content, {0, 0, 1080, 200});
+  button("Bottom", content, {0, 1200, 1080, 200});
+  ui_.navigate(UiInput::Nav::Previous);  // the last one
+  EXPECT_EQ(ui_.focused()->gameObject()->name(), "Bottom");
+  // Its bottom (1400) shows at the view's bottom (500): scrolled by 900 of 1000.
+  EXPECT_NEAR(scroll->verticalNormalizedPosition, 0.1f, 1e-4);
+}
+
+}  // namespace
+}  // namespace sino

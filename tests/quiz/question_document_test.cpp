@@ -1,0 +1,80 @@
+// The question document: cutting, questions from lines, the maker's checker,
+// and the shipped documents.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/file_resources.h"
+#include "quiz/DocumentCheck.h"
+#include "quiz/QuestionDocument.h"
+
+namespace sino {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(QuestionDocument, LinesFieldsAndIdentifiers) {
+  EXPECT_EQ(cutLines("a\nb\tc\n"), (std::vector<std::string>{"a", "b", "c", ""}));
+  EXPECT_EQ(cutOrder("1 2  3"), (std::vector<std::string>{"1", "2", "", "3"}));
+  EXPECT_EQ(identifierOf(7), "007");
+  EXPECT_EQ(identifierOf(1000), "1000");
+  auto q = questionFromLine("x,Ana,TRUE,1 de enero de 2000,wiki/Ana,Cine,R1,85\r", 12);
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->ID, "012");
+  EXPECT_EQ(q->nivel, "012");
+  EXPECT_TRUE(q->muerto);
+  EXPECT_EQ(q->edad, "85");
+  EXPECT_FALSE(questionFromLine("x,Ana,TRUE,,wiki/Ana,Cine,R1", 1)) << "seven fields are too few";
+}
+
+TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
+  std::string doc =
+      "1,Ana,TRUE,01/01/2000,wikipedia.org/wiki/Ana,Art,R1,80\n"
+      "2,Bea,true,,wiki/Bea,Art,R1,30\n"
+      "3,Cid,FALSE,02/02/2002,wiki/Cid,Art,R1,30\n"
+      "4,Dan,FALSE,,wiki/Dan,Art,R1,30,extra\r\n"
+      "short\n";
+  auto report = checkDocument(doc, [](const std::string& id) { return id != "003"; });
+  ASSERT_EQ(report.lines.size(), 6u);
+  EXPECT_FALSE(report.ok());
+  EXPECT_EQ(report.questions, 4);
+  EXPECT_TRUE(report.lines[0].problems.empty());
+  auto has = [&](int line, const std::string& text) {
+    for (auto& p : report.lines[line - 1].problems)
+      if (p.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(2, "neither TRUE nor FALSE"));
+  EXPECT_TRUE(has(3, "date of death"));
+  EXPECT_TRUE(has(3, "no photo FOTOS/FOTO_003"));
+  EXPECT_TRUE(has(4, "9 fields"));
+  EXPECT_TRUE(has(4, "CR LF"));
+  EXPECT_FALSE(report.lines[4].becomesQuestion);
+  EXPECT_TRUE(has(6, "empty line"));
+}
+
+TEST(ShippedQuestions, TheDocumentIsCleanAndTheRemoteCopyHoldsTheSamePeople) {
+  std::string assets = SINO_TEST_ASSETS;
+  std::string own = readFile(assets + "/TXTs/preguntasTarlo.txt");
+  FileResources resources(assets);
+  auto report = checkDocument(own, [&](const std::string& id) {
+    return static_cast<bool>(resources.picture("FOTOS/FOTO_" + id));
+  });
+  EXPECT_TRUE(report.ok());
+  EXPECT_GE(report.questions, 150);
+  for (auto& line : report.lines)
+    for (auto& p : line.problems) ADD_FAILURE() << "line " << line.number << ": " << p;
+  auto remote = nlohmann::json::parse(readFile(assets + "/remote/config.json"));
+  EXPECT_EQ(remote["preguntasTxtTarlo"].get<std::string>(), own);
+  EXPECT_FALSE(remote["order"].get<std::string>().empty());
+}
+
+}  // namespace
+}  // namespace sino
