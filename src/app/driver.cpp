@@ -253,8 +253,16 @@ struct Driver::Impl {
     }
     if (found.size() != 1) {
       std::string got = std::to_string(found.size()) + " such buttons";
-      for (auto* b : found) got += " " + b->gameObject()->path();
-      return fail("one active button bound to " + a[1] + (a.size() == 3 ? " " + a[2] : ""), got);
+      for (auto* b : found) {
+        got += ' ';
+        got += b->gameObject()->path();
+      }
+      std::string want = "one active button bound to " + a[1];
+      if (a.size() == 3) {
+        want += ' ';
+        want += a[2];
+      }
+      return fail(want, got);
     }
     press(found[0]->gameObject(), found[0]->gameObject()->path());
   }

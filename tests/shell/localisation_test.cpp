@@ -4,8 +4,11 @@
 // shipped language files against the shipped layout.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/registration.h"
+#include "engine/file_resources.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -30,12 +35,12 @@ namespace fs = std::filesystem;
 
 // The shell comes last, as in the shipped layout: the texts are enabled
 // before the shell has stored the device language on a first start.
-const char* kShell = R"({ "name": "Shell", "components": [ { "class": "IniciandoApp", "popupIdiomas": "/Popup" } ] })";
+const char* kShell = R"({ "name": "Shell", "components": [ { "class": "IniciandoApp")";
 
 class LocalisationTest : public testing_support::SceneFixture {
  protected:
-  void loadObjects(const std::string& objects) {
-    writeLayout("main.json", R"({ "objects": [ )" + objects + ", " + kShell + " ] }");
+  void loadObjects(const std::string& objects, const std::string& shellFields = "") {
+    writeLayout("main.json", R"({ "objects": [ )" + objects + ", " + kShell + shellFields + " } ] } ] }");
     load();
   }
   std::string text(const std::string& path) {
@@ -179,7 +184,8 @@ TEST_F(LocalisationTest, TextsAndMarksOnAHiddenPopupAreRightTheMomentItShows) {
       { "name": "Spanish", "components": [ { "class": "BotonIdioma", "objetoOk": "./Ok", "idiomaBoton": "Spanish" } ],
         "children": [ { "name": "Ok" } ] } ] },
     { "name": "Flag", "active": false, "components": [ { "class": "Image" },
-        { "class": "BotonConmutaIdioma", "banderaBoton": ".", "banderas": [ "FLAGS/English", "FLAGS/Spanish" ] } ] })");
+        { "class": "BotonConmutaIdioma", "banderaBoton": ".", "banderas": [ "FLAGS/English", "FLAGS/Spanish" ] } ] })",
+              R"(, "popupIdiomas": "/Popup")");
   IniciandoApp* app = IniciandoApp::instance;
   frames(1);
   EXPECT_EQ(text("/Menu"), "Shop");
@@ -309,8 +315,9 @@ TEST(ShippedLanguages, EveryLanguageTranslatesEveryKeyOfTheEnglishFile) {
       ASSERT_TRUE(texts[key].is_string()) << key;
       std::string t = texts[key].get<std::string>();
       EXPECT_FALSE(t.empty()) << key;
-      if (language != "English" && !sameAsEnglish.count({language, key}))
+      if (language != "English" && !sameAsEnglish.count({language, key})) {
         EXPECT_NE(t, text.get<std::string>()) << key << " is left in English";
+      }
     }
     for (auto& [key, text] : texts.items()) EXPECT_TRUE(english.contains(key)) << key << " is not an English key";
   }
