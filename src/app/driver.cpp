@@ -60,6 +60,17 @@ struct Resolved {
   bool isList = false;
 };
 
+// The pseudo-field "enabled" of every component.
+const FieldInfo* enabledField() {
+  static const FieldInfo field = [] {
+    FieldInfo f;
+    f.name = "enabled";
+    f.text = [](const void* self) { return static_cast<const Component*>(self)->enabled() ? "true" : "false"; };
+    return f;
+  }();
+  return &field;
+}
+
 bool parseIndex(std::string_view s, std::size_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
@@ -131,6 +142,15 @@ struct Driver::Impl {
           }
       }
       if (!r.view.info || !r.view.record) bad("nothing with a field " + name + " in " + spec);
+      // Every component can be asked whether it is enabled.
+      if (name == "enabled" && !index && !r.view.info->isRecord && rest.empty()) {
+        const Component* c = static_cast<const Component*>(r.view.record);
+        r.view = {nullptr, nullptr, c->enabled() ? "true" : "false", nullptr};
+        r.field = enabledField();
+        r.owner = c;
+        r.isList = false;
+        continue;
+      }
       const FieldInfo* f = r.view.info->field(name);
       if (!f) bad(r.view.info->name + " has no field " + name);
       r.field = f;
@@ -425,6 +445,13 @@ struct Driver::Impl {
       std::string error = hooks.screenshot(a[1]);
       if (!error.empty()) bad("screenshot: " + error);
     } else {
+      for (auto& extra : hooks.commands) {
+        std::string error;
+        if (extra(a, [this](const std::string& e, const std::string& g) { fail(e, g); }, error)) {
+          if (!error.empty()) bad(error);
+          return;
+        }
+      }
       bad("unknown command " + c);
     }
   }

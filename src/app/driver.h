@@ -21,6 +21,12 @@ struct DriverHooks {
   std::function<bool()> quit;
   // Renders the current frame to a PNG; an error text when it cannot.
   std::function<std::string(const std::string& file)> screenshot;
+  // Commands of other parts of the game (the ad network's, for example).
+  // Returns false when it does not know the command; may report a failed
+  // expectation through `fail(expected, got)` or a script error by
+  // returning true with `error` set.
+  using Fail = std::function<void(const std::string& expected, const std::string& got)>;
+  std::vector<std::function<bool(const std::vector<std::string>& args, const Fail& fail, std::string& error)>> commands;
 };
 
 class Driver {

@@ -50,7 +50,8 @@ struct Window {
   ~Window() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Everything SDL started goes with the window, the desktop bus too.
+    SDL_Quit();
   }
 };
 

@@ -50,7 +50,8 @@ void describeEngineClasses(Registry& reg) {
       .field<&Slider::interactable>("interactable")
       .field<&Slider::onValueChanged>("onValueChanged")
       .field<&Slider::fillColor>("fillColor")
-      .field<&Slider::backColor>("backColor");
+      .field<&Slider::backColor>("backColor")
+      .field<&Slider::handle>("handle");
   reg.component<Scrollbar>("Scrollbar")
       .field<&Scrollbar::value>("value")
       .field<&Scrollbar::size>("size")

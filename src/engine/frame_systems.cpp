@@ -9,6 +9,7 @@ void addStandardSystems(Runtime& runtime) {
     for (Component* c : runtime.liveComponents())
       if (auto* a = dynamic_cast<AudioSource*>(c)) a->advance(static_cast<float>(dt));
   });
+  addContactSystem(runtime);
 }
 
 }  // namespace sino

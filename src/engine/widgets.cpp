@@ -19,6 +19,10 @@ void Slider::SetValue(float v) {
   onValueChanged.Invoke();
 }
 
+void Slider::Update() {
+  if (GameObject* h = handle.get()) h->rect.x = std::clamp(value, 0.0f, 1.0f) * gameObject()->rect.w - h->rect.w / 2;
+}
+
 void Toggle::SetIsOn(bool on) {
   if (on == isOn) return;
   isOn = on;

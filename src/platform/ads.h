@@ -47,6 +47,8 @@ class InterstitialAd {
   virtual void Destroy() = 0;
   std::function<void()> OnAdLoaded;
   std::function<void()> OnAdClosed;
+  // The load ended without an ad (no fill, no network).
+  std::function<void(const AdError&)> OnAdFailedToLoad;
 };
 
 class RewardedAd {
@@ -60,6 +62,17 @@ class RewardedAd {
   std::function<void(const Reward&)> OnUserEarnedReward;
   std::function<void()> OnAdClosed;
   std::function<void(const AdError&)> OnAdFailedToShow;
+  // The load ended without an ad (no fill, no network).
+  std::function<void(const AdError&)> OnAdFailedToLoad;
+
+  // A reward must survive the process dying between the moment the service
+  // learns of it and the moment the game has granted it. When
+  // `pendingRewardKey` is not empty, the service writes `pendingRewardValue`
+  // as a text under that settings-store key as soon as the reward is earned,
+  // before it hands the notification on; the game deletes the key once the
+  // reward is granted, and grants a reward it finds recorded at start-up.
+  std::string pendingRewardKey;
+  std::string pendingRewardValue;
 };
 
 class AdService {

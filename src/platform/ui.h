@@ -73,7 +73,10 @@ class Slider : public Component {
   ActionList onValueChanged;
   Color fillColor{0.99f, 0.64f, 0.07f, 1};
   Color backColor{0.12f, 0.18f, 0.30f, 1};
+  // A child placed along the bar at the value (centred on it).
+  Ref<GameObject> handle;
   void SetValue(float v);
+  void Update() override;
 };
 
 class Scrollbar : public Component {

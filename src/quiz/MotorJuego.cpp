@@ -4,6 +4,7 @@
 #include "quiz/MotorJuego.h"
 
 #include "platform/settings.h"
+#include "quiz/Cronometro.h"
 #include "platform/system.h"
 #include "services/AdScript.h"
 #include "services/RemoteConfigMain.h"
@@ -37,6 +38,14 @@ void MotorJuego::Awake() {
   } else {
     countManoPlay = 0;
     store.SetInt(keyManoPlay, 0);
+  }
+  if (Cronometro* crono = cronoNivel.get()) {
+    IniciandoApp* app = IniciandoApp::instance;
+    if (esJuegoPorTiempo && app) {
+      crono->tiempoextra = app->tiempoExtraComodin;
+      crono->tiempoCargando = app->tiempoNivel;
+    }
+    crono->gameObject()->SetActive(esJuegoPorTiempo);
   }
   if (GameObject* s = FindWithTag("SoundSource")) soundSource = s->GetComponent<AudioSource>();
   if (GameObject* m = FindWithTag("MusicSource")) musicSource = m->GetComponent<AudioSource>();
@@ -223,6 +232,13 @@ void MotorJuego::Resetea() {
     app->SalirDeUpdate();
   }
 }
+
+// ---- jokers ----
+// The joker rules (displays, the remove joker's state) come with the
+// economy of jokers; until then a level simply has none of their state.
+void MotorJuego::refrescaComodines() {}
+void MotorJuego::CompruebaBotonesComQuitar() {}
+void MotorJuego::ResetBotonesIncorrectos() {}
 
 // ---- forwarders ----
 

@@ -15,6 +15,12 @@
 #include "quiz/Question.h"
 
 namespace sino {
+class Cronometro;
+class CartaPremio;
+class ConfiguraPregunta;
+}  // namespace sino
+
+namespace sino {
 
 class MotorJuego : public Behaviour {
  public:
@@ -91,10 +97,122 @@ class MotorJuego : public Behaviour {
   std::vector<std::string> newOrder;
   std::vector<std::string> order;
 
+  // ---- the level in play ----
+  bool primeraVez = false;
+  std::int32_t nivelTemporal = -1;
+  std::int32_t numeroNivelTemporal = 0;
+  std::int32_t numeroNivelActivo = 0;
+  bool JuegoEmpezado = false;
+  std::string keyLevelStars;
+  std::int32_t numeroEstrellasNivel = 3;
+  Ref<GameObject> estrella_1_partida;
+  Ref<GameObject> estrella_2_partida;
+  Ref<GameObject> estrella_3_partida;
+  Ref<GameObject> objetoJuegoTarlo;
+  Ref<GameObject> objetoJuegoQuelder;
+  Ref<GameObject> prefabPreguntaTarlo;
+  Ref<GameObject> contenedorBotonesTarlo;
+  std::int32_t numeroDeBotones = 2;
+  std::vector<Ref<GameObject>> botonJuego;
+  Ref<GameObject> botonCorrecto;
+  Ref<GameObject> botonPulsado;
+  Ref<ConfiguraPregunta> objetoFallo;
+  Ref<ConfiguraPregunta> objetoLevelUp;
+  Ref<ConfiguraPregunta> objetoShare;
+  Ref<GameObject> iconoMendriloLevelUp;
+  Ref<GameObject> iconoNormalLevelUp;
+  Ref<GameObject> imageCorrectoObj;
+  bool desordenarRespuestas = false;
+  std::vector<Ref<GameObject>> botonesC;
+  Ref<GameObject> contenedorBotones;
+  Ref<GameObject> contenedorBotonesShare;
+  std::int32_t ultimaPosCorrecto = 0;
+  Ref<GameObject> manoTiempo;
+  Ref<GameObject> panelBotonContinuar;
+  Ref<GameObject> faldonCorrecto;
+  Ref<GameObject> faldonIncorrecto;
+  Ref<GameObject> fondoCorrecto;
+  Ref<GameObject> panelSinTiempo;
+  Ref<GameObject> panelSinVidas;
+  Ref<GameObject> panelCanjearPerder;
+  Ref<GameObject> panelNoTouch;
+  bool pulsadoComodinQuitar = false;
+  Ref<GameObject> prefabMagia;
+  AudioClip sonidoBotonCorrecto;
+  AudioClip sonidoPerder;
+  AudioClip musicaWinFinal;
+  TIPO_GAMEOVER gameOverPor = TIPO_GAMEOVER::POR_VIDAS;
+  std::vector<Picture> iconosJuego;
+  Ref<Cronometro> cronoNivel;
+
+  // ---- level completion and prize cards ----
+  Ref<Image> estrella1LevelUp;
+  Ref<Image> estrella2LevelUp;
+  Ref<Image> estrella3LevelUp;
+  Ref<Text> textEstrellasConseguidas;
+  Ref<Text> textNumeroMonedasLevel;
+  Ref<GameObject> marcoNivelSuperado;
+  Ref<GameObject> marcoPremioNivel;
+  Ref<GameObject> marcoNivelSuperadoTarlo;
+  Ref<GameObject> marcoPremioNivelTarlo;
+  Ref<GameObject> botonContinuarNivel;
+  Ref<GameObject> botonVerPremio;
+  Ref<GameObject> botonCompartirEnNivel;
+  std::vector<Ref<CartaPremio>> cartasPremio;
+  Ref<GameObject> cartaPremio;
+  AudioClip sonidoSubirNivel;
+
   // ---- life cycle ----
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
+
+  // ---- level start ----
+  void JuegaBrelokan(bool tiempo);
+  void JugarBrelokan();
+  void EmpiezaJuego();
+  void ConfiguraJuegoTarlo();
+  void DesordenarBotones(GameObject* contenedor);
+  void DesordenarBotonesShare(std::int32_t unused);
+  void CompruebaIndexCorrecto();
+  void RemoveAllChildren(GameObject* objeto);
+
+  // ---- answers, lives and game over ----
+  void CompruebaCorrecto();
+  void Pierde();
+  void HasPerdido();
+  void AccionCorrecto();
+  void AccionIncorrecto() {}
+  void Reintentar();
+  void ReintentarPorTiempo();
+  void DarVidasPorVideoVisto();
+  void CanjeaCorazones();
+  void AbrePartidaPorVidas();
+  void SalirDePartida();
+  void SalirDePerder();
+  void ReseteaPartida();
+  void CierraPopupSinConexion();
+  void ContinuarPartida();
+  void MusicaWinSuena();
+  // Raises the remembered mode button's press event: the level stored in
+  // "LEVEL_TARLO" starts.
+  void PulsaBotonModo();
+  // The player dismissed the before-level popup: the timer may count.
+  void CierraAntePartida();
+
+  // ---- the level timer ----
+  void EmpiezaTiempoNivel();
+
+  // ---- level completion ----
+  void PasoNivel();
+  void BarajarCartasPremio();
+  void VerPremio();
+  void ContinuaPremio();
+  void ActivaPasoNivel();
+  void CompruebaEstrellas();
+  void GuardaDatosMonedas(std::int32_t monedas);
+  void GuardaDatosNivel(std::int32_t nivel);
 
   // ---- start-up and menus ----
   void JuegoStart();
@@ -131,6 +249,14 @@ class MotorJuego : public Behaviour {
  private:
   void Reorder();
   void ponContadorCargando();
+  std::vector<GameObject*> barajar(std::vector<GameObject*> objetos);
+  void atenuaOtrosBotones();
+  void musicaDeJuego();
+  void refrescaComodines();
+  void CompruebaBotonesComQuitar();
+  void ResetBotonesIncorrectos();
+  // The first answer of a level is judged; later presses wait for the next level.
+  bool respuestaJuzgada_ = false;
   // The lines of the document in use.
   std::vector<std::string> questions;
 };

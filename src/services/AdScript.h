@@ -1,9 +1,20 @@
-// The advertising object: the banner, counted and direct interstitials and
-// rewarded videos. The single instance lives for the whole run.
+// The advertising object: the banner at the bottom of the screen,
+// interstitials shown on every Nth counted request or at once on a direct
+// request, and rewarded videos whose reward runs the unlock list of the
+// reward button that asked for the video. Other behaviours never talk to the
+// ad service themselves; they call this object through `instance`. The
+// single instance lives for the whole run.
+//
+// A reward the service reports is recorded by the service in the settings
+// store (under `keyRecompensaPendiente`, the asking button's key) before the
+// notification reaches the main thread; the reward handler grants and clears
+// it in one step, and a record still there at initialisation (the process
+// died in between) is granted then.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/ads.h"
 #include "platform/scene.h"
@@ -14,26 +25,65 @@ class AdScript : public Behaviour {
  public:
   static AdScript* instance;
 
-  bool activarContador = true;
-  bool puedeMostrarInterstitial = true;
-  bool activadoBanner = false;
+ private:
+  std::shared_ptr<BannerView> bannerView;
+  std::shared_ptr<InterstitialAd> interstitial_Ad;
+  std::shared_ptr<RewardedAd> rewardedAd;
+
+ public:
+  bool test = true;
+  bool activarContador = false;
+  std::int32_t frecuenciaAnuncios = 0;
   std::int32_t contadorAnuncios = 0;
-  std::int32_t frecuenciaAnuncios = 5;
+  bool puedeMostrarInterstitial = false;
+  std::string banner_id = "sino-banner-1";
+  std::string interstitial_Ad_ID = "sino-interstitial-1";
+  std::string rewardedAd_ID = "sino-rewarded-1";
+  std::string banner_id_Test = "test-banner";
+  std::string interstitial_Ad_Test = "test-interstitial";
+  std::string rewardedAd_Test = "test-rewarded";
+  Ref<GameObject> botonRewardTemporal;
+  std::string keyBotonTemporal;
+  bool activadoBanner = false;
+  // The second built-in set of production units, taken when any unit in use is empty.
+  std::string banner_id_Reserva = "sino-banner-2";
+  std::string interstitial_Ad_ID_Reserva = "sino-interstitial-2";
+  std::string rewardedAd_ID_Reserva = "sino-rewarded-2";
+  // Settings-store key of a reward earned and not yet granted.
+  std::string keyRecompensaPendiente = "RECOMPENSA_PENDIENTE";
 
-  // Kind 1 asks for the banner, kind 2 for a counted interstitial.
-  void VerPublicidad(std::int32_t kind);
-  void ShowInterstitial();
-  // Shows an interstitial now, outside the count.
-  void ShowInterstitialDirect();
-  // Takes the banner away.
-  void RemoveBanner();
-  // Hides the banner when one exists.
-  void HideBanner();
-
+  void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
+  void Singleton();
+  void Empieza();
+  // 1: the banner; 2: a counted interstitial; anything else: nothing.
+  void VerPublicidad(std::int32_t tipoPubli);
+  void Display_Banner();
+  void RemoveBanner();
+  void ShowInterstitial();
+  void ShowInterstitialDirect();
+  void ShowRewardedVideo();
+  void RecompensaDeVideo();
+
+  // ---- notifications of the ad service ----
+  void HandleOnAdLoaded();
+  void HandleOnAdFailedToLoad(const AdError& error);
+  void HandleOnAdOpened();
+  void HandleOnAdClosed();
+  void HandleOnAdLeavingApplication(const AdValue& value);
+  void HandleOnAdLoadedInterstitial();
+  void HandleRewardedAdFailedToShow(const AdError& error);
+  void HandleRewardedAdClosed();
+  void HandleUserEarnedReward(const Reward& reward);
+
  private:
-  std::shared_ptr<BannerView> banner_;
+  void RequestBanner();
+  void RequestInterstitial();
+  void RequestRewardedVideo();
+  void concedePendiente();
 };
 
 }  // namespace sino

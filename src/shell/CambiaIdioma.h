@@ -38,6 +38,7 @@ class CambiaIdioma : public Behaviour {
   // Writes `texto` into the text label of `objetoTexto`, if it has one.
   void IdiomaCambia(std::string texto);
 
+ private:
   // The slot field that serves language `idioma`; null for a name outside the
   // table (such names show English).
   std::string* slotDe(std::string_view idioma);

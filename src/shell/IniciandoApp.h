@@ -103,6 +103,10 @@ class IniciandoApp : public Behaviour {
   Ref<GameObject> botonShop;
   Ref<Text> textoPrecioMonedasPerder;
   Ref<GameObject> textInfoSinMonedas;
+  // The three jokers' objects of the game screen.
+  Ref<GameObject> objetoComodinTiempo;
+  Ref<GameObject> objetoComodinQuitarUno;
+  Ref<GameObject> objetoComodinVer;
   std::string urlUpdate;
   std::string urlPolitic;
   TIPO_CRONOMETRO modoCronometro = TIPO_CRONOMETRO::ASCENDENTE;

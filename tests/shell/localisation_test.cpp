@@ -259,7 +259,8 @@ struct LanguageFiles {
 LanguageFiles shippedLanguages() {
   LanguageFiles out;
   fs::path dir = fs::path(SINO_TEST_ASSETS) / "i18n";
-  for (auto& [language, slot] : readJson(dir / "slots.json").items()) {
+  Json slots = readJson(dir / "slots.json");
+  for (auto& [language, slot] : slots.items()) {
     out.slots.emplace_back(language, slot.get<std::string>());
     out.texts[language] = readJson(dir / (language + ".json"));
   }
@@ -279,8 +280,10 @@ void eachObject(const Json& j, const std::string& file, const std::function<void
 void eachLayoutObject(const std::function<void(const Json&, const std::string&)>& f) {
   fs::path dir = fs::path(SINO_TEST_ASSETS) / "layout";
   for (auto& entry : fs::recursive_directory_iterator(dir))
-    if (entry.path().extension() == ".json")
-      eachObject(readJson(entry.path()), fs::relative(entry.path(), dir).string(), f);
+    if (entry.path().extension() == ".json") {
+      Json layout = readJson(entry.path());
+      eachObject(layout, fs::relative(entry.path(), dir).string(), f);
+    }
 }
 
 TEST(ShippedLanguages, TheSlotTableNamesTwentyLanguagesAndTheirSlotFields) {
@@ -338,8 +341,10 @@ TEST(ShippedLanguages, EveryKeyTheLayoutUsesExistsInEveryLanguage) {
   EXPECT_GT(used, 0);
 }
 
-// Does the text hold a letter of some script (not only digits, signs and symbols)?
-bool hasLetter(const std::string& s) {
+// Does the text hold a word: two letters in a row, of any script? Digits,
+// signs, glyphs and a lone "x" of a multiplication are not words.
+bool hasWord(const std::string& s) {
+  int run = 0;
   for (std::size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     std::uint32_t cp = c;
@@ -348,7 +353,9 @@ bool hasLetter(const std::string& s) {
     for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += n;
     bool symbol = (cp >= 0x0300 && cp < 0x0370) || (cp >= 0x2000 && cp < 0x2C00);  // combining marks, signs, dingbats
-    if ((cp < 0x80 && std::isalpha(static_cast<int>(cp))) || (cp >= 0xC0 && !symbol)) return true;
+    bool letter = (cp < 0x80 && std::isalpha(static_cast<int>(cp))) || (cp >= 0xC0 && !symbol);
+    run = letter ? run + 1 : 0;
+    if (run >= 2) return true;
   }
   return false;
 }
@@ -370,7 +377,7 @@ TEST(ShippedLanguages, EveryInterfaceTextOfTheLayoutIsLocalised) {
     }
     if (!label || localised) return;
     std::string text = label->value("text", "");
-    if (!hasLetter(text) || fixed.count(text)) return;
+    if (!hasWord(text) || fixed.count(text)) return;
     ADD_FAILURE() << file << ": the text \"" << text << "\" of " << j.value("name", "?") << " has no CambiaIdioma";
   });
 }

@@ -381,7 +381,8 @@ void SdlRenderer::drawRawImage(const RawImage& img, const UiFrame& f, Color hove
 }
 
 void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
-  if (t.text.empty() || t.color.a <= 0) return;
+  // A transparent text (one fading in) is still laid out and checked.
+  if (t.text.empty()) return;
   float L = box_.scale;
   TextRequest req;
   req.text = t.text;
@@ -427,7 +428,7 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   if (!e.layout.fits && req.boxWidth > 0 && req.boxHeight > 0)
     issues_.push_back({path, t.text,
                        t.bestFit ? "does not fit its box even at half size" : "does not fit its box (bestFit is off)"});
-  if (!e.texture) return;
+  if (!e.texture || t.color.a <= 0) return;
   float lw = e.width / L, lh = e.height / L;
   int a = static_cast<int>(t.alignment);
   float u = (f.w - lw) * (a % 3) / 2, v = (f.h - lh) * (a / 3) / 2;

@@ -1,0 +1,67 @@
+// 2D trigger contacts: each frame, every pair of active box colliders whose
+// boxes overlap and did not overlap on the frame before is a new contact;
+// the behaviours on both objects hear OnTriggerEnter2D with the other.
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/frame_systems.h"
+#include "platform/contacts2d.h"
+
+namespace sino {
+
+namespace {
+
+// The box on the canvas: the object's rectangle placed through its
+// ancestors' rectangles and offsets, then the collider's own offset and size.
+Rect boxOf(const BoxCollider2D& c) {
+  const GameObject* o = c.gameObject();
+  float x = 0, y = 0;
+  for (const GameObject* a = o; a; a = a->parent()) {
+    x += a->rect.x + a->transform.position.x;
+    y += a->rect.y + a->transform.position.y;
+  }
+  float w = c.size.x > 0 ? c.size.x : o->rect.w;
+  float h = c.size.y > 0 ? c.size.y : o->rect.h;
+  return {x + c.offset.x, y + c.offset.y, w, h};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void tell(GameObject* target, GameObject* other) {
+  std::vector<Component*> listeners;
+  for (auto& c : target->components())
+    if (!c->destroyed()) listeners.push_back(c.get());
+  for (Component* c : listeners)
+    if (c->isActiveAndEnabled()) c->OnTriggerEnter2D(*other);
+}
+
+}  // namespace
+
+void addContactSystem(Runtime& runtime) {
+  auto touching = std::make_shared<std::set<std::pair<const void*, const void*>>>();
+  runtime.addFrameSystem([&runtime, touching](double) {
+    std::vector<BoxCollider2D*> boxes;
+    for (Component* c : runtime.liveComponents())
+      if (auto* b = dynamic_cast<BoxCollider2D*>(c); b && b->isActiveAndEnabled()) boxes.push_back(b);
+    std::set<std::pair<const void*, const void*>> now;
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> began;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (boxes[i]->gameObject() == boxes[j]->gameObject()) continue;
+        if (!overlap(boxOf(*boxes[i]), boxOf(*boxes[j]))) continue;
+        auto key = std::minmax<const void*>(boxes[i], boxes[j]);
+        now.insert(key);
+        if (!touching->count(key)) began.emplace_back(boxes[i]->gameObject(), boxes[j]->gameObject());
+      }
+    *touching = std::move(now);
+    for (auto& [a, b] : began) {
+      if (a && b) tell(a.get(), b.get());
+      if (a && b) tell(b.get(), a.get());
+    }
+  });
+}
+
+}  // namespace sino

@@ -1,0 +1,33 @@
+// An answer button of a level: hands its press to the quiz controller.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+class BotonJuego : public Behaviour {
+ public:
+  std::string idBoton;
+  std::int32_t nivelBoton = 0;
+  bool muerto = false;
+  Ref<GameObject> objetoMarcado;
+  Ref<Text> objetoTexto;
+  Ref<Image> objetoIcono;
+  Picture spriteIcono;
+  bool esElCorrecto = false;
+  bool haPulsado = false;
+  bool iconoEsBoton = true;
+  bool yaHasPulsadoEsteBoton = false;
+
+  void AccionPulsar();
+  void OnPointerEnter();
+  void OnPointerExit() {}
+  void InitButtonSettingsImage(const Picture& picture);
+};
+
+}  // namespace sino

@@ -1,0 +1,61 @@
+// A prize card of the level-up screen: covered until the player picks it,
+// then it grants jokers, lives or coins.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+enum class PREMIO { TIEMPO = 0, QUITAR = 1, VER = 2, VIDAS = 3, DINERO = 4, MONTON_MONEDAS = 5 };
+
+class CartaPremio : public Behaviour {
+ public:
+  PREMIO tipoPremio = PREMIO::DINERO;
+  std::int32_t valorPremioTiempo = 2;
+  std::int32_t valorPremioQuitar = 2;
+  std::int32_t valorPremioVer = 2;
+  std::int32_t valorPremioVidas = 3;
+  std::int32_t valorPremioDinero = 250;
+  std::int32_t valorPremioMonton = 350;
+  Picture iconoPremioTiempo, iconoPremioQuitar, iconoPremioVer, iconoPremioVidas, iconoPremioDinero, iconoPremioMonton;
+  Ref<Image> iconoPremio;
+  Ref<Text> textoPremio;
+  Ref<GameObject> cubreCarta;
+  Ref<GameObject> cartaOscura;
+  Ref<GameObject> fx;
+  Ref<GameObject> colisionador;
+  AudioClip sonidoPremio;
+  std::string cartaPulsa;
+  std::string cartaDespulsa;
+
+  void Start() override;
+  void DescubreCarta();
+  void EsteticaCarta();
+};
+
+// A star marker of the level in play: a contact with the time marker takes one star.
+class Estrella : public Behaviour {
+ public:
+  Ref<Image> objetoEstrella;
+  std::string keyLevelStars;
+  void Start() override;
+  void OnTriggerEnter2D(GameObject& other) override;
+};
+
+// A second display of the level-up stars.
+class EstrellasNivel : public Behaviour {
+ public:
+  Ref<Image> estrella1LevelUp;
+  Ref<Image> estrella2LevelUp;
+  Ref<Image> estrella3LevelUp;
+  std::int32_t numeroEstrellasNivel = 0;
+  void CompruebaEstrellas();
+};
+
+}  // namespace sino

@@ -1,0 +1,177 @@
+#include "quiz/Cronometro.h"
+
+#include <clocale>
+
+#include "platform/settings.h"
+#include "quiz/MotorJuego.h"
+#include "shell/NumberFormat.h"
+
+namespace sino {
+
+namespace {
+// The decimal separator of the device's number format.
+char separadorDecimal() {
+  const std::lconv* lc = std::localeconv();
+  return lc && lc->decimal_point && lc->decimal_point[0] ? lc->decimal_point[0] : '.';
+}
+void mostrar(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.get()) g->SetActive(on);
+}
+}  // namespace
+
+void Cronometro::Awake() { setEnabled(false); }
+
+void Cronometro::Start() {
+  mostrar(objetoPausa, false);
+  mostrar(objetofxPausa, false);
+  timerInt = tiempoCargando;
+  timerFloat = static_cast<float>(tiempoCargando);
+  if (Text* t = timerText.get()) t->text = formatF0(tiempoCargando);
+  if (!manoTiempo)
+    if (MotorJuego* quiz = MotorJuego::instance) manoTiempo = quiz->manoTiempo;
+  mostrar(manoTiempo, false);
+}
+
+void Cronometro::finDelTiempo() {
+  tiempoTerminado = true;
+  tiempoEmpieza = false;
+  timerInt = tiempoCargando;
+  timerFloat = static_cast<float>(tiempoCargando);
+}
+
+void Cronometro::Update() {
+  if (puedeEmpezar || tiempoEmpieza) {
+    if (!tiempoEmpieza) {
+      ResetetValues();
+      tiempoEmpieza = true;
+    }
+    float total = static_cast<float>(tiempoCargando);
+    float valor = 0;
+    std::string texto;
+    if (modoCronometro == TIPO_CRONOMETRO::DESCENDENTE) {
+      tiempoTerminado = false;
+      timerFloat -= deltaTime();
+      valor = total > 0 ? timerFloat / total : 0;
+      timerInt -= 1;
+      texto = formatF0(timerFloat + 0.5f);
+      if (texto == "7") {
+        mostrar(manoTiempo, true);
+        activarMano = true;
+      } else if (texto == "2" && activarMano) {
+        mostrar(manoTiempo, false);
+        activarMano = false;
+      }
+    } else {
+      tiempoTerminado = false;
+      timerFloat += deltaTime();
+      valor = total > 0 ? timerFloat / total : 1;
+      timerInt -= 1;
+      texto = formatF0(timerFloat - 0.4f);
+    }
+    if (Slider* bar = fill.get()) bar->value = valor;
+    if (Text* t = timerText.get()) t->text = texto;
+    bool terminado = modoCronometro == TIPO_CRONOMETRO::DESCENDENTE ? valor <= 0 : valor >= 1;
+    if (terminado) finDelTiempo();
+  }
+  if (pausarTiempo) {
+    if (!activadoCrono) {
+      if (settings().GetInt("SOUND") != 0)
+        if (AudioSource* canal = gameObject()->GetComponent<AudioSource>()) {
+          canal->clip = sonidoCronometro;
+          canal->loop = true;
+          canal->Play();
+        }
+      activadoCrono = true;
+    }
+    PausaCrono();
+    tiempoEmpieza = false;
+  } else {
+    mostrar(objetoPausa, false);
+    mostrar(objetofxPausa, false);
+    cronoPause = 0;
+    tiempoEmpieza = true;
+    puedeEmpezar = false;
+  }
+}
+
+void Cronometro::PausaCrono() {
+  if (cronoPause < static_cast<float>(tiempoextra)) {
+    mostrar(comodinTiempoOff, true);
+    mostrar(comodinTiempoOn, false);
+    mostrar(objetoPausa, true);
+    mostrar(objetofxPausa, true);
+    pictureOfBar(spriteFillPause);
+    cronoPause += deltaTime();
+    tiempoPausaTemp = static_cast<float>(tiempoextra) - cronoPause;
+    if (Text* t = timerPauseText.get()) t->text = formatF0(tiempoPausaTemp);
+    if (Text* t = timerText.get()) t->text = "";
+    return;
+  }
+  if (activadoCrono) {
+    stopChannel();
+    activadoCrono = false;
+  }
+  mostrar(comodinTiempoOff, false);
+  mostrar(comodinTiempoOn, true);
+  pictureOfBar(spriteFillOn);
+  if (Text* t = timerText.get()) t->color = {1, 1, 1, 1};
+  if (Text* t = timerPauseText.get()) t->text = "0";
+  mostrar(objetoPausa, false);
+  mostrar(objetofxPausa, false);
+  pausarTiempo = false;
+}
+
+void Cronometro::pictureOfBar(const Picture& p) {
+  if (Image* img = fillImage.get()) img->sprite = p;
+}
+
+void Cronometro::stopChannel() {
+  if (AudioSource* canal = gameObject()->GetComponent<AudioSource>()) {
+    canal->clip = AudioClip{};
+    canal->Stop();
+  }
+}
+
+void Cronometro::PausaEmpieza() {
+  mostrar(comodinTiempoOff, true);
+  mostrar(comodinTiempoOn, false);
+  pausarTiempo = true;
+}
+
+void Cronometro::ResetPauseDefault() {
+  pausarTiempo = false;
+  cronoPause = 0;
+}
+
+void Cronometro::ResetetValues() {
+  stopChannel();
+  activadoCrono = false;
+  pictureOfBar(spriteFillOn);
+  tiempoEmpieza = false;
+  timerInt = tiempoCargando;
+  if (modoCronometro == TIPO_CRONOMETRO::DESCENDENTE) {
+    timerFloat = static_cast<float>(tiempoCargando);
+    if (Text* t = timerText.get()) t->text = formatF2(tiempoCargando, separadorDecimal());
+    if (Slider* bar = fill.get()) bar->value = 1;
+  } else {
+    timerFloat = 0;
+    if (Text* t = timerText.get()) t->text = formatF2(0, separadorDecimal());
+    if (Slider* bar = fill.get()) bar->value = 0;
+  }
+}
+
+void Cronometro::Stop() {
+  stopChannel();
+  activadoCrono = false;
+  mostrar(comodinTiempoOff, false);
+  mostrar(comodinTiempoOn, true);
+  pictureOfBar(spriteFillOn);
+  if (Text* t = timerText.get()) t->color = {1, 1, 1, 1};
+  if (Text* t = timerPauseText.get()) t->text = "0";
+  mostrar(objetoPausa, false);
+  mostrar(objetofxPausa, false);
+  pausarTiempo = false;
+  gameObject()->SetActive(false);
+}
+
+}  // namespace sino

@@ -1,0 +1,63 @@
+// The level timer of timed play: counts the level time, shows the seconds
+// and a bar, raises the hint hand at 7 seconds and lowers it at 2, pauses
+// for the time joker, and raises `tiempoTerminado` when the time is over.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "quiz/Enumeraciones.h"
+
+namespace sino {
+
+class Cronometro : public Behaviour {
+ public:
+  Ref<GameObject> manoTiempo;
+  bool activarMano = false;
+  TIPO_CRONOMETRO modoCronometro = TIPO_CRONOMETRO::DESCENDENTE;
+  Ref<Slider> fill;
+  Picture spriteFillOn;
+  Picture spriteFillPause;
+  std::int32_t tiempoCargando = 15;
+  bool tiempoTerminado = false;
+  bool tiempoEmpieza = false;
+  Ref<Text> timerText;
+  bool puedeEmpezar = false;
+  bool pausarTiempo = false;
+  Ref<GameObject> objetoPausa;
+  Ref<GameObject> objetofxPausa;
+  Ref<Text> timerPauseText;
+  Ref<Image> fillImage;
+  AudioClip sonidoCronometro;
+  bool activadoCrono = false;
+  std::int32_t tiempoextra = 4;
+  float cronoPause = 0;
+  float tiempoPausaTemp = 0;
+  Ref<GameObject> comodinTiempoOn;
+  Ref<GameObject> comodinTiempoOff;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void ResetetValues();
+  void Stop();
+  void PausaEmpieza();
+  void PausaCrono();
+  void ResetPauseDefault();
+  void AgotadoTiempo() {}
+
+  float timerFloatValue() const { return timerFloat; }
+
+ private:
+  void finDelTiempo();
+  void pictureOfBar(const Picture& p);
+  void stopChannel();
+  std::int32_t timerInt = 0;
+  float timerFloat = 0;
+};
+
+}  // namespace sino

@@ -1,0 +1,336 @@
+// Starting a level: the level number, the end of the game, the level's
+// state, and the question view with its two answer buttons.
+#include <cstdlib>
+
+#include "platform/settings.h"
+#include "platform/system.h"
+#include "quiz/BotonJuego.h"
+#include "quiz/CartaPremio.h"
+#include "quiz/ConfiguraPregunta.h"
+#include "quiz/Cronometro.h"
+#include "quiz/MotorJuego.h"
+#include "quiz/QuestionDocument.h"
+#include "services/RemoteConfigMain.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+namespace {
+
+void mostrar(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.get()) g->SetActive(on);
+}
+
+Image* imagenDe(const Ref<GameObject>& o) { return o ? o->GetComponent<Image>() : nullptr; }
+
+void colorea(const Ref<GameObject>& o, Color c) {
+  if (Image* img = imagenDe(o)) img->color = c;
+}
+
+void escribe(const Ref<Text>& label, const std::string& text) {
+  if (Text* t = label.get()) t->text = text;
+}
+
+std::string textoDe(const Ref<Text>& label) { return label ? label->text : ""; }
+
+// The level tag of a question as a number ("007" -> 7; nothing usable -> 0).
+std::int32_t comoNumero(const std::string& tag) { return static_cast<std::int32_t>(std::atoi(tag.c_str())); }
+
+}  // namespace
+
+void MotorJuego::JuegaBrelokan(bool tiempo) {
+  IniciandoApp* app = IniciandoApp::instance;
+  Cronometro* crono = cronoNivel.get();
+  mostrar(manoTiempo, false);
+  if (crono) crono->activarMano = false;
+  mostrar(colisionadorPremio, false);
+  for (auto* estrella : {&estrella_1_partida, &estrella_2_partida, &estrella_3_partida}) colorea(*estrella, {1, 1, 1, 1});
+  esJuegoPorTiempo = tiempo;
+  if (crono) {
+    if (esJuegoPorTiempo && app) {
+      crono->tiempoextra = app->tiempoExtraComodin;
+      crono->tiempoCargando = app->tiempoNivel;
+    }
+    crono->gameObject()->SetActive(esJuegoPorTiempo);
+  }
+  Log("COMIENZA JUGAR UNO DIFERENTE");
+  numeroNivelTarlo = settings().GetInt(keyLevelTarlo);
+  std::int32_t n = numeroNivelTarlo;
+  Log("EL NIVEL QUE TOCA ES: " + std::to_string(n));
+  if (primeraVez) {
+    nivelTemporal = n;
+  } else {
+    primeraVez = true;
+    nivelTemporal = -1;
+  }
+  if (static_cast<std::int32_t>(questionsList.size()) < n) {
+    Log("HA TERMINADO - WIN FINAL");
+    MusicaWinSuena();
+    if (app) app->ActivaPantalla(app->pantallaWinFinal.get());
+    return;
+  }
+  std::string tag = identifierOf(n);
+  RemoteConfigMain* remote = RemoteConfigMain::instance;
+  for (const Question& q : questionsList) {
+    Log("nivel tarlo  es:" + tag);
+    if (q.nivel != tag) continue;
+    if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
+    if (crono && app) {
+      crono->tiempoCargando = app->tiempoNivel;
+      crono->ResetetValues();
+    }
+    Log("NIVEL COINCIDE CON :" + q.nivel);
+    JugarBrelokan();
+  }
+}
+
+void MotorJuego::JugarBrelokan() {
+  if (IniciandoApp* app = IniciandoApp::instance) app->numeroMonedas = settings().GetInt(app->keyMonedas);
+  mostrar(objetoJuegoTarlo, true);
+  mostrar(objetoJuegoQuelder, false);
+  modoDeJuego = JUEGO_MODO::SI_O_NO;
+  Invoke("EmpiezaJuego", tiempoEmpiezaPartida);
+}
+
+void MotorJuego::EmpiezaJuego() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  Cronometro* crono = cronoNivel.get();
+  SettingsStore& store = settings();
+  BarajarCartasPremio();
+  app->monedasRecompensaNivel = app->monedasRecompensaNivelTemp;
+  mostrar(panelBotonContinuar, false);
+  mostrar(faldonIncorrecto, false);
+  mostrar(faldonCorrecto, false);
+  if (crono) {
+    mostrar(crono->comodinTiempoOff, false);
+    mostrar(crono->comodinTiempoOn, true);
+  }
+  pulsadoComodinQuitar = false;
+  JuegoEmpezado = true;
+  respuestaJuzgada_ = false;
+  if (Image* img = imagenDe(imageCorrectoObj)) img->sprite = Picture{};
+  mostrar(fondoCorrecto, false);
+  if (crono) crono->ResetPauseDefault();
+  app->MusicaPartidaSuena();
+  if (GameObject* vista = preguntaActiva.get()) DestroyImmediate(vista);
+  // The stars are kept under the level's own number, also on the first
+  // start of a run (whose marker is -1): the level list reads them so.
+  std::int32_t nivelDeEstrellas = nivelTemporal >= 0 ? nivelTemporal : numeroNivelTarlo;
+  keyLevelStars = "LevelStars_" + std::to_string(nivelDeEstrellas);
+  store.SetInt(keyLevelStars, 3);
+  numeroEstrellasNivel = 3;
+  if (crono) crono->ResetetValues();
+  if (nivelTemporal == numeroNivelTemporal) {
+    if (crono) crono->setEnabled(true);
+    app->PopupCierra(app->popupAntePartida.get());
+  } else {
+    if (crono) crono->setEnabled(false);
+    app->PopupAbre(app->popupAntePartida.get());
+    numeroNivelTemporal = nivelTemporal;
+  }
+  app->comodinTiempoNumero = store.GetInt(app->keyComodinTiempo);
+  app->comodinVerNumero = store.GetInt(app->keyComodinVer);
+  app->comodinQuitarUnoNumero = store.GetInt(app->keyComodinQuitarUno);
+  refrescaComodines();
+  juegoActivo = modoDeJuego;
+  if (app->objetoComodinTiempo) app->objetoComodinTiempo->SetActive(esJuegoPorTiempo);
+  if (app->numeroVidas < 1) {
+    mostrar(panelSinTiempo, false);
+    mostrar(panelSinVidas, true);
+    if (crono) {
+      if (esJuegoPorTiempo) {
+        crono->ResetetValues();
+        crono->gameObject()->SetActive(true);
+      } else {
+        crono->gameObject()->SetActive(false);
+      }
+    }
+    HasPerdido();
+    return;
+  }
+  mostrar(panelCanjearPerder, app->numeroMonedas >= app->valorCorazones);
+  mostrar(panelSinTiempo, false);
+  mostrar(panelSinVidas, true);
+  ConfiguraJuegoTarlo();
+  if (esJuegoPorTiempo && crono && crono->puedeEmpezar) EmpiezaTiempoNivel();
+  app->ActivaPantalla(app->pantallaJuego.get());
+}
+
+void MotorJuego::ConfiguraJuegoTarlo() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  SettingsStore& store = settings();
+  app->numeroVidas = store.GetInt(app->keyVidas);
+  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  numeroDeBotones = 2;
+  numeroNivelTarlo = store.GetInt(keyLevelTarlo);
+  std::int32_t index = numeroNivelTarlo - 1;
+  if (index < 0 || index >= static_cast<std::int32_t>(questionsList.size()) || !prefabPreguntaTarlo) return;
+  const Question& q = questionsList[index];
+
+  botonJuego.assign(2, Ref<GameObject>());
+  GameObject* vista = Instantiate(*prefabPreguntaTarlo, contenedorBotonesTarlo.get());
+  preguntaActiva = vista;
+  ConfiguraPregunta* view = vista ? vista->GetComponent<ConfiguraPregunta>() : nullptr;
+  if (!view) return reportFault("the question view template carries no ConfiguraPregunta");
+
+  auto preparaBoton = [&](const Ref<GameObject>& objeto, int posicion, const char* nombre) -> BotonJuego* {
+    BotonJuego* b = objeto ? objeto->GetComponent<BotonJuego>() : nullptr;
+    botonJuego[posicion] = objeto;
+    if (!b) return nullptr;
+    b->idBoton = identifierOf(posicion + 1);
+    b->yaHasPulsadoEsteBoton = false;
+    objeto->setName(std::string(nombre) + b->idBoton);
+    b->iconoEsBoton = true;
+    mostrar(b->objetoMarcado, false);
+    return b;
+  };
+  BotonJuego* vivo = preparaBoton(view->botonTarlo, 0, "BotonTarlo_");
+  BotonJuego* muerto = preparaBoton(view->botonMuerto, 1, "BotonMuerto_");
+  mostrar(view->padreInformacion, false);
+  mostrar(view->padreBotones, true);
+
+  ConfiguraPregunta* otras[] = {objetoFallo.get(), objetoLevelUp.get(), objetoShare.get()};
+  std::int32_t nivel = comoNumero(q.nivel);
+  view->nivel = nivel;
+  for (auto* o : otras)
+    if (o) o->nivel = nivel;
+  if (vivo) vivo->nivelBoton = nivel;
+  if (muerto) muerto->nivelBoton = nivel;
+
+  view->textoNombre = q.nombre;
+  escribe(view->nombre, q.nombre);
+  for (auto* o : otras)
+    if (o) {
+      o->textoNombre = q.nombre;
+      escribe(o->nombre, textoDe(view->nombre));
+    }
+  view->edad = q.edad;
+
+  // Localised captions are refreshed so that their text is the language in force.
+  auto localiza = [](const Ref<Text>& label) {
+    if (label)
+      if (Component* c = label->gameObject()->GetComponentByClass("CambiaIdioma"))
+        if (const OpInfo* op = c->classInfo()->op("CambiaIdiomaExterno")) op->call(c, Arg{});
+  };
+  if (!q.fechaMuerte.empty()) {
+    localiza(view->textoEdad);
+    std::string conEdad = q.fechaMuerte + " (" + q.edad + " " + textoDe(view->textoEdad) + ")";
+    view->textoFecha = q.fechaMuerte;
+    escribe(view->fecha, q.fechaMuerte);
+    for (auto* o : otras)
+      if (o) {
+        o->textoFecha = q.fechaMuerte;
+        escribe(o->fecha, conEdad);
+      }
+  } else {
+    localiza(view->fechaTarlo);
+    localiza(view->textoEdad);
+    view->textoFecha = textoDe(view->fechaTarlo);
+    escribe(view->fecha, view->textoFecha + " (" + q.edad + " " + textoDe(view->textoEdad) + ")");
+    for (auto* o : otras)
+      if (o) {
+        o->textoFecha = view->textoFecha;
+        escribe(o->fecha, textoDe(view->fecha));
+      }
+  }
+
+  if (Image* foto = view->foto.get()) {
+    foto->sprite = q.foto;
+    for (auto* o : otras)
+      if (o && o->foto) o->foto->sprite = foto->sprite;
+  }
+
+  std::string prefijo = "https://";
+  if (app->idioma == "English") prefijo = "https://en.";
+  else if (app->idioma == "Spanish") prefijo = "https://es.";
+  std::string enlace = prefijo + q.urlInfo;
+  ConfiguraPregunta* todas[] = {view, otras[0], otras[1], otras[2]};
+  for (auto* v : todas)
+    if (v && v->botonLink)
+      for (OpenUrl* link : v->botonLink->GetComponentsInChildren<OpenUrl>(true)) link->urlLink = enlace;
+
+  for (auto* o : {&iconoMendriloLevelUp, &imageCorrectoObj, &iconoNormalLevelUp})
+    if (Image* img = imagenDe(*o)) img->sprite = q.foto;
+
+  if (vivo) vivo->muerto = false;
+  if (q.muerto) {
+    if (vivo) vivo->esElCorrecto = false;
+    if (muerto) {
+      muerto->muerto = true;
+      muerto->esElCorrecto = true;
+    }
+    view->muertoEsElCorrecto = true;
+    view->tarloEsElCorrecto = false;
+    botonCorrecto = view->botonMuerto;
+  } else {
+    if (vivo) vivo->esElCorrecto = true;
+    if (muerto) {
+      muerto->muerto = false;
+      muerto->esElCorrecto = false;
+    }
+    view->muertoEsElCorrecto = false;
+    view->tarloEsElCorrecto = true;
+    botonCorrecto = view->botonTarlo;
+  }
+  CompruebaBotonesComQuitar();
+  if (desordenarRespuestas) DesordenarBotones(view->padreBotones.get());
+  Log("vuelta 1");
+  Invoke("CompruebaIndexCorrecto", 0.5f);
+}
+
+std::vector<GameObject*> MotorJuego::barajar(std::vector<GameObject*> objetos) {
+  std::size_t n = objetos.size();
+  while (n > 0) {
+    std::size_t r = static_cast<std::size_t>(system().randomRange(0, static_cast<std::int32_t>(n)));
+    --n;
+    std::swap(objetos[n], objetos[r]);
+  }
+  return objetos;
+}
+
+void MotorJuego::DesordenarBotones(GameObject* contenedor) {
+  if (!contenedor) return;
+  std::vector<GameObject*> hijos;
+  for (auto& c : contenedor->children())
+    if (!c->destroyed()) hijos.push_back(c.get());
+  hijos = barajar(hijos);
+  botonesC.assign(hijos.begin(), hijos.end());
+  for (std::size_t i = 0; i < hijos.size(); ++i) hijos[i]->SetSiblingIndex(static_cast<int>(i));
+}
+
+void MotorJuego::DesordenarBotonesShare(std::int32_t) { DesordenarBotones(contenedorBotonesShare.get()); }
+
+void MotorJuego::CompruebaIndexCorrecto() {
+  GameObject* c = contenedorBotones.get();
+  if (!c) return;
+  for (int i = 0; i < c->childCount(); ++i) {
+    GameObject* hijo = c->child(i);
+    for (BotonJuego* b : hijo->GetComponentsInChildren<BotonJuego>(true))
+      if (b->esElCorrecto) ultimaPosCorrecto = i + 1;
+  }
+}
+
+void MotorJuego::RemoveAllChildren(GameObject* objeto) {
+  if (!objeto) return;
+  for (auto& c : objeto->children()) Destroy(c.get());
+}
+
+void MotorJuego::EmpiezaTiempoNivel() {
+  Cronometro* crono = cronoNivel.get();
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!crono) return;
+  crono->ResetPauseDefault();
+  if (app) crono->tiempoCargando = app->tiempoNivel;
+  crono->ResetetValues();
+  crono->gameObject()->SetActive(true);
+}
+
+void MotorJuego::CierraAntePartida() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (app) app->PopupCierra(app->popupAntePartida.get());
+  if (Cronometro* crono = cronoNivel.get()) crono->setEnabled(true);
+}
+
+}  // namespace sino

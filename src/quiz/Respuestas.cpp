@@ -1,0 +1,304 @@
+// Judging an answer, lives and the game-over screen, retries, leaving a
+// level, and the continuation after a passed level.
+#include "platform/settings.h"
+#include "platform/system.h"
+#include "quiz/BotonJuego.h"
+#include "quiz/CartaPremio.h"
+#include "quiz/ConfiguraPregunta.h"
+#include "quiz/Cronometro.h"
+#include "quiz/MotorJuego.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+namespace {
+
+void mostrar(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.get()) g->SetActive(on);
+}
+
+Image* imagenDe(const Ref<GameObject>& o) { return o ? o->GetComponent<Image>() : nullptr; }
+
+bool musicaEncendida() { return settings().GetInt("MUSIC") == 1; }
+
+}  // namespace
+
+void MotorJuego::PulsaBotonModo() {
+  if (Button* b = botonModoJuegoPulsado.get()) b->onClick.Invoke();
+}
+
+void MotorJuego::musicaDeJuego() {
+  IniciandoApp* app = IniciandoApp::instance;
+  AudioSource* m = musicSource.get();
+  if (!m || !app) return;
+  m->Stop();
+  m->loop = true;
+  m->clip = app->musicaEnJuego;
+  m->Play();
+}
+
+void MotorJuego::atenuaOtrosBotones() {
+  mostrar(fondoCorrecto, true);
+  for (auto& b : botonJuego) {
+    if (!b || b == botonPulsado) continue;
+    BotonJuego* boton = b->GetComponent<BotonJuego>();
+    if (!boton) continue;
+    if (Image* icono = boton->objetoIcono.get()) icono->color.a = 100.0f / 255;
+    if (Text* texto = boton->objetoTexto.get()) texto->color.a = 100.0f / 255;
+  }
+}
+
+void MotorJuego::CompruebaCorrecto() {
+  IniciandoApp* app = IniciandoApp::instance;
+  GameObject* pulsado = botonPulsado.get();
+  BotonJuego* boton = pulsado ? pulsado->GetComponent<BotonJuego>() : nullptr;
+  if (!app || !boton) return;
+  // Only the first answer of a level counts; the remove joker still presses
+  // wrong buttons for the player.
+  if (respuestaJuzgada_ && !pulsadoComodinQuitar) return;
+  ConfiguraPregunta* view = preguntaActiva ? preguntaActiva->GetComponent<ConfiguraPregunta>() : nullptr;
+  Picture foto = view && view->foto ? view->foto->sprite : Picture{};
+  for (auto* o : {&iconoMendriloLevelUp, &imageCorrectoObj})
+    if (Image* img = imagenDe(*o)) img->sprite = foto;
+  Cronometro* crono = cronoNivel.get();
+
+  if (boton->esElCorrecto) {
+    respuestaJuzgada_ = true;
+    mostrar(faldonIncorrecto, false);
+    mostrar(faldonCorrecto, true);
+    if (crono) crono->Stop();
+    atenuaOtrosBotones();
+    Image* icono = boton->objetoIcono.get();
+    if (icono) icono->color = {0, 1, 0, 1};
+    if (GameObject* magia = prefabMagia.get(); magia && icono) {
+      GameObject* efecto = Instantiate(*magia, pulsado);
+      if (efecto) efecto->transform.position = icono->gameObject()->transform.position;
+    }
+    if (icono) {
+      Vec3& s = icono->gameObject()->transform.scale;
+      s = {s.x + 0.1f, s.y + 0.1f, 0};
+    }
+    if (AudioSource* sonido = soundSource.get()) sonido->PlayOneShot(sonidoBotonCorrecto);
+    Invoke("PasoNivel", 1);
+    return;
+  }
+
+  CompruebaBotonesComQuitar();
+  if (!pulsadoComodinQuitar)
+    if (AudioSource* sonido = soundSource.get()) sonido->PlayOneShot(sonidoBotonFallo);
+  mostrar(faldonIncorrecto, true);
+  mostrar(faldonCorrecto, false);
+  atenuaOtrosBotones();
+  if (crono) crono->Stop();
+  if (boton->yaHasPulsadoEsteBoton) return;
+  // A wrong answer that the remove joker pressed is not the player's answer.
+  if (!pulsadoComodinQuitar) respuestaJuzgada_ = true;
+  SettingsStore& store = settings();
+  if (app->numeroVidas < 1) {
+    gameOverPor = TIPO_GAMEOVER::POR_VIDAS;
+    app->numeroVidas = 0;
+    store.SetInt(app->keyVidas, 0);
+    mostrar(panelSinTiempo, false);
+    mostrar(panelSinVidas, true);
+    HasPerdido();
+    return;
+  }
+  app->numeroVidas -= 1;
+  store.SetInt(app->keyVidas, app->numeroVidas);
+  mostrar(boton->objetoMarcado, true);
+  if (Image* icono = boton->objetoIcono.get()) icono->color = {1, 0, 0, 1};
+  Invoke("Pierde", 1);
+  boton->yaHasPulsadoEsteBoton = true;
+}
+
+void MotorJuego::Pierde() {
+  IniciandoApp* app = IniciandoApp::instance;
+  numeroNivelActivo = numeroNivelTarlo;
+  numeroNivelTarlo += 1;
+  settings().SetInt(keyLevelTarlo, numeroNivelTarlo);
+  numeroNivelTemporal = numeroNivelTarlo;
+  if (app) app->ActivaPantalla(app->pantallaFalloTarlo.get());
+}
+
+void MotorJuego::HasPerdido() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  mostrar(panelCanjearPerder, app->numeroMonedas >= app->valorCorazones);
+  if (AudioSource* m = musicSource.get()) m->volume = 0;
+  if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoPerder);
+  if (esJuegoPorTiempo)
+    if (Cronometro* crono = cronoNivel.get()) {
+      crono->ResetPauseDefault();
+      crono->ResetetValues();
+    }
+  app->ActivaPantalla(app->pantallaPerder.get());
+}
+
+void MotorJuego::Update() {
+  if (instance != this) return;
+  Cronometro* crono = cronoNivel.get();
+  if (esJuegoPorTiempo && crono && crono->tiempoTerminado) {
+    gameOverPor = TIPO_GAMEOVER::POR_TIEMPO;
+    mostrar(panelSinTiempo, true);
+    mostrar(panelSinVidas, false);
+    HasPerdido();
+    crono->tiempoTerminado = false;
+  }
+}
+
+void MotorJuego::AccionCorrecto() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (musicaEncendida())
+    if (AudioSource* m = musicSource.get()) m->volume = 1;
+  if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
+  if (static_cast<std::int32_t>(questionsList.size()) < numeroNivelTarlo) {
+    Log("HA TERMINADO - WIN FINAL");
+    MusicaWinSuena();
+    if (app) app->ActivaPantalla(app->pantallaWinFinal.get());
+  } else {
+    PulsaBotonModo();
+  }
+}
+
+void MotorJuego::Reintentar() {
+  settings().SetInt(keyLevelTarlo, numeroNivelTarlo - 1);
+  if (musicaEncendida())
+    if (AudioSource* m = musicSource.get()) m->volume = 1;
+  if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
+  PulsaBotonModo();
+}
+
+void MotorJuego::ReintentarPorTiempo() {
+  ActivarInterstitialDirect();
+  musicaDeJuego();
+  PulsaBotonModo();
+}
+
+void MotorJuego::DarVidasPorVideoVisto() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  app->numeroVidas = settings().GetInt(app->keyVidas) + 3;
+  settings().SetInt(app->keyVidas, app->numeroVidas);
+  PulsaBotonModo();
+  if (musicaEncendida())
+    if (AudioSource* m = musicSource.get()) m->volume = 1;
+  musicaDeJuego();
+}
+
+void MotorJuego::CanjeaCorazones() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  SettingsStore& store = settings();
+  app->numeroVidas = store.GetInt(app->keyVidas);
+  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  if (app->numeroMonedas < app->valorCorazones) return;
+  mostrar(panelNoTouch, true);
+  app->numeroVidas += 3;
+  store.SetInt(app->keyVidas, app->numeroVidas);
+  app->numeroMonedas -= app->valorCorazones;
+  store.SetInt(app->keyMonedas, app->numeroMonedas);
+  if (AudioSource* s = soundSource.get()) s->PlayOneShot(app->sonidoRecompensa);
+  Invoke("AbrePartidaPorVidas", 0.7f);
+}
+
+void MotorJuego::AbrePartidaPorVidas() {
+  mostrar(panelNoTouch, false);
+  PulsaBotonModo();
+  if (musicaEncendida())
+    if (AudioSource* m = musicSource.get()) m->volume = 1;
+  musicaDeJuego();
+}
+
+void MotorJuego::SalirDePartida() {
+  IniciandoApp* app = IniciandoApp::instance;
+  Cronometro* crono = cronoNivel.get();
+  mostrar(manoTiempo, false);
+  if (crono) crono->activarMano = false;
+  botonModoJuegoPulsado = nullptr;
+  ResetBotonesIncorrectos();
+  numeroNivelTemporal = 0;
+  if (crono && crono->timerText && app) {
+    crono->timerText->text = std::to_string(app->tiempoNivel);
+    crono->timerText->color = {1, 1, 1, 1};
+  }
+  if (esJuegoPorTiempo && crono) {
+    crono->setEnabled(false);
+    if (crono->tiempoEmpieza) ActivarInterstitialDirect();
+  }
+  if (app) app->MusicaMenuSuena();
+  if (esJuegoPorTiempo && crono) crono->tiempoEmpieza = false;
+  ReseteaPartida();
+  if (esJuegoPorTiempo && crono) crono->gameObject()->SetActive(true);
+  JuegoEmpezado = false;
+  if (app) app->ActivaPantalla(app->pantallaMenu.get());
+}
+
+void MotorJuego::SalirDePerder() {
+  IniciandoApp* app = IniciandoApp::instance;
+  Cronometro* crono = cronoNivel.get();
+  if (crono) {
+    mostrar(crono->manoTiempo, false);
+    crono->activarMano = false;
+  }
+  botonModoJuegoPulsado = nullptr;
+  ResetBotonesIncorrectos();
+  numeroNivelTemporal = 0;
+  ReseteaPartida();
+  if (esJuegoPorTiempo) {
+    if (crono) {
+      crono->gameObject()->SetActive(true);
+      crono->setEnabled(false);
+    }
+    if (app) app->ActivaPantalla(app->pantallaMenu.get());
+    ActivarInterstitialDirect();
+  } else if (app) {
+    app->ActivaPantalla(app->pantallaMenu.get());
+  }
+  if (app) app->MusicaMenuSuena();
+}
+
+void MotorJuego::ReseteaPartida() {
+  iconosJuego.clear();
+  botonJuego.clear();
+  if (GameObject* vista = preguntaActiva.get()) DestroyImmediate(vista);
+  botonCorrecto = nullptr;
+  botonPulsado = nullptr;
+}
+
+void MotorJuego::CierraPopupSinConexion() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (app) app->PopupCierra(app->popupSinConexionGame.get());
+  if (JuegoEmpezado && esJuegoPorTiempo)
+    if (Cronometro* crono = cronoNivel.get()) crono->gameObject()->SetActive(true);
+}
+
+void MotorJuego::ContinuarPartida() {
+  CartaPremio* carta = cartaPremio ? cartaPremio->GetComponent<CartaPremio>() : nullptr;
+  if (carta) mostrar(carta->fx, false);
+  if (GameObject* continuar = botonContinuarNivel.get())
+    if (Button* b = continuar->GetComponent<Button>()) b->onClick.Invoke();
+  marcoNivelSuperado = marcoNivelSuperadoTarlo;
+  marcoPremioNivel = marcoPremioNivelTarlo;
+  mostrar(marcoNivelSuperado, false);
+  mostrar(marcoPremioNivel, false);
+  if (carta && !carta->cartaDespulsa.empty())
+    if (Animation* anim = carta->gameObject()->GetComponent<Animation>()) anim->Play(carta->cartaDespulsa);
+  for (auto& c : cartasPremio)
+    if (c) {
+      mostrar(c->cartaOscura, false);
+      mostrar(c->cubreCarta, true);
+    }
+  if (carta) mostrar(carta->colisionador, false);
+}
+
+void MotorJuego::MusicaWinSuena() {
+  if (!musicaEncendida()) return;
+  if (AudioSource* m = musicSource.get()) {
+    m->Stop();
+    m->loop = true;
+    m->clip = musicaWinFinal;
+    m->Play();
+  }
+}
+
+}  // namespace sino
