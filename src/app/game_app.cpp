@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "backends/linux/linux_system.h"
+#include "backends/local_services/local_ads.h"
 #include "backends/local_services/local_remote_config.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
@@ -23,6 +24,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
   // The scene goes before the services its behaviours may still call.
   loader_.reset();
+  installAds(nullptr);
   installRemoteConfig(nullptr);
   installResources(nullptr);
   installSettings(nullptr);
@@ -74,12 +76,17 @@ std::optional<std::string> GameApp::start() {
   remote_ = std::make_unique<LocalRemoteConfig>(RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(),
                                                 [this](std::function<void()> work) { runtime_.post(std::move(work)); });
   installRemoteConfig(remote_.get());
+  ads_ = std::make_unique<LocalAds>([this](std::function<void()> work) { runtime_.post(std::move(work)); },
+                                    [this] { return runtime_.time(); });
+  ads_->config().rewardedEndsByItself = !options_.headless;
+  installAds(ads_.get());
 
   describeAllClasses(registry());
   if (auto error = i18n_.load((fs::path(assets_) / "i18n").string())) return "language files: " + *error;
 
   runtime_.makeCurrent();
   addStandardSystems(runtime_);
+  runtime_.addFrameSystem([this](double) { ads_->update(); });
   loader_ = std::make_unique<LayoutLoader>(runtime_, registry(), (fs::path(assets_) / "layout").string(), &i18n_);
   std::optional<LayoutError> orderError;
   auto order = loader_->buildOrder(&orderError);

@@ -16,6 +16,7 @@
 namespace sino {
 
 class LinuxSystem;
+class LocalAds;
 class LocalRemoteConfig;
 class SqliteSettings;
 
@@ -33,6 +34,7 @@ class GameApp {
   const I18nTable& i18n() const { return i18n_; }
   std::string assetsFolder() const { return assets_; }
   bool quitRequested() const;
+  LocalAds& localAds() { return *ads_; }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -46,6 +48,7 @@ class GameApp {
   // Declared before the runtime: completions the service posts to the
   // runtime die with the runtime, before the service.
   std::unique_ptr<LocalRemoteConfig> remote_;
+  std::unique_ptr<LocalAds> ads_;
   I18nTable i18n_;
   Runtime runtime_;
   std::unique_ptr<LayoutLoader> loader_;

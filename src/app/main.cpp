@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/ad_commands.h"
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "app/options.h"
@@ -35,6 +36,7 @@ int runHeadless(GameApp& app) {
   hooks.frame = [&] { clock.frame(app.runtime()); };
   hooks.quit = [&] { return app.quitRequested(); };
   hooks.screenshot = screenshotHook(app);
+  hooks.commands.push_back(adCommands(app.localAds()));
   Driver driver(app.runtime(), hooks, std::cout, std::cerr);
   return driver.run(text.str(), o.script);
 }

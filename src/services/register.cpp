@@ -1,5 +1,10 @@
 #include "services/register.h"
 
+#include "services/AdScript.h"
+#include "services/ApareceBanner.h"
+#include "services/BotonReward.h"
+#include "services/ContadorReward.h"
+#include "services/GestorRecompensas.h"
 #include "services/RemoteConfigMain.h"
 
 namespace sino {
@@ -41,8 +46,79 @@ void describeRemoteConfigMain(Registry& reg) {
       .op<&R::DisplayData>("DisplayData");
 }
 
+void describeAdScript(Registry& reg) {
+  using A = AdScript;
+  reg.component<A>("AdScript")
+      .field<&A::test>("test")
+      .field<&A::activarContador>("activarContador")
+      .field<&A::frecuenciaAnuncios>("frecuenciaAnuncios")
+      .field<&A::contadorAnuncios>("contadorAnuncios")
+      .field<&A::puedeMostrarInterstitial>("puedeMostrarInterstitial")
+      .field<&A::banner_id>("banner_id")
+      .field<&A::interstitial_Ad_ID>("interstitial_Ad_ID")
+      .field<&A::rewardedAd_ID>("rewardedAd_ID")
+      .field<&A::banner_id_Test>("banner_id_Test")
+      .field<&A::interstitial_Ad_Test>("interstitial_Ad_Test")
+      .field<&A::rewardedAd_Test>("rewardedAd_Test")
+      .field<&A::botonRewardTemporal>("botonRewardTemporal")
+      .field<&A::keyBotonTemporal>("keyBotonTemporal")
+      .field<&A::activadoBanner>("activadoBanner")
+      .field<&A::banner_id_Reserva>("banner_id_Reserva")
+      .field<&A::interstitial_Ad_ID_Reserva>("interstitial_Ad_ID_Reserva")
+      .field<&A::rewardedAd_ID_Reserva>("rewardedAd_ID_Reserva")
+      .field<&A::keyRecompensaPendiente>("keyRecompensaPendiente")
+      .op<&A::Empieza>("Empieza")
+      .op<&A::VerPublicidad>("VerPublicidad")
+      .op<&A::Display_Banner>("Display_Banner")
+      .op<&A::RemoveBanner>("RemoveBanner")
+      .op<&A::ShowInterstitial>("ShowInterstitial")
+      .op<&A::ShowInterstitialDirect>("ShowInterstitialDirect")
+      .op<&A::ShowRewardedVideo>("ShowRewardedVideo")
+      .op<&A::RecompensaDeVideo>("RecompensaDeVideo");
+  reg.component<ApareceBanner>("ApareceBanner")
+      .field<&ApareceBanner::banner>("banner")
+      .field<&ApareceBanner::sonido>("sonido")
+      .field<&ApareceBanner::audioSource>("audioSource")
+      .op<&ApareceBanner::Aparece>("Aparece");
+}
+
+void describeRewards(Registry& reg) {
+  reg.enumeration<REWARD>({{"UNA_VEZ", 0}, {"MUCHAS", 1}});
+  using B = BotonReward;
+  reg.component<B>("BotonReward")
+      .field<&B::tipoReward>("tipoReward")
+      .field<&B::haRecompensado>("haRecompensado")
+      .field<&B::keyRewardBoton>("keyRewardBoton")
+      .field<&B::iconoReward>("iconoReward")
+      .field<&B::quitarIconoReward>("quitarIconoReward")
+      .field<&B::AccionBotonDesbloqueado>("AccionBotonDesbloqueado")
+      .op<&B::CompruebaBoton>("CompruebaBoton");
+  using C = ContadorReward;
+  reg.component<C>("ContadorReward")
+      .field<&C::rewardCount>("rewardCount")
+      .field<&C::keyRewardCount>("keyRewardCount")
+      .field<&C::textCount>("textCount")
+      .op<&C::SumaReward>("SumaReward");
+  using G = GestorRecompensas;
+  reg.component<G>("GestorRecompensas")
+      .field<&G::objetoIconoPopRecompensa>("objetoIconoPopRecompensa")
+      .field<&G::text_MonedasConseguidas>("text_MonedasConseguidas")
+      .field<&G::iconoCompraReward>("iconoCompraReward")
+      .op<&G::RewardVideoVer>("RewardVideoVer")
+      .op<&G::RewardVideoQuitar>("RewardVideoQuitar")
+      .op<&G::RewardVideoTiempo>("RewardVideoTiempo")
+      .op<&G::RecompensaVideoShop>("RecompensaVideoShop")
+      .op<&G::OtorgaMonedas>("OtorgaMonedas")
+      .op<&G::VideoRewardShop>("VideoRewardShop")
+      .op<&G::MonedasShopVideo>("MonedasShopVideo");
+}
+
 }  // namespace
 
-void describeServices(Registry& reg) { describeRemoteConfigMain(reg); }
+void describeServices(Registry& reg) {
+  describeRemoteConfigMain(reg);
+  describeAdScript(reg);
+  describeRewards(reg);
+}
 
 }  // namespace sino

@@ -362,10 +362,7 @@ void IniciandoApp::ActivarInterstitialDirect() {
 }
 
 void IniciandoApp::DesactivarBanner() {
-  if (AdScript* ads = AdScript::instance) {
-    ads->HideBanner();
-    ads->activadoBanner = false;
-  }
+  if (AdScript* ads = AdScript::instance) ads->RemoveBanner();
 }
 
 // ------------------------------------------------------------ music and sound

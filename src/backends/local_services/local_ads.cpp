@@ -280,7 +280,7 @@ void Core::finishRewarded(bool earned) {
   if (earned && !ad->pendingRewardKey.empty()) {
     // Written before the notification leaves, so a reward earned just before
     // the process dies is still known on the next start.
-    settings().SetString(ad->pendingRewardKey, ad->pendingRewardValue);
+    sino::settings().SetString(ad->pendingRewardKey, ad->pendingRewardValue);
   }
   Log("ad network: rewarded " + ad->unit + (earned ? " watched to the end" : " closed early"));
   post([ad, earned] {

@@ -1,0 +1,93 @@
+#include "services/GestorRecompensas.h"
+
+#include "platform/audio.h"
+#include "platform/settings.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+GestorRecompensas* GestorRecompensas::instance = nullptr;
+
+namespace {
+
+void suenaRecompensa(IniciandoApp& app) {
+  if (AudioSource* s = app.soundSource.get()) s->PlayOneShot(app.sonidoRecompensa);
+}
+
+}  // namespace
+
+void GestorRecompensas::Awake() {
+  if (instance && instance != this) {
+    Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  DontDestroyOnLoad(gameObject());
+}
+
+void GestorRecompensas::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GestorRecompensas::monedasPorComodin(std::int32_t precio) {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  SettingsStore& store = settings();
+  app->numeroMonedas = store.GetInt(app->keyMonedas) + precio;
+  suenaRecompensa(*app);
+  store.SetInt(app->keyMonedas, app->numeroMonedas);
+}
+
+void GestorRecompensas::RewardVideoVer() {
+  if (IniciandoApp* app = IniciandoApp::instance) monedasPorComodin(app->valorComodinVer);
+}
+
+void GestorRecompensas::RewardVideoQuitar() {
+  if (IniciandoApp* app = IniciandoApp::instance) monedasPorComodin(app->valorComodinQuitarUno);
+}
+
+void GestorRecompensas::RewardVideoTiempo() {
+  if (IniciandoApp* app = IniciandoApp::instance) monedasPorComodin(app->valorComodinTiempo);
+}
+
+void GestorRecompensas::RecompensaVideoShop() {
+  if (IniciandoApp* app = IniciandoApp::instance) OtorgaMonedas(app->valorMonedasRewardShop);
+}
+
+void GestorRecompensas::OtorgaMonedas(std::int32_t monedas) {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  app->numeroMonedas += monedas;
+  settings().SetInt(app->keyMonedas, app->numeroMonedas);
+  suenaRecompensa(*app);
+  muestraPopup();
+}
+
+void GestorRecompensas::VideoRewardShop() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  SettingsStore& store = settings();
+  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  suenaRecompensa(*app);
+  app->numeroMonedas += app->valorMonedasRewardShop;
+  // Stored now as well as 0.6 s later: coins earned by a video must not be
+  // lost if the game dies before the delayed store.
+  store.SetInt(app->keyMonedas, app->numeroMonedas);
+  Invoke("MonedasShopVideo", 0.6f);
+  muestraPopup();
+}
+
+void GestorRecompensas::MonedasShopVideo() {
+  if (IniciandoApp* app = IniciandoApp::instance) settings().SetInt(app->keyMonedas, app->numeroMonedas);
+}
+
+void GestorRecompensas::muestraPopup() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  if (Image* icono = objetoIconoPopRecompensa.get()) icono->sprite = iconoCompraReward;
+  if (Text* t = text_MonedasConseguidas.get()) t->text = "+" + std::to_string(app->valorMonedasRewardShop);
+  app->PopupCierra(app->popupShop.get());
+  app->PopupAbre(app->popupRecompensaMonedas.get());
+}
+
+}  // namespace sino
