@@ -25,9 +25,11 @@ press /Canvas/Game/Question/Slot/PreguntaTarlo/Answers/BotonTarlo_001
 print store VIDAS
 advance 100000
 SCRIPT
+# The level moved on when level 1 was passed; the move of the wrong answer
+# comes a second later and may or may not have happened before the kill.
 cat > "$dir/check.sino" <<'SCRIPT'
 expect store MONEDAS 400
-expect store LEVEL_TARLO 2
+expect store PremioCount 2
 expect store LevelStars_1 3
 expect store VIDAS 2
 SCRIPT
