@@ -77,6 +77,7 @@ void MotorJuego::JuegoStart() {
   ponContadorCargando();
   if (GameObject* vista = preguntaActiva.get()) DestroyImmediate(vista);
   countManoPlay = store.GetInt(keyManoPlay);
+  refrescaComodines();
   Invoke("CompruebaInicio", tiempoLogo);
 }
 
@@ -105,6 +106,7 @@ void MotorJuego::CompruebaInicio() {
   app->numeroVidas = store.GetInt(app->keyVidas);
   numeroNivelTarlo = store.GetInt(keyLevelTarlo);
   app->numeroMonedas = store.GetInt(app->keyMonedas);
+  refrescaComodines();
   if (app->aceptadaPolitica) {
     SetUpQuestions();
     if (app->versionJuegoActual != app->versionRemote) {
@@ -133,6 +135,7 @@ void MotorJuego::Modotarlo() {
   mostrarTodos(objetosLevelUpQuelder, false);
   tipoJuego = JUEGO::SI_O_NO;
   menuCombinado = false;
+  CompruebaQuitarComodinesQuitar();
   if (soloUnJuego) {
     ApareceMenuPrincipal();
   } else if (IniciandoApp* app = IniciandoApp::instance) {
@@ -232,13 +235,6 @@ void MotorJuego::Resetea() {
     app->SalirDeUpdate();
   }
 }
-
-// ---- jokers ----
-// The joker rules (displays, the remove joker's state) come with the
-// economy of jokers; until then a level simply has none of their state.
-void MotorJuego::refrescaComodines() {}
-void MotorJuego::CompruebaBotonesComQuitar() {}
-void MotorJuego::ResetBotonesIncorrectos() {}
 
 // ---- forwarders ----
 

@@ -145,6 +145,12 @@ class MotorJuego : public Behaviour {
   std::vector<Picture> iconosJuego;
   Ref<Cronometro> cronoNivel;
 
+  // ---- jokers ----
+  std::int32_t botonesDisponibles = 0;
+  std::vector<Ref<GameObject>> botonesDisponiblesIncorrectos;
+  float botonesquitar = 0;
+  std::vector<Ref<GameObject>> comodinesQuitar;
+
   // ---- level completion and prize cards ----
   Ref<Image> estrella1LevelUp;
   Ref<Image> estrella2LevelUp;
@@ -204,6 +210,19 @@ class MotorJuego : public Behaviour {
   // ---- the level timer ----
   void EmpiezaTiempoNivel();
 
+  // ---- jokers ----
+  void ComodinPararTiempo();
+  void ComodinQuitarUno();
+  void ComodinVerCorrecto();
+  void CorrectoVer();
+  void VerBotonCorrecto();
+  void RecompensaComodinTiempo();
+  void RecompensaComodinQuitarUno();
+  void RecompensaComodinVer();
+  void CompruebaBotonesComQuitar();
+  void ResetBotonesIncorrectos();
+  void CompruebaQuitarComodinesQuitar();
+
   // ---- level completion ----
   void PasoNivel();
   void BarajarCartasPremio();
@@ -253,8 +272,13 @@ class MotorJuego : public Behaviour {
   void atenuaOtrosBotones();
   void musicaDeJuego();
   void refrescaComodines();
-  void CompruebaBotonesComQuitar();
-  void ResetBotonesIncorrectos();
+  // Spends a held joker or its price; false when neither can be paid (the
+  // count is then stored as 0 and the joker's video is offered).
+  enum class Pago { Comodin, Monedas, Video };
+  Pago pagaComodin(std::int32_t& count, const std::string& key, std::int32_t price, const Ref<GameObject>& boton);
+  void refrescaComodin(const Ref<GameObject>& boton);
+  void cuentaBotonesAQuitar();
+  void pulsaCorrecto();
   // The first answer of a level is judged; later presses wait for the next level.
   bool respuestaJuzgada_ = false;
   // The lines of the document in use.

@@ -84,8 +84,17 @@ void MotorJuego::CompruebaCorrecto() {
   }
 
   CompruebaBotonesComQuitar();
-  if (!pulsadoComodinQuitar)
-    if (AudioSource* sonido = soundSource.get()) sonido->PlayOneShot(sonidoBotonFallo);
+  if (pulsadoComodinQuitar) {
+    // The remove joker takes this wrong answer away: it is marked and can no
+    // longer be chosen; the level goes on.
+    mostrar(boton->objetoMarcado, true);
+    if (Image* icono = boton->objetoIcono.get()) icono->color = {0, 0, 0, 0.6f};
+    boton->yaHasPulsadoEsteBoton = true;
+    if (Button* b = pulsado->GetComponent<Button>()) b->interactable = false;
+    CompruebaBotonesComQuitar();
+    return;
+  }
+  if (AudioSource* sonido = soundSource.get()) sonido->PlayOneShot(sonidoBotonFallo);
   mostrar(faldonIncorrecto, true);
   mostrar(faldonCorrecto, false);
   atenuaOtrosBotones();

@@ -1,6 +1,7 @@
 #include "quiz/register.h"
 
 #include "quiz/BotonJuego.h"
+#include "quiz/Comodines.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
@@ -205,7 +206,53 @@ void describeMotorJuego(Registry& reg) {
       .op<&M::ActivaPasoNivel>("ActivaPasoNivel")
       .op<&M::CompruebaEstrellas>("CompruebaEstrellas")
       .op<&M::GuardaDatosMonedas>("GuardaDatosMonedas")
-      .op<&M::GuardaDatosNivel>("GuardaDatosNivel");
+      .op<&M::GuardaDatosNivel>("GuardaDatosNivel")
+      .field<&M::botonesDisponibles>("botonesDisponibles")
+      .field<&M::botonesDisponiblesIncorrectos>("botonesDisponiblesIncorrectos")
+      .field<&M::botonesquitar>("botonesquitar")
+      .field<&M::comodinesQuitar>("comodinesQuitar")
+      .op<&M::ComodinPararTiempo>("ComodinPararTiempo")
+      .op<&M::ComodinQuitarUno>("ComodinQuitarUno")
+      .op<&M::ComodinVerCorrecto>("ComodinVerCorrecto")
+      .op<&M::CorrectoVer>("CorrectoVer")
+      .op<&M::VerBotonCorrecto>("VerBotonCorrecto")
+      .op<&M::RecompensaComodinTiempo>("RecompensaComodinTiempo")
+      .op<&M::RecompensaComodinQuitarUno>("RecompensaComodinQuitarUno")
+      .op<&M::RecompensaComodinVer>("RecompensaComodinVer")
+      .op<&M::CompruebaBotonesComQuitar>("CompruebaBotonesComQuitar")
+      .op<&M::ResetBotonesIncorrectos>("ResetBotonesIncorrectos")
+      .op<&M::CompruebaQuitarComodinesQuitar>("CompruebaQuitarComodinesQuitar");
+}
+
+void describeJokers(Registry& reg) {
+  reg.enumeration<COMODIN_TIPO>({{"TIEMPO", 0}, {"QUITAR", 1}, {"VER", 2}});
+  reg.component<EsteticaComodin>("EsteticaComodin")
+      .field<&EsteticaComodin::tipocomodin>("tipocomodin")
+      .field<&EsteticaComodin::objetoConComodines>("objetoConComodines")
+      .field<&EsteticaComodin::objetoPrecioComodines>("objetoPrecioComodines")
+      .field<&EsteticaComodin::objetoVerVideoComodin>("objetoVerVideoComodin")
+      .field<&EsteticaComodin::numeroComodines>("numeroComodines")
+      .field<&EsteticaComodin::monedasJuego>("monedasJuego")
+      .field<&EsteticaComodin::precioComodin>("precioComodin")
+      .op<&EsteticaComodin::CompruebaComodin>("CompruebaComodin");
+  reg.component<NumeroDeComodines>("NumeroDeComodines")
+      .field<&NumeroDeComodines::textoNumeroComodines>("textoNumeroComodines")
+      .field<&NumeroDeComodines::numerodeComodines>("numerodeComodines")
+      .field<&NumeroDeComodines::tipoDeComodin>("tipoDeComodin");
+  reg.component<PrecioMonedasComodin>("PrecioMonedasComodin")
+      .field<&PrecioMonedasComodin::textoNumeroMonedas>("textoNumeroMonedas")
+      .field<&PrecioMonedasComodin::numeroDeMonedas>("numeroDeMonedas")
+      .field<&PrecioMonedasComodin::precioComodin>("precioComodin");
+  reg.component<ComodinesExtra>("ComodinesExtra")
+      .field<&ComodinesExtra::textoNumComExtra>("textoNumComExtra")
+      .field<&ComodinesExtra::numeroDeComExtra>("numeroDeComExtra")
+      .field<&ComodinesExtra::comodinesExtras>("comodinesExtras");
+  reg.component<PanelCanjearr>("PanelCanjearr")
+      .field<&PanelCanjearr::botonCanjMonedasTiempo>("botonCanjMonedasTiempo")
+      .field<&PanelCanjearr::botonCanjMonedasQuitar>("botonCanjMonedasQuitar")
+      .field<&PanelCanjearr::botonCanjMonedasVer>("botonCanjMonedasVer");
+  reg.component<QuitarElementoComodin>("QuitarElementoComodin")
+      .op<&QuitarElementoComodin::CompruebaQuitarComodines>("CompruebaQuitarComodines");
 }
 
 void describeLevelParts(Registry& reg) {
@@ -346,6 +393,7 @@ void describeQuiz(Registry& reg) {
   describeQuestion(reg);
   // Classes that MotorJuego's fields refer to come first.
   describeLevelParts(reg);
+  describeJokers(reg);
   describeMotorJuego(reg);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "services/BotonReward.h"
 #include "services/RemoteConfigMain.h"
+#include "shell/IniciandoApp.h"
 
 namespace sino {
 
@@ -67,14 +68,20 @@ void AdScript::Empieza() {
   ads().Initialize([] {});
   RequestInterstitial();
   RequestRewardedVideo();
-  concedePendiente();
+  if (settings().HasKey(keyRecompensaPendiente)) StartCoroutine(ConcedePendiente());
 }
 
 // A reward recorded by the service whose notification never arrived (the
-// process died in between) is granted now, to the button that asked for it.
-void AdScript::concedePendiente() {
+// process died in between) is granted to the button that asked for it, once
+// the app shell's start-up check has copied the values the grants read
+// (prices, the shop's video coins).
+Routine AdScript::ConcedePendiente() {
+  co_await WaitUntil{[] {
+    IniciandoApp* app = IniciandoApp::instance;
+    return !app || app->inicioTerminado;
+  }};
   SettingsStore& store = settings();
-  if (!store.HasKey(keyRecompensaPendiente)) return;
+  if (!store.HasKey(keyRecompensaPendiente)) co_return;
   std::string key = store.GetString(keyRecompensaPendiente);
   BotonReward* boton = nullptr;
   for (Component* c : allComponents())
@@ -84,6 +91,7 @@ void AdScript::concedePendiente() {
     }
   if (boton) {
     Log("recompensa pendiente de " + key);
+    if (boton->keyRewardBoton.empty()) boton->keyRewardBoton = key;  // its Start has not run yet
     botonRewardTemporal = boton->gameObject();
     keyBotonTemporal = key;
     RecompensaDeVideo();

@@ -200,11 +200,19 @@ class IniciandoApp : public Behaviour {
   // ---- loading counter ----
   void ReseteaCronometro();
 
+  // ---- joker purchases with coins (the exchange popup) ----
+  void CanjeaComodinTiempo();
+  void CanjeaComodinQuitarUno();
+  void CanjeaComodinVer();
+  void TextoInformaMonedas();
+  Ref<GameObject> textInfoConMonedas;
+
  private:
   void crearPerfil();
   void cargaComodin(const std::string& key, std::int32_t& count);
   void musicaYSonidoAlCrear();
   void cuentaCargando();
+  void compraComodin(std::int32_t& count, const std::string& key, std::int32_t price);
   static void mostrar(const Ref<GameObject>& o, bool on);
   static void escribe(const Ref<Text>& label, const std::string& text);
 };

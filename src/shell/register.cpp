@@ -166,7 +166,12 @@ void describeIniciandoApp(Registry& reg) {
       .op<&A::LenguajeDispositivo>("LenguajeDispositivo")
       .op<&A::CambiandoIdioma>("CambiandoIdioma")
       .op<&A::CambiaDatosShareGame>("CambiaDatosShareGame")
-      .op<&A::ReseteaCronometro>("ReseteaCronometro");
+      .op<&A::ReseteaCronometro>("ReseteaCronometro")
+      .field<&A::textInfoConMonedas>("textInfoConMonedas")
+      .op<&A::CanjeaComodinTiempo>("CanjeaComodínTiempo")
+      .op<&A::CanjeaComodinQuitarUno>("CanjeaComodínQuitarUno")
+      .op<&A::CanjeaComodinVer>("CanjeaComodínVer")
+      .op<&A::TextoInformaMonedas>("TextoInformaMonedas");
 }
 
 void describeCambiaIdioma(Registry& reg) {

@@ -28,6 +28,15 @@ class AdFixture : public SceneFixture {
     installAds(nullptr);
   }
 
+  // A new, empty scene on the same device and ad network: what a restart
+  // of the game keeps is the settings store; what was posted is lost.
+  void newScene() {
+    runtime_ = std::make_unique<Runtime>();
+    runtime_->makeCurrent();
+    addStandardSystems(*runtime_);
+    runtime_->addFrameSystem([this](double) { ads_.update(); });
+  }
+
   // `adFields` and `extraObjects` are spliced into the layout as written.
   void loadAds(const std::string& adFields = "", const std::string& extraObjects = "") {
     writeLayout("main.json", R"({ "objects": [

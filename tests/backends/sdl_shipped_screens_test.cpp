@@ -1,0 +1,216 @@
+// The shipped layout drawn by the software renderer: the real game (GameApp,
+// headless, offline, a fresh data folder) is taken to the main menu and into
+// a level, then every screen of the app shell and every popup it names is
+// shown in turn and drawn off screen at 1080 x 1920. Each must be drawn (not
+// one flat colour, texts visible) and, in each of the 20 languages, show no
+// text with a missing glyph or a text that leaves its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "backends/headless/headless_clock.h"
+#include "backends/sdl/sdl_offscreen.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One screen or popup to draw: its name (the shell's field) and object.
+struct View {
+  std::string name;
+  GameObject* object = nullptr;
+  bool popup = false;
+};
+
+class ShippedScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(::testing::TempDir()) / ("sino_shipped_screens_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "data");
+    Options options;
+    options.headless = true;
+    options.fresh = true;
+    options.online = false;
+    options.seed = 1;
+    options.dataDir = (folder_ / "data").string();
+    options.assets = SINO_TEST_ASSETS;
+    app_ = std::make_unique<GameApp>(options);
+    auto error = app_->start();
+    ASSERT_FALSE(error) << *error;
+    settings().SetInt("POLITICA", 1);
+    // Logo, loading, main menu; then a level, so that the question exists.
+    seconds(5.5);
+    ASSERT_TRUE(press("/Canvas/Menu/Buttons/Play"));
+    seconds(0.5);
+    ASSERT_TRUE(press("/Canvas/BeforePopup/Card/Go"));
+    seconds(0.5);
+    ASSERT_NE(runtime().findByPath("/Canvas/Game/Question/Slot/PreguntaTarlo"), nullptr)
+        << "no question view after starting a level";
+    shell_ = IniciandoApp::instance;
+    ASSERT_NE(shell_, nullptr);
+    off_ = std::make_unique<OffscreenRenderer>(OffscreenRenderer::kScreenshotWidth,
+                                               OffscreenRenderer::kScreenshotHeight);
+    ASSERT_EQ(off_->error(), "");
+  }
+
+  void TearDown() override {
+    off_.reset();
+    app_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_ / "data", ec);
+  }
+
+  Runtime& runtime() { return app_->runtime(); }
+  void seconds(double s) {
+    HeadlessClock clock(60, false);
+    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) clock.frame(runtime());
+  }
+  bool press(const char* path) {
+    GameObject* o = runtime().findByPath(path);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    if (!b || !o->activeInHierarchy()) return false;
+    b->Press();
+    return true;
+  }
+
+  // The shell's screens and its popups that the layout sets.
+  std::vector<View> views() {
+    std::vector<View> out;
+    for (auto& s : shell_->pantallasJuego)
+      if (s) out.push_back({s->name(), s.get(), false});
+    const std::pair<const char*, Ref<GameObject> IniciandoApp::*> popups[] = {
+        {"popupAntePartida", &IniciandoApp::popupAntePartida},
+        {"popupSettingsMenu", &IniciandoApp::popupSettingsMenu},
+        {"popupCortesiaSalir", &IniciandoApp::popupCortesiaSalir},
+        {"popupReset", &IniciandoApp::popupReset},
+        {"popupShop", &IniciandoApp::popupShop},
+        {"popupRecompensaMonedas", &IniciandoApp::popupRecompensaMonedas},
+        {"popupIdiomas", &IniciandoApp::popupIdiomas},
+        {"popupMoreGames", &IniciandoApp::popupMoreGames},
+        {"popupSinConexionGame", &IniciandoApp::popupSinConexionGame},
+        {"popupSinConexionShop", &IniciandoApp::popupSinConexionShop},
+        {"popupCanjear", &IniciandoApp::popupCanjear},
+    };
+    for (auto& [name, field] : popups)
+      if (const Ref<GameObject>& p = shell_->*field) out.push_back({name, p.get(), true});
+    return out;
+  }
+
+  // Shows `v` alone (a popup over the main menu), lets one frame run so that
+  // its behaviours set their texts, and shows it again in case that frame
+  // moved the game on (a timer running out, a delayed screen change).
+  void show(const View& v) {
+    auto only = [&] {
+      for (const View& other : views())
+        if (other.popup) other.object->SetActive(false);
+      shell_->ActivaPantalla(v.popup ? shell_->pantallaMenu.get() : v.object);
+      if (v.popup) v.object->SetActive(true);
+    };
+    only();
+    seconds(1.0 / 60);
+    only();
+  }
+
+  // Texts drawn: the pixels that change when every text is made transparent.
+  int textPixels() {
+    off_->draw(runtime().root());
+    SDL_Surface* s = off_->surface();
+    std::vector<Uint32> with(static_cast<Uint32*>(s->pixels), static_cast<Uint32*>(s->pixels) + s->w * s->h);
+    std::vector<std::pair<Text*, float>> hidden;
+    for (Text* t : runtime().root().GetComponentsInChildren<Text>()) {
+      hidden.emplace_back(t, t->color.a);
+      t->color.a = 0;
+    }
+    off_->draw(runtime().root());
+    for (auto& [t, a] : hidden) t->color.a = a;
+    auto* without = static_cast<Uint32*>(s->pixels);
+    int n = 0;
+    for (std::size_t i = 0; i < with.size(); ++i) n += with[i] != without[i];
+    off_->draw(runtime().root());
+    return n;
+  }
+
+  // The share of pixels that differ from the most common colour.
+  double variedShare() {
+    SDL_Surface* s = off_->surface();
+    std::map<Uint32, int> counts;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int i = 0; i < s->w * s->h; ++i) ++counts[px[i]];
+    int most = 0;
+    for (auto& [c, n] : counts) most = std::max(most, n);
+    return 1.0 - double(most) / (s->w * s->h);
+  }
+
+  fs::path folder_;
+  std::unique_ptr<GameApp> app_;
+  IniciandoApp* shell_ = nullptr;
+  std::unique_ptr<OffscreenRenderer> off_;
+};
+
+TEST_F(ShippedScreensTest, EveryScreenAndPopupIsDrawnWithItsTexts) {
+  std::vector<View> all = views();
+  // The ten screens and the six popups of the shipped shell at least.
+  EXPECT_GE(all.size(), 16u);
+  for (const View& v : all) {
+    SCOPED_TRACE(v.name);
+    show(v);
+    ASSERT_TRUE(v.object->activeInHierarchy());
+    int texts = textPixels();
+    std::string png = (folder_ / (v.name + ".png")).string();
+    EXPECT_EQ(off_->savePng(png), "");
+    // The sparsest screen, the logo, still covers some ten thousand pixels.
+    EXPECT_GT(variedShare(), 0.004) << "nearly one flat colour: " << png;
+    // A short caption of 28 units is some thousands of pixels at full size.
+    EXPECT_GT(texts, 1500) << "hardly any text drawn: " << png;
+  }
+}
+
+TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
+  const auto& languages = app_->i18n().languages();
+  ASSERT_EQ(languages.size(), 20u);
+  // problem -> object -> languages, so that one long text shows as one line.
+  std::map<std::string, std::map<std::string, std::set<std::string>>> found;
+  std::map<std::string, std::string> sample;  // object and problem -> a text that shows it
+  std::map<std::string, std::string> play;  // slot -> the play button's text
+  for (auto& [slot, text] : app_->i18n().slotsOf("menu.play")) play[slot] = text;
+  for (const auto& [language, slot] : languages) {
+    settings().SetString("IDIOMA", language);
+    for (const View& v : views()) {
+      show(v);
+      if (v.object == shell_->pantallaMenu.get()) {
+        // The texts did switch to the language.
+        GameObject* label = runtime().findByPath("/Canvas/Menu/Buttons/Play/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<Text>()->text, play[slot]) << language;
+      }
+      off_->draw(runtime().root());
+      for (const TextIssue& i : off_->renderer().textIssues()) {
+        found[i.problem][i.objectPath].insert(language);
+        sample[i.objectPath + i.problem + language] = i.text;
+      }
+    }
+  }
+  std::ostringstream report;
+  for (auto& [problem, objects] : found)
+    for (auto& [object, langs] : objects) {
+      report << "\n  " << object << ": " << problem << " in";
+      for (auto& l : langs) report << " " << l << " \"" << sample[object + problem + l] << "\"";
+    }
+  EXPECT_TRUE(found.empty()) << "texts that show wrong:" << report.str();
+}
+
+}  // namespace
+}  // namespace sino
