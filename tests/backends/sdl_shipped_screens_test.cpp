@@ -20,6 +20,7 @@
 #include "backends/sdl/sdl_offscreen.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -124,6 +125,28 @@ class ShippedScreensTest : public ::testing::Test {
     only();
   }
 
+  // Shows, for a moment, every hidden localised text of `view` (a banner, the
+  // other panel of a two-state card) with the objects above it; returns them
+  // to hide again.
+  std::vector<GameObject*> revealLocalisedTexts(GameObject& view) {
+    std::vector<GameObject*> shown;
+    for (CambiaIdioma* c : view.GetComponentsInChildren<CambiaIdioma>(true)) {
+      std::vector<GameObject*> chain;
+      for (GameObject* o = c->gameObject(); o && o != &view; o = o->parent())
+        if (!o->activeSelf()) chain.push_back(o);
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->SetActive(true);
+        shown.push_back(*it);
+      }
+      c->CambiaIdiomaExterno();
+    }
+    return shown;
+  }
+  static void hideAgain(std::vector<GameObject*>& shown) {
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->SetActive(false);
+    shown.clear();
+  }
+
   // Texts drawn: the pixels that change when every text is made transparent.
   int textPixels() {
     off_->draw(runtime().root());
@@ -196,11 +219,17 @@ TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetComponent<Text>()->text, play[slot]) << language;
       }
-      off_->draw(runtime().root());
-      for (const TextIssue& i : off_->renderer().textIssues()) {
-        found[i.problem][i.objectPath].insert(language);
-        sample[i.objectPath + i.problem + language] = i.text;
+      // As shown, then with its hidden localised texts too.
+      std::vector<GameObject*> revealed;
+      for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) revealed = revealLocalisedTexts(*v.object);
+        off_->draw(runtime().root());
+        for (const TextIssue& i : off_->renderer().textIssues()) {
+          found[i.problem][i.objectPath].insert(language);
+          sample[i.objectPath + i.problem + language] = i.text;
+        }
       }
+      hideAgain(revealed);
     }
   }
   std::ostringstream report;
