@@ -28,7 +28,7 @@ const char* const kUsage =
     "expected ads fill N | ads latency SECONDS | ads watch | ads close | ads fail-show";
 const char* const kExpectUsage =
     "expected expect ad showing interstitial|rewarded|none | expect ad banner shown|hidden | "
-    "expect ad unit banner|interstitial|rewarded ID | expect ad loaded interstitial|rewarded|banner true|false";
+    "expect ad unit banner|interstitial|rewarded ID|none | expect ad loaded interstitial|rewarded|banner true|false";
 
 void steer(LocalAds& ads, const std::vector<std::string>& a, const DriverHooks::Fail& fail, std::string& error) {
   if (a.size() < 2) {
@@ -72,7 +72,8 @@ void expectAd(LocalAds& ads, const std::vector<std::string>& a, const DriverHook
     if (got != a[3]) fail("ad banner " + a[3], got);
   } else if (what == "unit" && a.size() == 5 && parseFormat(a[3], format)) {
     std::string got = ads.lastUnit(format);
-    if (got != a[4]) fail("ad unit " + a[3] + " " + a[4], got.empty() ? "none created" : got);
+    if (got.empty()) got = "none";
+    if (got != a[4]) fail("ad unit " + a[3] + " " + a[4], got);
   } else if (what == "loaded" && a.size() == 5 && parseFormat(a[3], format) && (a[4] == "true" || a[4] == "false")) {
     std::string got = ads.lastLoaded(format) ? "true" : "false";
     if (got != a[4]) fail("ad loaded " + a[3] + " " + a[4], got);

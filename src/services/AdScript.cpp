@@ -72,13 +72,17 @@ void AdScript::Empieza() {
 }
 
 // A reward recorded by the service whose notification never arrived (the
-// process died in between) is granted to the button that asked for it, once
-// the app shell's start-up check has copied the values the grants read
-// (prices, the shop's video coins).
+// process died in between) is granted to the button that asked for it once
+// the start-up screens are over: by then the app shell has copied the
+// values the grants read (prices, the shop's video coins) and the quiz
+// controller has loaded its state.
 Routine AdScript::ConcedePendiente() {
   co_await WaitUntil{[] {
     IniciandoApp* app = IniciandoApp::instance;
-    return !app || app->inicioTerminado;
+    if (!app) return true;
+    GameObject* shown = app->pantallaActivada.get();
+    return shown && shown != app->pantallaLogo.get() && shown != app->pantallaPolitica.get() &&
+           shown != app->PantallaUpdate.get() && shown != app->pantallaCargando.get();
   }};
   SettingsStore& store = settings();
   if (!store.HasKey(keyRecompensaPendiente)) co_return;

@@ -9,7 +9,7 @@
 // store (under `keyRecompensaPendiente`, the asking button's key) before the
 // notification reaches the main thread; the reward handler grants and clears
 // it in one step, and a record still there at initialisation (the process
-// died in between) is granted once the app shell has started.
+// died in between) is granted once the start-up screens are over.
 #pragma once
 
 #include <cstdint>

@@ -131,6 +131,10 @@ class ShippedScreensTest : public ::testing::Test {
   std::vector<GameObject*> revealLocalisedTexts(GameObject& view) {
     std::vector<GameObject*> shown;
     for (CambiaIdioma* c : view.GetComponentsInChildren<CambiaIdioma>(true)) {
+      // A hidden text whose box is smaller than one line of its type holds a
+      // word for other texts (the question's "years") and is never shown.
+      Text* t = c->gameObject()->GetComponent<Text>();
+      if (!c->gameObject()->activeSelf() && t && c->gameObject()->rect.h < t->fontSize) continue;
       std::vector<GameObject*> chain;
       for (GameObject* o = c->gameObject(); o && o != &view; o = o->parent())
         if (!o->activeSelf()) chain.push_back(o);
@@ -235,7 +239,12 @@ TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
   std::ostringstream report;
   for (auto& [problem, objects] : found)
     for (auto& [object, langs] : objects) {
-      report << "\n  " << object << ": " << problem << " in";
+      report << "\n  " << object << ": " << problem;
+      if (langs.size() == languages.size()) {
+        report << " in every language, e.g. \"" << sample[object + problem + *langs.begin()] << "\"";
+        continue;
+      }
+      report << " in";
       for (auto& l : langs) report << " " << l << " \"" << sample[object + problem + l] << "\"";
     }
   EXPECT_TRUE(found.empty()) << "texts that show wrong:" << report.str();
