@@ -52,7 +52,9 @@ void addContactSystem(Runtime& runtime) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         if (boxes[i]->gameObject() == boxes[j]->gameObject()) continue;
         if (!overlap(boxOf(*boxes[i]), boxOf(*boxes[j]))) continue;
-        auto key = std::minmax<const void*>(boxes[i], boxes[j]);
+        const void* a = boxes[i];
+        const void* b = boxes[j];
+        std::pair<const void*, const void*> key = a < b ? std::pair{a, b} : std::pair{b, a};
         now.insert(key);
         if (!touching->count(key)) began.emplace_back(boxes[i]->gameObject(), boxes[j]->gameObject());
       }
