@@ -366,6 +366,13 @@ struct Driver::Impl {
       logMark = logLines.size();
       if (!found) fail("a log line containing \"" + a[2] + "\"", "none");
     } else {
+      for (auto& extra : hooks.commands) {
+        std::string error;
+        if (extra(a, [this](const std::string& e, const std::string& g) { fail(e, g); }, error)) {
+          if (!error.empty()) bad(error);
+          return;
+        }
+      }
       bad("unknown expectation " + kind);
     }
   }

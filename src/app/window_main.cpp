@@ -7,8 +7,13 @@
 #ifdef SINO_HAVE_SDL
 #include <SDL.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_offscreen.h"
@@ -62,6 +67,29 @@ Vec2 toCanvas(SDL_Window* window, const Letterbox& box, float wx, float wy) {
   SDL_GetWindowSize(window, &ww, &wh);
   float kx = ww > 0 ? float(box.outputWidth) / ww : 1, ky = wh > 0 ? float(box.outputHeight) / wh : 1;
   return box.toCanvas(wx * kx, wy * ky);
+}
+
+// Milliseconds since this process started (the kernel's start time, in clock
+// ticks since boot, against the boot clock now); -1 when unknown. Covers
+// loading the program and its libraries, which a clock started in main()
+// would miss.
+long millisecondsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat;
+  std::getline(in, stat);
+  // The command name in parentheses may hold spaces: fields are counted after it.
+  std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  unsigned long long startTicks = 0;
+  for (int i = 3; i <= 22 && fields >> field; ++i)
+    if (i == 22) startTicks = std::stoull(field);
+  long ticks = sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (startTicks == 0 || ticks <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  double ms = (now.tv_sec + now.tv_nsec / 1e9 - double(startTicks) / ticks) * 1000;
+  return std::max(0L, static_cast<long>(ms));
 }
 
 void handleKey(const SDL_KeyboardEvent& k, UiInput& ui) {
@@ -119,6 +147,7 @@ int runWindow(GameApp& app) {
   const double freq = double(SDL_GetPerformanceFrequency());
   int status = 0;
   bool running = true;
+  bool presented = false;
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -188,6 +217,11 @@ int runWindow(GameApp& app) {
       running = false;
     }
     SDL_RenderPresent(w.renderer);
+    if (!presented) {
+      // Start-up cost as the player sees it, for the start-up benchmark.
+      presented = true;
+      Log("first frame presented after " + std::to_string(millisecondsSinceProcessStart()) + " ms");
+    }
     runtime.endFrame();
     if (app.quitRequested()) running = false;
     if (!vsync) {

@@ -224,6 +224,7 @@ void MotorJuego::Resetea() {
   if (shown(app->pantallaWinFinal)) {
     store.SetInt(keyLevelTarlo, 1);
     store.SetInt(app->keyContadorPremio, 1);
+    ReseteaBarrasDeNivel(false);
     app->ActivaPantalla(app->pantallaCargando.get());
     Invoke("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
   } else if (shown(app->pantallaMenu)) {
@@ -232,6 +233,7 @@ void MotorJuego::Resetea() {
     app->ActivaPantalla(app->pantallaMenu.get());
     store.SetInt(keyLevelTarlo, 1);
     store.SetInt(app->keyContadorPremio, 1);
+    ReseteaBarrasDeNivel(true);
     app->SalirDeUpdate();
   }
 }
@@ -278,6 +280,8 @@ void MotorJuego::SuenaSonidoBotonfallo() {
 
 void MotorJuego::BotonModoJuegoPulsado(GameObject* boton) {
   botonModoJuegoPulsado = boton ? boton->GetComponent<Button>() : nullptr;
+  // The menu's play buttons play on from the level reached.
+  nivelRepetido = 0;
 }
 
 void MotorJuego::ActivarBanner() {

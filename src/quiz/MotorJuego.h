@@ -168,6 +168,35 @@ class MotorJuego : public Behaviour {
   Ref<GameObject> cartaPremio;
   AudioClip sonidoSubirNivel;
 
+  // ---- level list ----
+  // The level buttons' objects, in level order, and the progress bars that a
+  // reset of progress sets back.
+  std::vector<Ref<GameObject>> botonesNiveles;
+  std::vector<Ref<class ActualizaFillLevels>> sliderLevels;
+  void CompruebaNiveles();
+  // A level picked from the level list below the level reached is played
+  // again, then the levels after it in turn, without moving the stored level
+  // back; 0 while play follows the stored level.
+  std::int32_t nivelRepetido = 0;
+  // The level on screen is such a replay.
+  bool nivelJugadoEsRepetido = false;
+  // Set while the remembered mode button's press runs again to go on, so
+  // that a level button's press tells going on from a new pick.
+  bool pulsandoBotonModo = false;
+  // The level a start plays: the replayed one, or the stored level.
+  std::int32_t NivelAJugar();
+  // The step to the next level after an answer: the stored level moves on,
+  // except during a replay, which moves on by itself until it meets it.
+  void AvanzaNivel();
+
+ private:
+  // The progress bars' part of Resetea: every bar empty and written anew on
+  // the next frame, remembering the stored level of its kind (from the final
+  // win screen, `desdeMenu` false, only the BRELOKAN bars do); the level
+  // buttons follow the reset at once.
+  void ReseteaBarrasDeNivel(bool desdeMenu);
+
+ public:
   // ---- life cycle ----
   void Awake() override;
   void Start() override;

@@ -54,7 +54,8 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     crono->gameObject()->SetActive(esJuegoPorTiempo);
   }
   Log("COMIENZA JUGAR UNO DIFERENTE");
-  numeroNivelTarlo = settings().GetInt(keyLevelTarlo);
+  numeroNivelTarlo = NivelAJugar();
+  nivelJugadoEsRepetido = nivelRepetido > 0;
   std::int32_t n = numeroNivelTarlo;
   Log("EL NIVEL QUE TOCA ES: " + std::to_string(n));
   if (primeraVez) {
@@ -164,7 +165,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   app->numeroVidas = store.GetInt(app->keyVidas);
   app->numeroMonedas = store.GetInt(app->keyMonedas);
   numeroDeBotones = 2;
-  numeroNivelTarlo = store.GetInt(keyLevelTarlo);
+  numeroNivelTarlo = NivelAJugar();
   std::int32_t index = numeroNivelTarlo - 1;
   if (index < 0 || index >= static_cast<std::int32_t>(questionsList.size()) || !prefabPreguntaTarlo) return;
   const Question& q = questionsList[index];

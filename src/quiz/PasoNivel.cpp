@@ -49,11 +49,8 @@ void MotorJuego::PasoNivel() {
   }
   GuardaDatosMonedas(app->numeroMonedas);
   if (modoDeJuego == JUEGO_MODO::SI_O_NO) {
-    numeroNivelActivo = numeroNivelTarlo;
-    numeroNivelTarlo += 1;
-    settings().SetInt(keyLevelTarlo, numeroNivelTarlo);
+    AvanzaNivel();
     if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoSubirNivel);
-    numeroNivelTemporal = numeroNivelTarlo;
     marcoNivelSuperado = marcoNivelSuperadoTarlo;
     marcoPremioNivel = marcoPremioNivelTarlo;
   }

@@ -24,7 +24,29 @@ bool musicaEncendida() { return settings().GetInt("MUSIC") == 1; }
 }  // namespace
 
 void MotorJuego::PulsaBotonModo() {
-  if (Button* b = botonModoJuegoPulsado.get()) b->onClick.Invoke();
+  Button* b = botonModoJuegoPulsado.get();
+  if (!b) return;
+  pulsandoBotonModo = true;
+  b->onClick.Invoke();
+  pulsandoBotonModo = false;
+}
+
+std::int32_t MotorJuego::NivelAJugar() {
+  std::int32_t guardado = settings().GetInt(keyLevelTarlo);
+  if (nivelRepetido >= guardado) nivelRepetido = 0;
+  return nivelRepetido > 0 ? nivelRepetido : guardado;
+}
+
+void MotorJuego::AvanzaNivel() {
+  numeroNivelActivo = numeroNivelTarlo;
+  if (nivelJugadoEsRepetido) {
+    nivelRepetido = numeroNivelTarlo + 1;
+    numeroNivelTarlo = NivelAJugar();
+  } else {
+    numeroNivelTarlo += 1;
+    settings().SetInt(keyLevelTarlo, numeroNivelTarlo);
+  }
+  numeroNivelTemporal = numeroNivelTarlo;
 }
 
 void MotorJuego::musicaDeJuego() {
@@ -122,10 +144,7 @@ void MotorJuego::CompruebaCorrecto() {
 
 void MotorJuego::Pierde() {
   IniciandoApp* app = IniciandoApp::instance;
-  numeroNivelActivo = numeroNivelTarlo;
-  numeroNivelTarlo += 1;
-  settings().SetInt(keyLevelTarlo, numeroNivelTarlo);
-  numeroNivelTemporal = numeroNivelTarlo;
+  AvanzaNivel();
   if (app) app->ActivaPantalla(app->pantallaFalloTarlo.get());
 }
 
@@ -170,7 +189,9 @@ void MotorJuego::AccionCorrecto() {
 }
 
 void MotorJuego::Reintentar() {
-  settings().SetInt(keyLevelTarlo, numeroNivelTarlo - 1);
+  // A replayed level is tried again as a replay; the stored level stays.
+  if (nivelJugadoEsRepetido) nivelRepetido = numeroNivelActivo;
+  else settings().SetInt(keyLevelTarlo, numeroNivelTarlo - 1);
   if (musicaEncendida())
     if (AudioSource* m = musicSource.get()) m->volume = 1;
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
@@ -224,6 +245,7 @@ void MotorJuego::SalirDePartida() {
   mostrar(manoTiempo, false);
   if (crono) crono->activarMano = false;
   botonModoJuegoPulsado = nullptr;
+  nivelRepetido = 0;
   ResetBotonesIncorrectos();
   numeroNivelTemporal = 0;
   if (crono && crono->timerText && app) {
@@ -250,6 +272,7 @@ void MotorJuego::SalirDePerder() {
     crono->activarMano = false;
   }
   botonModoJuegoPulsado = nullptr;
+  nivelRepetido = 0;
   ResetBotonesIncorrectos();
   numeroNivelTemporal = 0;
   ReseteaPartida();
@@ -264,6 +287,7 @@ void MotorJuego::SalirDePerder() {
     app->ActivaPantalla(app->pantallaMenu.get());
   }
   if (app) app->MusicaMenuSuena();
+  CompruebaNiveles();
 }
 
 void MotorJuego::ReseteaPartida() {

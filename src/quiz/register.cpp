@@ -1,12 +1,15 @@
 #include "quiz/register.h"
 
+#include "quiz/ActualizaFillLevels.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/Comodines.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/Enumeraciones.h"
+#include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
+#include "quiz/NivelActivo.h"
 #include "quiz/Question.h"
 
 namespace sino {
@@ -221,7 +224,10 @@ void describeMotorJuego(Registry& reg) {
       .op<&M::RecompensaComodinVer>("RecompensaComodinVer")
       .op<&M::CompruebaBotonesComQuitar>("CompruebaBotonesComQuitar")
       .op<&M::ResetBotonesIncorrectos>("ResetBotonesIncorrectos")
-      .op<&M::CompruebaQuitarComodinesQuitar>("CompruebaQuitarComodinesQuitar");
+      .op<&M::CompruebaQuitarComodinesQuitar>("CompruebaQuitarComodinesQuitar")
+      .field<&M::botonesNiveles>("botonesNiveles")
+      .field<&M::sliderLevels>("sliderLevels")
+      .op<&M::CompruebaNiveles>("CompruebaNiveles");
 }
 
 void describeJokers(Registry& reg) {
@@ -383,6 +389,55 @@ void describeLevelParts(Registry& reg) {
       .op<&EstrellasNivel::CompruebaEstrellas>("CompruebaEstrellas");
 }
 
+void describeLevelList(Registry& reg) {
+  reg.enumeration<TIPO_FILL>({{"EASY", 0}, {"MEDIUM", 1}, {"HARD", 2}, {"NORMAL", 3}, {"BRELOKAN", 4}});
+  reg.enumeration<NIVEL_TIPO>(
+      {{"NIVEL_ANTEPARTIDA", 0}, {"NIVEL_LEVEL_UP", 1}, {"NIVEL_PARTIDA", 2}, {"NIVEL_FALLO", 3}});
+  reg.component<LevelConfig>("LevelConfig")
+      .field<&LevelConfig::levelNumero>("levelNumero")
+      .field<&LevelConfig::titleNivel>("titleNivel")
+      .field<&LevelConfig::numeroNivel>("numeroNivel")
+      .field<&LevelConfig::keyLevel>("keyLevel")
+      .field<&LevelConfig::star1>("star1")
+      .field<&LevelConfig::star2>("star2")
+      .field<&LevelConfig::star3>("star3")
+      .field<&LevelConfig::activado>("activado")
+      .field<&LevelConfig::candado>("candado")
+      .field<&LevelConfig::colorImagenActivo>("colorImagenActivo")
+      .field<&LevelConfig::colorImagenBloqueado>("colorImagenBloqueado")
+      .field<&LevelConfig::colorTextoActivo>("colorTextoActivo")
+      .field<&LevelConfig::colorTextoBloqueado>("colorTextoBloqueado")
+      .op<&LevelConfig::ConfiguraBotonNivel>("ConfiguraBotonNivel")
+      .op<&LevelConfig::EsteticaBotonNivel>("EsteticaBotonNivel")
+      .op<&LevelConfig::InitLevel>("InitLevel")
+      .op<&LevelConfig::AbreNivel>("AbreNivel");
+  reg.component<ListaNiveles>("ListaNiveles")
+      .field<&ListaNiveles::plantillaBoton>("plantillaBoton")
+      .field<&ListaNiveles::contenido>("contenido")
+      .field<&ListaNiveles::pantalla>("pantalla")
+      .field<&ListaNiveles::vista>("vista")
+      .field<&ListaNiveles::estadoPantalla>("estadoPantalla")
+      .field<&ListaNiveles::botonesCreados>("botonesCreados")
+      .op<&ListaNiveles::CreaBotonesNiveles>("CreaBotonesNiveles")
+      .op<&ListaNiveles::MuestraNivelActual>("MuestraNivelActual");
+  using F = ActualizaFillLevels;
+  reg.component<F>("ActualizaFillLevels")
+      .field<&F::tipoFill>("tipoFill")
+      .field<&F::fill>("fill")
+      .field<&F::objetoTextoNivel>("objetoTextoNivel")
+      .field<&F::textoNivel>("textoNivel")
+      .field<&F::valorFill>("valorFill")
+      .field<&F::numeroNivel>("numeroNivel")
+      .field<&F::numeroPreguntas>("numeroPreguntas")
+      .field<&F::numeroNivelTemporal>("numeroNivelTemporal")
+      .field<&F::puedeCambiar>("puedeCambiar")
+      .op<&F::CambiaFills>("CambiaFills");
+  reg.component<NivelActivo>("NivelActivo")
+      .field<&NivelActivo::tipoDeNivel>("tipoDeNivel")
+      .field<&NivelActivo::numeroNivel>("numeroNivel")
+      .field<&NivelActivo::textoNivel>("textoNivel");
+}
+
 }  // namespace
 
 void describeQuiz(Registry& reg) {
@@ -394,6 +449,7 @@ void describeQuiz(Registry& reg) {
   // Classes that MotorJuego's fields refer to come first.
   describeLevelParts(reg);
   describeJokers(reg);
+  describeLevelList(reg);
   describeMotorJuego(reg);
 }
 

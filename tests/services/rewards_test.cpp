@@ -46,19 +46,20 @@ class RewardsTest : public testing_support::AdFixture {
 
 TEST_F(RewardsTest, JokerPriceGrantsAddThePriceToTheStoredCoinsAtOnce) {
   struct Case {
-    void (GestorRecompensas::*grant)();
+    const char* grant;  // the operation, as an unlock list names it
     int IniciandoApp::*price;
-  } cases[] = {{&GestorRecompensas::RewardVideoTiempo, &IniciandoApp::valorComodinTiempo},
-               {&GestorRecompensas::RewardVideoVer, &IniciandoApp::valorComodinVer},
-               {&GestorRecompensas::RewardVideoQuitar, &IniciandoApp::valorComodinQuitarUno}};
+  } cases[] = {{"RewardVideoTiempo", &IniciandoApp::valorComodinTiempo},
+               {"RewardVideoVer", &IniciandoApp::valorComodinVer},
+               {"RewardVideoQuitar", &IniciandoApp::valorComodinQuitarUno}};
   loadShell();
   int sounds = 0;
   for (auto c : cases) {
+    SCOPED_TRACE(c.grant);
     app->valorComodinTiempo = app->valorComodinVer = app->valorComodinQuitarUno = 0;
     app->*c.price = 50;
     store_.SetInt("MONEDAS", 120);
     app->numeroMonedas = 7;  // the stored count is the base, not the one in memory
-    (gestor->*c.grant)();
+    gestor->classInfo()->op(c.grant)->call(gestor, {});
     EXPECT_EQ(app->numeroMonedas, 170);
     EXPECT_EQ(store_.GetInt("MONEDAS"), 170);
     EXPECT_EQ(rewardSounds(), ++sounds);

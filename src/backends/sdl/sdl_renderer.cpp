@@ -185,10 +185,44 @@ SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outlin
 void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, float outline) {
   if (color.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
   if (radius <= 0.5f && outline <= 0) return fillRect(dst, toSdl(color));
-  Cached* c = shape(static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), radius, outline);
+  int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  Cached* c = shape(w, h, radius, outline);
   if (!c) return;
   tint(c->texture, color);
-  SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+  // Blending a whole button's worth of pixels is most of a software frame.
+  // Only the corners (and, for a ring, its edges) need the coverage mask:
+  // the straight inside of an opaque shape is a plain fill, the inside of a
+  // ring is nothing. Same pixels as copying the whole mask.
+  int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  int k = static_cast<int>(std::ceil(std::min(radius, std::min(w, h) / 2.0f)));
+  int o = outline > 0 ? static_cast<int>(std::ceil(outline)) : 0;
+  bool ring = o > 0 && 2 * o < std::min(w, h);
+  bool split = 2 * k < std::min(w, h) && (ring || color.a >= 1);
+  if (!split) {
+    SDL_Rect d{x, y, w, h};
+    SDL_RenderCopy(renderer_, c->texture, nullptr, &d);
+    return;
+  }
+  auto copy = [&](int sx, int sy, int sw, int sh) {
+    if (sw <= 0 || sh <= 0) return;
+    SDL_Rect s{sx, sy, sw, sh}, d{x + sx, y + sy, sw, sh};
+    SDL_RenderCopy(renderer_, c->texture, &s, &d);
+  };
+  k = std::max(k, o);
+  for (int cy : {0, h - k})
+    for (int cx : {0, w - k}) copy(cx, cy, k, k);
+  if (ring) {
+    copy(k, 0, w - 2 * k, o);
+    copy(k, h - o, w - 2 * k, o);
+    copy(0, k, o, h - 2 * k);
+    copy(w - o, k, o, h - 2 * k);
+    return;
+  }
+  SDL_Color s = toSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  SDL_Rect bands[] = {{x + k, y, w - 2 * k, k}, {x, y + k, w, h - 2 * k}, {x + k, y + h - k, w - 2 * k, k}};
+  SDL_RenderFillRects(renderer_, bands, 3);
 }
 
 void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& dst, Color color, bool filled,

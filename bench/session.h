@@ -1,0 +1,123 @@
+// A player's session on the real game, for the benchmarks and the screen
+// pictures: GameApp headless on the fixed 60 Hz clock, offline, on a fresh
+// data folder, driven by pressing the shipped layout's buttons as the
+// headless driver's `press` does. Optionally every frame is also drawn by
+// the software renderer, as the window would draw it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "backends/headless/headless_clock.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "quiz/MotorJuego.h"
+
+namespace sino::bench {
+
+class Session {
+ public:
+  // The paths of the shipped layout a session presses.
+  static constexpr const char* kPlay = "/Canvas/Menu/Buttons/Play";
+  static constexpr const char* kGo = "/Canvas/BeforePopup/Card/Go";
+  static constexpr const char* kAlive = "/Canvas/Game/Question/Slot/PreguntaTarlo/Answers/BotonTarlo_001";
+  static constexpr const char* kDead = "/Canvas/Game/Question/Slot/PreguntaTarlo/Answers/BotonMuerto_002";
+  static constexpr const char* kContinue = "/Canvas/LevelUp/PassedFrame/Continue";
+  static constexpr const char* kSeePrize = "/Canvas/LevelUp/PassedFrame/SeePrize";
+  static constexpr const char* kCard = "/Canvas/LevelUp/PrizeFrame/Cards/Card1";
+  static constexpr const char* kNext = "/Canvas/Wrong/Next";
+  static constexpr const char* kPolicyAccept = "/Canvas/Policy/Card/Accept";
+
+  // `folder` is emptied and holds the data folder. With `acceptedPolicy`
+  // the store says the policy was accepted, so the start goes logo ->
+  // loading -> menu.
+  Session(const std::filesystem::path& folder, bool acceptedPolicy) : folder_(folder), clock_(60, false) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    Options o;
+    o.headless = true;
+    o.fresh = true;
+    o.online = false;
+    o.seed = 1;
+    o.dataDir = folder.string();
+    o.assets = SINO_SOURCE_ASSETS;
+    app_ = std::make_unique<GameApp>(o);
+    if (auto e = app_->start()) error_ = *e;
+    else if (acceptedPolicy) settings().SetInt("POLITICA", 1);
+  }
+  ~Session() {
+    app_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  const std::string& error() const { return error_; }
+  Runtime& runtime() { return app_->runtime(); }
+  // Called after every frame (to draw it, to sample memory).
+  std::function<void()> afterFrame;
+
+  void frame() {
+    clock_.frame(runtime());
+    if (afterFrame) afterFrame();
+  }
+  void seconds(double s) {
+    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) frame();
+  }
+  GameObject* at(const char* path) { return runtime().findByPath(path); }
+  bool shown(const char* path) {
+    GameObject* o = at(path);
+    return o && o->activeInHierarchy();
+  }
+  // Presses the button on `path` when it is shown; false when it is not.
+  bool press(const char* path) {
+    GameObject* o = at(path);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    if (!b || !o->activeInHierarchy() || !b->interactable) return false;
+    b->Press();
+    return true;
+  }
+
+  // From the main menu, the level list or a screen between levels, on to
+  // the next question: presses what the game offers (play, go, continue,
+  // see the prize and a card, next) until an answer can be given. False
+  // when no question came within `limit` seconds.
+  bool toQuestion(double limit = 20) {
+    for (double t = 0; t < limit; t += 0.1) {
+      if (questionReady()) return true;
+      press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kCard) || press(kNext);
+      seconds(0.1);
+    }
+    return questionReady();
+  }
+  bool questionReady() {
+    MotorJuego* quiz = MotorJuego::instance;
+    return quiz && shown(kAlive) && !shown(kGo) && !shown("/Canvas/Game/RightBanner") &&
+           !shown("/Canvas/Game/WrongBanner");
+  }
+  // The level in play and whether its person is alive.
+  int level() { return MotorJuego::instance ? MotorJuego::instance->numeroNivelTarlo : 0; }
+  bool alive() {
+    MotorJuego* quiz = MotorJuego::instance;
+    std::size_t i = static_cast<std::size_t>(level() - 1);
+    return quiz && i < quiz->questionsList.size() && !quiz->questionsList[i].muerto;
+  }
+  // Answers the question shown, rightly or not, and lets the verdict play
+  // out (the banner, then the next screen).
+  bool answer(bool right) {
+    bool ok = press(alive() == right ? kAlive : kDead);
+    seconds(1.2);
+    return ok;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  HeadlessClock clock_;
+  std::unique_ptr<GameApp> app_;
+  std::string error_;
+};
+
+}  // namespace sino::bench

@@ -1,0 +1,144 @@
+// A long session on the shipped game, drawn every frame by the software
+// renderer at 540 x 960 as the window would draw it: 50 levels played from
+// a fresh start (one wrong answer every twentieth level, a prize card whenever
+// the game offers one), a screenshot of each level's question. Reports the
+// peak resident memory (VmHWM) and the resident memory at the end, read
+// from /proc/self/status.
+//
+//   sino_bench_session [--levels N] [--shots DIR]
+//   sino_bench_session --screens DIR    the pictures of docs/screens, then exits
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/sdl_offscreen.h"
+#include "session.h"
+#include "shell/IniciandoApp.h"
+
+namespace fs = std::filesystem;
+using sino::bench::Session;
+
+namespace {
+
+// A "VmXXX:   1234 kB" line of /proc/self/status, in MB.
+double statusMb(const std::string& key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+  return -1;
+}
+
+int fail(const std::string& what) {
+  std::cerr << "sino_bench_session: " << what << std::endl;
+  return 1;
+}
+
+// The main screens at the window's default size, named as in docs/screens.
+int screens(const fs::path& out) {
+  Session s(fs::temp_directory_path() / "sino_bench_screens", false);
+  if (!s.error().empty()) return fail(s.error());
+  sino::OffscreenRenderer off(540, 960);
+  if (!off.error().empty()) return fail(off.error());
+  fs::create_directories(out);
+  auto shot = [&](const char* name) {
+    off.draw(s.runtime().root());
+    std::string error = off.savePng((out / (std::string(name) + ".png")).string());
+    if (!error.empty()) std::cerr << error << std::endl;
+    std::cout << name << ".png" << std::endl;
+  };
+  sino::IniciandoApp* shell = sino::IniciandoApp::instance;
+  auto popup = [&](const char* name, sino::GameObject* p) {
+    shell->PopupAbre(p);
+    s.seconds(0.6);  // grown in
+    shot(name);
+    shell->PopupCierra(p);
+    s.frame();
+  };
+  s.seconds(1);
+  shot("logo");
+  s.seconds(2.2);
+  shot("policy");
+  if (!s.press(Session::kPolicyAccept)) return fail("no policy to accept");
+  s.seconds(1.2);
+  shot("loading");
+  s.seconds(1.2);
+  shot("menu");
+  popup("settings", shell->popupSettingsMenu.get());
+  popup("language", shell->popupIdiomas.get());
+  s.press(Session::kPlay);
+  s.seconds(0.6);
+  shot("before");
+  if (!s.toQuestion()) return fail("no question");
+  s.seconds(0.5);
+  shot("game");
+  s.answer(true);
+  shot("levelup");
+  if (!s.toQuestion()) return fail("no question after the level");
+  s.answer(false);
+  shot("wrong");
+  // The lives run out.
+  for (int i = 0; i < 5 && !s.shown("/Canvas/GameOver"); ++i)
+    if (s.toQuestion(5)) s.answer(false);
+  s.seconds(0.6);
+  shot("gameover");
+  return 0;
+}
+
+int session(int levels, const fs::path& shots) {
+  Session s(fs::temp_directory_path() / "sino_bench_session", true);
+  if (!s.error().empty()) return fail(s.error());
+  sino::OffscreenRenderer off(540, 960);
+  if (!off.error().empty()) return fail(off.error());
+  std::vector<double> drawMs;
+  double peakRss = 0;
+  s.afterFrame = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    off.draw(s.runtime().root());
+    drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (drawMs.size() % 60 == 0) peakRss = std::max(peakRss, statusMb("VmRSS"));
+  };
+  if (!shots.empty()) fs::create_directories(shots);
+  s.seconds(5.5);
+  int played = 0, wrong = 0;
+  for (; played < levels; ++played) {
+    if (!s.toQuestion()) return fail("no question at level " + std::to_string(s.level()));
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%03d.png", played + 1);
+    std::string file = (shots.empty() ? fs::temp_directory_path() / "sino_bench_level.png" : shots / name).string();
+    std::string error = off.savePng(file);
+    if (!error.empty()) return fail(error);
+    bool right = (played + 1) % 20 != 0;
+    wrong += !right;
+    if (!s.answer(right)) return fail("cannot answer at level " + std::to_string(s.level()));
+  }
+  std::sort(drawMs.begin(), drawMs.end());
+  std::printf("levels played          %d (%d answered wrong), level reached %d\n", played, wrong, s.level());
+  std::printf("frames drawn           %zu, median draw %.2f ms, 99th percentile %.2f ms\n", drawMs.size(),
+              drawMs.empty() ? 0 : drawMs[drawMs.size() / 2], drawMs.empty() ? 0 : drawMs[drawMs.size() * 99 / 100]);
+  std::printf("peak resident memory   %.1f MB (VmHWM), sampled peak %.1f MB\n", statusMb("VmHWM"), peakRss);
+  std::printf("resident at the end    %.1f MB\n", statusMb("VmRSS"));
+  std::printf("cached in the renderer %zu pictures, %zu texts\n", off.renderer().pictureCount(),
+              off.renderer().textCount());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int levels = 50;
+  fs::path shots, screensDir;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--levels" && i + 1 < argc) levels = std::stoi(argv[++i]);
+    else if (a == "--shots" && i + 1 < argc) shots = argv[++i];
+    else if (a == "--screens" && i + 1 < argc) screensDir = argv[++i];
+    else return fail("usage: sino_bench_session [--levels N] [--shots DIR] | --screens DIR");
+  }
+  if (!screensDir.empty()) return screens(screensDir);
+  return session(levels, shots);
+}

@@ -1,0 +1,68 @@
+#include "quiz/ActualizaFillLevels.h"
+
+#include <algorithm>
+
+#include "platform/settings.h"
+#include "quiz/MotorJuego.h"
+
+namespace sino {
+
+std::string claveNivelDeFill(TIPO_FILL tipo) {
+  switch (tipo) {
+    case TIPO_FILL::EASY: return "LEVEL_EASY";
+    case TIPO_FILL::MEDIUM: return "LEVEL_MEDIUM";
+    case TIPO_FILL::HARD: return "LEVEL_HARD";
+    case TIPO_FILL::NORMAL: return "LEVEL";
+    case TIPO_FILL::BRELOKAN: break;
+  }
+  if (MotorJuego* quiz = MotorJuego::instance) return quiz->keyLevelTarlo;
+  return "LEVEL_TARLO";
+}
+
+void escribeBarra(GameObject* objeto, float valor) {
+  if (!objeto) return;
+  // NaN would survive a clamp; a bar of nothing is empty.
+  if (!(valor == valor)) valor = 0;
+  valor = std::clamp(valor, 0.0f, 1.0f);
+  if (Slider* s = objeto->GetComponent<Slider>()) s->SetValue(valor);
+  else if (Image* img = objeto->GetComponent<Image>()) img->fillAmount = valor;
+}
+
+std::int32_t ActualizaFillLevels::nivelGuardado() { return settings().GetInt(claveNivelDeFill(TIPO_FILL::BRELOKAN)); }
+
+void ActualizaFillLevels::Awake() {
+  if (!fill) fill = gameObject();
+  escribeBarra(fill.get(), 0);
+  if (tipoFill == TIPO_FILL::BRELOKAN) numeroNivelTemporal = nivelGuardado();
+}
+
+void ActualizaFillLevels::Update() {
+  MotorJuego* quiz = MotorJuego::instance;
+  if (quiz && quiz->activaFills && !puedeCambiar) {
+    if (tipoFill == TIPO_FILL::BRELOKAN) numeroNivelTemporal = nivelGuardado();
+    CambiaFills();
+    puedeCambiar = true;
+  }
+  // One stored integer per frame: the bar is written again only when the
+  // level moved.
+  if (tipoFill == TIPO_FILL::BRELOKAN && puedeCambiar && nivelGuardado() != numeroNivelTemporal) CambiaFills();
+}
+
+void ActualizaFillLevels::CambiaFills() {
+  if (tipoFill == TIPO_FILL::BRELOKAN) {
+    numeroNivel = nivelGuardado();
+    MotorJuego* quiz = MotorJuego::instance;
+    numeroPreguntas = quiz ? quiz->numerosDePreguntas : 0;
+    // An empty bank has no progress to show: the bar stays empty rather than
+    // dividing by zero.
+    valorFill = numeroPreguntas > 0 ? static_cast<float>(numeroNivel) / static_cast<float>(numeroPreguntas) : 0.0f;
+    escribeBarra(fill ? fill.get() : gameObject(), valorFill);
+    numeroNivelTemporal = numeroNivel;
+  }
+  if (numeroNivel < numeroPreguntas) {
+    textoNivel = std::to_string(numeroNivel) + "/" + std::to_string(numeroPreguntas);
+    if (Text* t = objetoTextoNivel.get()) t->text = textoNivel;
+  }
+}
+
+}  // namespace sino

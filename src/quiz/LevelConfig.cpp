@@ -1,0 +1,79 @@
+#include "quiz/LevelConfig.h"
+
+#include "platform/settings.h"
+#include "quiz/MotorJuego.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+namespace {
+
+void escribe(const Ref<Text>& label, const std::string& texto) {
+  if (Text* t = label.get(); t && t->text != texto) t->text = texto;
+}
+
+void colorea(const Ref<Text>& label, Color c) {
+  if (Text* t = label.get()) t->color = c;
+}
+
+void mostrar(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+
+}  // namespace
+
+void LevelConfig::Start() { ConfiguraBotonNivel(); }
+
+void LevelConfig::ConfiguraBotonNivel() {
+  escribe(numeroNivel, std::to_string(levelNumero));
+  if (MotorJuego* quiz = MotorJuego::instance; quiz && quiz->modoDeJuego == JUEGO_MODO::SI_O_NO)
+    activado = quiz->numeroNivelTarlo >= levelNumero;
+  EsteticaBotonNivel();
+}
+
+void LevelConfig::EsteticaBotonNivel() {
+  Aspecto ahora{activado, 0};
+  if (activado) {
+    std::int32_t guardadas = settings().GetInt(keyLevel);
+    ahora.estrellas = guardadas >= 1 && guardadas <= 3 ? guardadas : 0;
+  }
+  if (pintado_ && ahora == mostrado_) return;
+  mostrado_ = ahora;
+  pintado_ = true;
+
+  Color texto = activado ? colorTextoActivo : colorTextoBloqueado;
+  colorea(titleNivel, texto);
+  colorea(numeroNivel, texto);
+  if (Image* img = gameObject()->GetComponent<Image>()) img->color = activado ? colorImagenActivo : colorImagenBloqueado;
+  // A locked level cannot be tapped at all, so nothing of its press list runs.
+  if (Button* b = gameObject()->GetComponent<Button>()) b->interactable = activado;
+  mostrar(star1, ahora.estrellas >= 1);
+  mostrar(star2, ahora.estrellas >= 2);
+  mostrar(star3, ahora.estrellas >= 3);
+  mostrar(candado, !activado);
+}
+
+void LevelConfig::InitLevel(std::int32_t numeroNivelBoton) {
+  levelNumero = numeroNivelBoton;
+  keyLevel = "LevelStars_" + std::to_string(numeroNivelBoton);
+  escribe(numeroNivel, std::to_string(numeroNivelBoton));
+  pintado_ = false;
+}
+
+void LevelConfig::AbreNivel() {
+  if (!activado) return;
+  if (IniciandoApp* app = IniciandoApp::instance) app->SuenaSonidoBoton();
+  MotorJuego* quiz = MotorJuego::instance;
+  if (!quiz) return;
+  quiz->botonModoJuegoPulsado = gameObject()->GetComponent<Button>();
+  quiz->ActivarInterstitial();
+  // The store keeps the level reached and is not written. A level below it is
+  // played as a replay; going on from a level (the same button pressed again
+  // by the quiz) keeps the replay where it has got to.
+  if (quiz->modoDeJuego == JUEGO_MODO::SI_O_NO) {
+    if (!quiz->pulsandoBotonModo) quiz->nivelRepetido = levelNumero;
+    quiz->numeroNivelTarlo = quiz->NivelAJugar();
+  }
+}
+
+}  // namespace sino

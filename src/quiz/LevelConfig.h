@@ -1,0 +1,83 @@
+// The level list: one button per level of the question bank, each with its
+// number, a locked or unlocked look and the stars stored for its level
+// (`LevelConfig`), and the builder that makes those buttons from a template
+// once the bank is ready and refreshes them when the list is shown
+// (`ListaNiveles`).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+class LevelConfig : public Behaviour {
+ public:
+  std::int32_t levelNumero = 1;
+  Ref<Text> titleNivel;
+  Ref<Text> numeroNivel;
+  std::string keyLevel = "LevelStars_1";
+  Ref<GameObject> star1;
+  Ref<GameObject> star2;
+  Ref<GameObject> star3;
+  bool activado = false;
+  // Shown while the level is locked; may be absent.
+  Ref<GameObject> candado;
+  // The looks of the two states: the button's own image and its two labels.
+  // The defaults are plain white, grey and black; the layout gives the
+  // game's palette.
+  Color colorImagenActivo{1, 1, 1, 1};
+  Color colorImagenBloqueado{0.5f, 0.5f, 0.5f, 1};
+  Color colorTextoActivo{1, 1, 1, 1};
+  Color colorTextoBloqueado{0, 0, 0, 1};
+
+  void Start() override;
+
+  // Writes the number, unlocks the button when the level to play has reached
+  // it, and gives it the look of its state.
+  void ConfiguraBotonNivel();
+  // The look of the button's state; stars from the value stored under
+  // `keyLevel`.
+  void EsteticaBotonNivel();
+  // Makes this the button of level `numeroNivelBoton`.
+  void InitLevel(std::int32_t numeroNivelBoton);
+  // The press: an unlocked button becomes the mode button and sets the level
+  // to play; the button's other actions start it.
+  void AbreNivel();
+
+ private:
+  // What the widgets show now, so that a refresh with nothing changed
+  // writes nothing.
+  struct Aspecto {
+    bool activado = false;
+    int estrellas = 0;
+    bool operator==(const Aspecto&) const = default;
+  };
+  Aspecto mostrado_;
+  bool pintado_ = false;
+};
+
+class ListaNiveles : public Behaviour {
+ public:
+  Ref<GameObject> plantillaBoton;  // a template carrying LevelConfig and a Button
+  Ref<GameObject> contenido;       // receives the buttons, in level order
+  Ref<GameObject> pantalla;        // the level list screen
+  Ref<ScrollRect> vista;           // scrolled to the level to play when shown
+  std::int32_t estadoPantalla = 0;  // 1 while the screen is shown
+  std::int32_t botonesCreados = 0;
+
+  // Builds the buttons as soon as the bank has questions; refreshes them
+  // each time the screen is shown.
+  void Update() override;
+
+  // One button per question of the bank, numbered from 1, named
+  // "Nivel_" and the level with three digits; they become the quiz
+  // controller's `botonesNiveles`. Earlier buttons are removed.
+  void CreaBotonesNiveles();
+  // Scrolls the view so that the button of the level to play is in its middle.
+  void MuestraNivelActual();
+};
+
+}  // namespace sino

@@ -1,0 +1,48 @@
+#include "quiz/NivelActivo.h"
+
+#include "quiz/MotorJuego.h"
+#include "shell/NumberFormat.h"
+
+namespace sino {
+
+bool NivelActivo::formaTexto(bool alEmpezar, std::string& texto) const {
+  MotorJuego* quiz = MotorJuego::instance;
+  if (!quiz) return false;
+  bool siONo = quiz->modoDeJuego == JUEGO_MODO::SI_O_NO;
+  switch (tipoDeNivel) {
+    case NIVEL_TIPO::NIVEL_ANTEPARTIDA:
+      if (!siONo) return false;
+      texto = std::to_string(quiz->numeroNivelTarlo);
+      return true;
+    case NIVEL_TIPO::NIVEL_LEVEL_UP:
+      // The first write is the plain number; every later one is padded.
+      texto = alEmpezar ? std::to_string(quiz->numeroNivelActivo) : formatD3(quiz->numeroNivelActivo);
+      return true;
+    case NIVEL_TIPO::NIVEL_PARTIDA:
+      if (!siONo) return false;
+      texto = formatD3(quiz->numeroNivelTarlo);
+      return true;
+    case NIVEL_TIPO::NIVEL_FALLO:
+      texto = formatD3(quiz->numeroNivelActivo);
+      return true;
+  }
+  return false;
+}
+
+void NivelActivo::escribe(const std::string& texto) {
+  textoNivel = texto;
+  if (!numeroNivel) numeroNivel = gameObject()->GetComponent<Text>();
+  if (Text* t = numeroNivel.get()) t->text = texto;
+}
+
+void NivelActivo::Start() {
+  std::string texto;
+  if (formaTexto(true, texto)) escribe(texto);
+}
+
+void NivelActivo::Update() {
+  std::string texto;
+  if (formaTexto(false, texto) && texto != textoNivel) escribe(texto);
+}
+
+}  // namespace sino
