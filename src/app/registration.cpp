@@ -1,5 +1,7 @@
 #include "app/registration.h"
 
+#include "backends/local_services/ad_overlay.h"
+
 #include "engine/builtin_classes.h"
 #include "quiz/register.h"
 #include "services/register.h"
@@ -13,6 +15,15 @@ void describeAllClasses(Registry& reg) {
   describeShell(reg);
   describeServices(reg);
   describeQuiz(reg);
+  reg.component<AdOverlay>("AdOverlay")
+      .field<&AdOverlay::card>("card")
+      .field<&AdOverlay::unitLabel>("unitLabel")
+      .field<&AdOverlay::videoCaption>("videoCaption")
+      .field<&AdOverlay::countdown>("countdown")
+      .field<&AdOverlay::closeControl>("closeControl")
+      .field<&AdOverlay::banner>("banner")
+      .field<&AdOverlay::bannerUnitLabel>("bannerUnitLabel")
+      .op<&AdOverlay::Close>("Close");
 }
 
 }  // namespace sino
