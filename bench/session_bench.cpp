@@ -70,6 +70,12 @@ int screens(const fs::path& out) {
   shot("menu");
   popup("settings", shell->popupSettingsMenu.get());
   popup("language", shell->popupIdiomas.get());
+  popup("shop", shell->popupShop.get());
+  shell->ActivaPantalla(shell->pantallaNiveles.get());
+  s.seconds(0.3);
+  shot("levels");
+  shell->ActivaPantalla(shell->pantallaMenu.get());
+  s.frame();
   s.press(Session::kPlay);
   s.seconds(0.6);
   shot("before");
