@@ -107,6 +107,10 @@ class ShippedScreensTest : public ::testing::Test {
     };
     for (auto& [name, field] : popups)
       if (const Ref<GameObject>& p = shell_->*field) out.push_back({name, p.get(), true});
+    // What the ad network puts over every screen.
+    for (const char* name : {"AdCard", "AdBanner"})
+      if (GameObject* o = runtime().findByPath(std::string("/Canvas/AdOverlay/") + (name + 2)))
+        out.push_back({name, o, true});
     return out;
   }
 

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL right after the ad network reported a watched
+# video, then starts it again on the same data folder: whether the kill came
+# before or after the game granted the reward, the coins are there exactly
+# once after the restart's start-up screens.
+set -u
+sino=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+cat > "$dir/watch.sino" <<'SCRIPT'
+set-store POLITICA int 1
+advance 5.2
+press /Canvas/Menu/Buttons/Shop
+press /Canvas/ShopPopup/Card/Video
+ads watch
+print store RECOMPENSA_PENDIENTE
+advance 100000
+SCRIPT
+cat > "$dir/check.sino" <<'SCRIPT'
+advance 5.3
+expect screen pantallaMenu
+expect store MONEDAS 400
+expect store RECOMPENSA_PENDIENTE absent
+advance 1
+expect store MONEDAS 400
+SCRIPT
+
+"$sino" --headless --script "$dir/watch.sino" --data-dir "$dir/data" --fresh --seed 1 --online > "$dir/out" 2>/dev/null &
+pid=$!
+for _ in $(seq 1 200); do
+  [ "$(wc -l < "$dir/out")" -ge 1 ] && break
+  sleep 0.05
+done
+kill -9 "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+if ! grep -q RewardShop "$dir/out"; then
+  echo "the network never reported the reward"; cat "$dir/out"; exit 1
+fi
+"$sino" --headless --script "$dir/check.sino" --data-dir "$dir/data" --seed 1 --online 2>/dev/null
