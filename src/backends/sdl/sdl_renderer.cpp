@@ -134,6 +134,9 @@ void SdlRenderer::setClip(const ScreenRect& clip) {
 bool SdlRenderer::enter(GameObject& o, const UiFrame& f) {
   // Nothing of a subtree outside every enclosing scrolling view shows.
   if (f.clip.empty()) return false;
+  // An object scrolled out of its view draws nothing itself; its children
+  // may reach outside its rectangle, so they are still visited.
+  if (ScreenRect r = f.rect(); !r.empty() && r.intersect(f.clip).empty()) return true;
   setClip(f.clip);
   Color hover{1, 1, 1, 1};
   if (auto* b = o.GetComponent<Button>(); b && b->enabled() && b->hovered && b->interactable) hover = b->hoverTint;
