@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/components_of.h"
 #include "engine/frame_systems.h"
 #include "platform/contacts2d.h"
 
@@ -42,10 +43,10 @@ void tell(GameObject* target, GameObject* other) {
 
 void addContactSystem(Runtime& runtime) {
   auto touching = std::make_shared<std::set<std::pair<const void*, const void*>>>();
-  runtime.addFrameSystem([&runtime, touching](double) {
+  runtime.addFrameSystem([&runtime, touching, colliders = ComponentsOf<BoxCollider2D>()](double) mutable {
     std::vector<BoxCollider2D*> boxes;
-    for (Component* c : runtime.liveComponents())
-      if (auto* b = dynamic_cast<BoxCollider2D*>(c); b && b->isActiveAndEnabled()) boxes.push_back(b);
+    for (BoxCollider2D* b : colliders.in(runtime))
+      if (!b->destroyed() && b->isActiveAndEnabled()) boxes.push_back(b);
     std::set<std::pair<const void*, const void*>> now;
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> began;
     for (std::size_t i = 0; i < boxes.size(); ++i)

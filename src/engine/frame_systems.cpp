@@ -1,13 +1,14 @@
 #include "engine/frame_systems.h"
 
+#include "engine/components_of.h"
 #include "platform/audio.h"
 
 namespace sino {
 
 void addStandardSystems(Runtime& runtime) {
-  runtime.addFrameSystem([&runtime](double dt) {
-    for (Component* c : runtime.liveComponents())
-      if (auto* a = dynamic_cast<AudioSource*>(c)) a->advance(static_cast<float>(dt));
+  runtime.addFrameSystem([&runtime, sources = ComponentsOf<AudioSource>()](double dt) mutable {
+    for (AudioSource* a : sources.in(runtime))
+      if (!a->destroyed()) a->advance(static_cast<float>(dt));
   });
   addContactSystem(runtime);
 }

@@ -53,7 +53,8 @@ GameObject* Runtime::createObject(std::string name, GameObject* parent) {
 
 void Runtime::registerComponent(Component& c) {
   c.order_ = nextOrder_++;
-  all_.push_back(std::static_pointer_cast<Component>(c.shared_from_this()));
+  all_.push_back({std::static_pointer_cast<Component>(c.shared_from_this()), &c});
+  ++componentsVersion_;
   if (!loading_) refreshComponent(c);
 }
 
@@ -105,13 +106,14 @@ void Runtime::finishLoading() {
   loading_ = false;
   // Hooks run in creation order for everything that is active.
   for (std::size_t i = 0; i < all_.size(); ++i)
-    if (auto c = all_[i].lock()) runHooks(*c);
+    if (auto c = all_[i].handle.lock()) runHooks(*c);
 }
 
 std::vector<Component*> Runtime::liveComponents() const {
   std::vector<Component*> out;
-  for (auto& w : all_)
-    if (auto c = w.lock(); c && !c->destroyed() && !c->gameObject()->isTemplate()) out.push_back(c.get());
+  out.reserve(all_.size());
+  for (auto& r : all_)
+    if (r.alive() && !r.raw->destroyed() && !r.raw->gameObject()->isTemplate()) out.push_back(r.raw);
   return out;
 }
 
@@ -363,18 +365,22 @@ void Runtime::step(double dt) {
   ++frame_;
   drainPosted();
 
+  // The cheap tests run on the raw pointer; only a component that is called
+  // is held for the call, since the call may destroy it.
   std::size_t count = all_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    auto c = all_[i].lock();
-    if (c && !c->started_ && c->isActiveAndEnabled() && !c->gameObject()->isTemplate()) {
+    const Registered& r = all_[i];
+    if (!r.alive() || r.raw->started_ || !r.raw->isActiveAndEnabled() || r.raw->gameObject()->isTemplate()) continue;
+    if (auto c = r.handle.lock()) {
       c->started_ = true;
       c->Start();
     }
   }
   count = all_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    auto c = all_[i].lock();
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    const Registered& r = all_[i];
+    if (!r.alive() || !r.raw->started_ || !r.raw->isActiveAndEnabled()) continue;
+    if (auto c = r.handle.lock()) c->Update();
   }
   runDelayed();
   resumeRoutines(false);
@@ -396,11 +402,14 @@ void Runtime::endFrame() {
 }
 
 void Runtime::collectGarbage() {
+  std::size_t before = all_.size();
+  std::erase_if(all_, [](const Registered& r) { return !r.alive() || r.raw->destroyed(); });
+  if (all_.size() != before) ++componentsVersion_;
   graveyard_.clear();
-  std::erase_if(all_, [](auto& w) {
-    auto c = w.lock();
-    return !c || c->destroyed();
-  });
+  // What the graveyard held alone is gone now.
+  before = all_.size();
+  std::erase_if(all_, [](const Registered& r) { return !r.alive(); });
+  if (all_.size() != before) ++componentsVersion_;
   std::erase_if(delayed_, [](auto& d) { return !d.target; });
   for (auto& r : routines_)
     if (!r.owner && r.handle) {

@@ -39,6 +39,9 @@ class Runtime {
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   std::vector<Component*> liveComponents() const;
+  // Changes whenever a component is registered or forgotten, so that a
+  // frame system can keep its own list of the components it serves.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
 
   // While loading, hooks wait; `finishLoading` then runs them in creation order.
   void beginLoading() { loading_ = true; }
@@ -108,7 +111,16 @@ class Runtime {
 
   std::shared_ptr<GameObject> root_;
   std::shared_ptr<GameObject> templates_;
-  std::vector<std::weak_ptr<Component>> all_;
+  // Every registered component, in creation order. The weak handle says
+  // whether it still lives (a cheap check); the raw pointer saves locking
+  // the handle for the many components a frame only looks at.
+  struct Registered {
+    std::weak_ptr<Component> handle;
+    Component* raw = nullptr;
+    bool alive() const { return !handle.expired(); }
+  };
+  std::vector<Registered> all_;
+  std::uint64_t componentsVersion_ = 0;
   std::uint64_t nextOrder_ = 1;
   bool loading_ = false;
 

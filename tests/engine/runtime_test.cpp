@@ -2,6 +2,7 @@
 // routines, copies of templates and scene loads.
 #include <gtest/gtest.h>
 
+#include "engine/components_of.h"
 #include "engine/faults.h"
 #include "support/scene_fixture.h"
 
@@ -101,6 +102,26 @@ TEST_F(RuntimeTest, HandlesReadEmptyOnceDestroyedAtOnceOrAtTheEndOfTheFrame) {
   EXPECT_FALSE(bRef);
   EXPECT_EQ(events.back(), "B.after");
   EXPECT_NE(std::find(events.begin(), events.end(), "B.OnDestroy"), events.end());
+}
+
+TEST_F(RuntimeTest, AClassListFollowsComponentsAddedAndDestroyed) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "A", "components": [ { "class": "Probe" } ] },
+    { "name": "B", "components": [ { "class": "Probe" } ] } ] })");
+  load();
+  ComponentsOf<Probe> probes;
+  auto living = [&] {
+    const auto& list = probes.in(*runtime_);
+    return std::count_if(list.begin(), list.end(), [](Probe* p) { return !p->destroyed(); });
+  };
+  EXPECT_EQ(living(), 2);
+  Instantiate(*at("/A"));
+  EXPECT_EQ(living(), 3);
+  DestroyImmediate(at("/B"));
+  EXPECT_EQ(living(), 2) << "listed until the frame ends, but destroyed";
+  frames(1);
+  EXPECT_EQ(probes.in(*runtime_).size(), 2u);
+  EXPECT_EQ(at("/A")->GetComponent<Probe>()->ticks, 1);
 }
 
 TEST_F(RuntimeTest, DelayedCallsRunOnTimeOnALaterFrameAndDieWithTheirObject) {

@@ -129,9 +129,8 @@ void SdlMixer::silence(Voice& v) {
 void SdlMixer::update(Runtime& runtime) {
   if (!open_) return;
   for (auto& [s, v] : voices_) v.seen = false;
-  for (Component* c : runtime.liveComponents()) {
-    auto* a = dynamic_cast<AudioSource*>(c);
-    if (!a) continue;
+  for (AudioSource* a : sources_.in(runtime)) {
+    if (a->destroyed()) continue;
     Voice& v = voices_[a];
     if (v.source.get() != a) {
       // A new source, or a new one at the address of one that is gone.

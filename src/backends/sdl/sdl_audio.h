@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components_of.h"
 #include "engine/runtime.h"
 #include "platform/audio.h"
 
@@ -82,6 +83,7 @@ class SdlMixer {
   std::map<std::pair<std::string, int>, Chunk> chunks_;
   std::map<std::string, bool> failed_;
   std::map<const AudioSource*, Voice> voices_;
+  ComponentsOf<AudioSource> sources_;
 };
 
 }  // namespace sino
