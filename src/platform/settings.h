@@ -21,8 +21,25 @@ class SettingsStore {
   virtual void DeleteAll() = 0;
   // Writes are already durable; kept for callers that ask for it.
   virtual void Save() {}
+  // Changes made between these two calls reach the disk together or not at
+  // all, for steps whose writes must not be split by a killed process.
+  // Nested calls join the outermost one. Use `SettingsBatch`.
+  virtual void beginBatch() {}
+  virtual void endBatch() {}
   // The stored value as text ("" when absent), for diagnostics and scripts.
   virtual std::string textOf(const std::string& key) const = 0;
+};
+
+// Holds the changes made during its lifetime together.
+class SettingsBatch {
+ public:
+  explicit SettingsBatch(SettingsStore& store) : store_(store) { store_.beginBatch(); }
+  ~SettingsBatch() { store_.endBatch(); }
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+ private:
+  SettingsStore& store_;
 };
 
 SettingsStore& settings();

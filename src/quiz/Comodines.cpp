@@ -227,6 +227,7 @@ void IniciandoApp::compraComodin(std::int32_t& count, const std::string& key, st
     return;
   }
   SuenaSonidoBoton();
+  SettingsBatch trade(store);  // coins and joker reach the disk together
   numeroMonedas -= price;
   store.SetInt(keyMonedas, numeroMonedas);
   count += 1;

@@ -30,6 +30,9 @@ void escribe(const Ref<Text>& label, const std::string& text) {
 void MotorJuego::PasoNivel() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
+  // The level's coins, the next level and the prize counter reach the disk
+  // together: a kill between them would pay a level that is played again.
+  SettingsBatch together(settings());
   for (auto& c : cartasPremio)
     if (c) mostrar(c->cubreCarta, true);
   std::int32_t& m = app->monedasRecompensaNivel;

@@ -223,6 +223,7 @@ void MotorJuego::CanjeaCorazones() {
   app->numeroMonedas = store.GetInt(app->keyMonedas);
   if (app->numeroMonedas < app->valorCorazones) return;
   mostrar(panelNoTouch, true);
+  SettingsBatch trade(store);  // lives and coins reach the disk together
   app->numeroVidas += 3;
   store.SetInt(app->keyVidas, app->numeroVidas);
   app->numeroMonedas -= app->valorCorazones;

@@ -86,6 +86,7 @@ Routine AdScript::ConcedePendiente() {
   }};
   SettingsStore& store = settings();
   if (!store.HasKey(keyRecompensaPendiente)) co_return;
+  SettingsBatch together(store);
   std::string key = store.GetString(keyRecompensaPendiente);
   BotonReward* boton = nullptr;
   for (Component* c : allComponents())
@@ -264,9 +265,12 @@ void AdScript::HandleRewardedAdClosed() {
 void AdScript::HandleUserEarnedReward(const Reward&) {
   if (contadorAnuncios == frecuenciaAnuncios - 1) contadorAnuncios -= 2;
   // The grant's store writes and the clearing of the service's record
-  // happen in this one step, before anything else runs.
-  RecompensaDeVideo();
-  settings().DeleteKey(keyRecompensaPendiente);
+  // reach the disk together: a kill between them would grant it twice.
+  {
+    SettingsBatch together(settings());
+    RecompensaDeVideo();
+    settings().DeleteKey(keyRecompensaPendiente);
+  }
   Log("ha recompensado");
   RequestRewardedVideo();
 }

@@ -297,6 +297,68 @@ TEST_F(SqliteSettingsTest, ReadsMatchMemorySettings) {
 // Another program holding the write lock makes our writes fail: the game
 // goes on with the values in memory, says so once, and everything reaches
 // the database with the next change once the lock is gone.
+// A batch reaches the disk whole: a kill inside it keeps none of its
+// changes, a kill right after it keeps all of them.
+TEST_F(SqliteSettingsTest, ABatchSurvivesAKillWholeOrNotAtAll) {
+  for (bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "killed after the batch" : "killed inside the batch");
+    removeDatabase();
+    {
+      auto store = open();
+      store->SetInt("MONEDAS", 100);
+      store->SetString("PENDIENTE", "BotonVideo");
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = SqliteSettings::open(path_.string(), [](std::string_view) {});
+      store->beginBatch();
+      store->SetInt("MONEDAS", 400);
+      store->beginBatch();  // nested: joins the outer one
+      store->DeleteKey("PENDIENTE");
+      store->endBatch();
+      if (ended) store->endBatch();
+      raise(SIGKILL);
+      _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = open();
+    EXPECT_EQ(store->GetInt("MONEDAS"), ended ? 400 : 100);
+    EXPECT_EQ(store->HasKey("PENDIENTE"), !ended);
+  }
+  EXPECT_TRUE(logs_.empty());
+}
+
+// A batch that cannot reach the disk keeps its values in memory and saves
+// them all with a later change.
+TEST_F(SqliteSettingsTest, AFailedBatchIsKeptAndSavedLater) {
+  auto store = open();
+  store->SetInt("MONEDAS", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    SettingsBatch batch(*store);
+    store->SetInt("MONEDAS", 2);
+    store->SetInt("VIDAS", 5);
+  }
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  EXPECT_EQ(store->GetInt("MONEDAS"), 2);
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  store->SetInt("NIVEL", 3);
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  store.reset();
+  auto reopened = open();
+  EXPECT_EQ(reopened->GetInt("MONEDAS"), 2);
+  EXPECT_EQ(reopened->GetInt("VIDAS"), 5);
+  EXPECT_EQ(reopened->GetInt("NIVEL"), 3);
+}
+
 TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
   auto store = open();
   store->SetInt("MONEDAS", 1);

@@ -344,8 +344,14 @@ bool SqliteSettings::removeAll() {
   return ok;
 }
 
-// Makes the database hold exactly the in-memory copy, in one transaction.
+// Makes the database hold exactly the in-memory copy, in one transaction
+// (the open batch's, when there is one).
 bool SqliteSettings::resync() {
+  if (batchOpen_) {
+    bool ok = removeAll();
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = writeValue(it->first, it->second);
+    return ok;
+  }
   if (auto problem = exec(db_, "BEGIN IMMEDIATE"); !problem.empty()) {
     lastError_ = problem;
     return false;
@@ -452,6 +458,25 @@ void SqliteSettings::DeleteAll() {
   values_.clear();
   if (!db_) return;
   afterWrite(needsResync_ ? resync() : removeAll(), "the removal of every setting", "");
+}
+
+void SqliteSettings::beginBatch() {
+  if (batchDepth_++ > 0 || !db_) return;
+  // When the transaction cannot start, changes are committed one by one.
+  if (auto problem = exec(db_, "BEGIN IMMEDIATE"); problem.empty()) batchOpen_ = true;
+}
+
+void SqliteSettings::endBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+  batchOpen_ = false;
+  if (!needsResync_) {
+    if (auto problem = exec(db_, "COMMIT"); problem.empty()) return;
+    else lastError_ = problem;
+  }
+  // Some change of the batch did not reach the database: nothing of it is
+  // kept there, and the whole copy is written again.
+  exec(db_, "ROLLBACK");
+  afterWrite(resync(), "a group of settings", "");
 }
 
 void SqliteSettings::Save() {

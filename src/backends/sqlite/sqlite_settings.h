@@ -12,6 +12,9 @@
 // the whole copy is written again at the next change or Save(). When not even
 // an empty database can be created, the store runs from memory only.
 //
+// A batch (beginBatch/endBatch) puts its changes in one transaction, so a
+// step that writes several keys is kept whole or not at all.
+//
 // Single-threaded: call it from the game's main thread.
 #pragma once
 
@@ -60,6 +63,8 @@ class SqliteSettings final : public SettingsStore {
   void DeleteAll() override;
   // Writes the whole in-memory copy again if an earlier write failed.
   void Save() override;
+  void beginBatch() override;
+  void endBatch() override;
   std::string textOf(const std::string& key) const override;
 
   const std::string& path() const { return path_; }
@@ -95,6 +100,8 @@ class SqliteSettings final : public SettingsStore {
   sqlite3_stmt* deleteAll_ = nullptr;
   std::unordered_map<std::string, Value> values_;
   bool needsResync_ = false;
+  int batchDepth_ = 0;
+  bool batchOpen_ = false;  // a transaction of the outermost batch is open
   std::string lastError_;
 };
 
