@@ -45,6 +45,26 @@ void runSql(const fs::path& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
+// Another connection that holds the database locked until released, so
+// that the store's writes fail.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const fs::path& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~OtherWriter() { release(); }
+  void release() {
+    if (!db_) return;
+    EXPECT_EQ(sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 class SqliteSettingsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -337,9 +357,7 @@ TEST_F(SqliteSettingsTest, ABatchSurvivesAKillWholeOrNotAtAll) {
 TEST_F(SqliteSettingsTest, AFailedBatchIsKeptAndSavedLater) {
   auto store = open();
   store->SetInt("MONEDAS", 1);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  OtherWriter other(path_);
   {
     SettingsBatch batch(*store);
     store->SetInt("MONEDAS", 2);
@@ -347,8 +365,7 @@ TEST_F(SqliteSettingsTest, AFailedBatchIsKeptAndSavedLater) {
   }
   EXPECT_TRUE(store->hasUnsavedChanges());
   EXPECT_EQ(store->GetInt("MONEDAS"), 2);
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
+  other.release();
 
   store->SetInt("NIVEL", 3);
   EXPECT_FALSE(store->hasUnsavedChanges());
@@ -363,9 +380,7 @@ TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
   auto store = open();
   store->SetInt("MONEDAS", 1);
 
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  OtherWriter other(path_);
 
   store->SetInt("MONEDAS", 2);
   store->SetString("IDIOMA", "Thai");
@@ -375,8 +390,7 @@ TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
   ASSERT_EQ(logs_.size(), 1u);
   EXPECT_NE(logs_[0].find("could not save"), std::string::npos) << logs_[0];
 
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
+  other.release();
 
   store->SetInt("VIDAS", 3);
   EXPECT_FALSE(store->hasUnsavedChanges());
