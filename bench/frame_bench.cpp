@@ -1,75 +1,51 @@
-// One headless frame of the shipped layout, on the main menu: the frame
-// step and the end of the frame, as the headless driver runs them.
+// One headless frame of the shipped layout, on the main menu and while a
+// timed level counts down: the frame step and the end of the frame, as the
+// headless driver runs them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
-#include "app/game_app.h"
-#include "backends/headless/headless_clock.h"
-#include "platform/settings.h"
-#include "platform/ui.h"
+#include "session.h"
 
 namespace {
 
+using sino::bench::Session;
+
+constexpr const char* kTimed = "/Canvas/Menu/Buttons/Timed";
+constexpr const char* kBack = "/Canvas/Game/Hud/Back";
+
 void HeadlessMenuFrame(benchmark::State& state) {
-  std::string data = (std::filesystem::temp_directory_path() / "sino_bench_frame").string();
-  sino::Options options;
-  options.headless = true;
-  options.fresh = true;
-  options.dataDir = data;
-  options.online = false;
-  options.seed = 1;
-  sino::GameApp app(options);
-  if (auto error = app.start()) {
-    state.SkipWithError(error->c_str());
-    return;
-  }
-  sino::HeadlessClock clock(60, false);
-  sino::settings().SetInt("POLITICA", 1);
-  for (int i = 0; i < 60 * 6; ++i) clock.frame(app.runtime());  // to the main menu
-  for (auto _ : state) clock.frame(app.runtime());
+  Session s(std::filesystem::temp_directory_path() / "sino_bench_frame", true);
+  if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
+  s.seconds(6);  // to the main menu
+  for (auto _ : state) s.frame();
 }
 
 // A frame while a timed level counts down, with the question view, the
 // timer bar, its star markers and the jokers on screen.
 void HeadlessTimedLevelFrame(benchmark::State& state) {
-  std::string data = (std::filesystem::temp_directory_path() / "sino_bench_timed").string();
-  sino::Options options;
-  options.headless = true;
-  options.fresh = true;
-  options.dataDir = data;
-  options.online = false;
-  options.seed = 1;
-  sino::GameApp app(options);
-  if (auto error = app.start()) {
-    state.SkipWithError(error->c_str());
-    return;
-  }
-  sino::HeadlessClock clock(60, false);
-  sino::settings().SetInt("POLITICA", 1);
-  auto run = [&](double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) clock.frame(app.runtime());
+  Session s(std::filesystem::temp_directory_path() / "sino_bench_timed", true);
+  if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
+  // From the main menu into a timed level whose timer runs; false when a
+  // button it needs is not on screen.
+  auto startTimedLevel = [&] {
+    bool ok = s.press(kTimed);
+    s.seconds(0.2);
+    ok = ok && s.press(Session::kGo);
+    s.seconds(0.1);
+    return ok;
   };
-  auto press = [&](const char* path) {
-    if (sino::GameObject* o = app.runtime().findByPath(path))
-      if (auto* b = o->GetComponent<sino::Button>()) b->Press();
-  };
-  run(6);
-  press("/Canvas/Menu/Buttons/Timed");
-  run(0.2);
-  press("/Canvas/BeforePopup/Card/Go");
-  run(0.1);
+  s.seconds(6);
+  if (!startTimedLevel()) return state.SkipWithError("no timed level from the main menu");
   // The level time is 15 s; every measured stretch stays inside it.
   int frames = 0;
   for (auto _ : state) {
-    clock.frame(app.runtime());
+    s.frame();
     if (++frames == 600) {
       state.PauseTiming();
-      press("/Canvas/Game/Back");
-      press("/Canvas/Menu/Buttons/Timed");
-      run(0.2);
-      press("/Canvas/BeforePopup/Card/Go");
-      run(0.1);
+      bool back = s.press(kBack);
+      s.seconds(0.2);
+      if (!back || !startTimedLevel()) return state.SkipWithError("no way back into a timed level");
       frames = 0;
       state.ResumeTiming();
     }

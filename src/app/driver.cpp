@@ -108,17 +108,17 @@ struct Driver::Impl {
     return nullptr;
   }
 
-  Resolved resolve(const std::string& spec) {
-    std::size_t dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0) bad("expected CLASS.FIELD, got " + spec);
-    std::string className = spec.substr(0, dot);
+  Resolved resolve(const std::string& fieldPath) {
+    std::size_t dot = fieldPath.find('.');
+    if (dot == std::string::npos || dot == 0) bad("expected CLASS.FIELD, got " + fieldPath);
+    std::string className = fieldPath.substr(0, dot);
     const ClassInfo* info = registry().find(className);
     if (!info) bad("unknown class " + className);
     Component* inst = instanceOf(className);
     if (!inst) bad("no live instance of " + className);
     Resolved r;
     r.view = {inst, info, "", inst->gameObject()};
-    std::string rest = spec.substr(dot + 1);
+    std::string rest = fieldPath.substr(dot + 1);
     while (!rest.empty()) {
       std::size_t next = rest.find('.');
       std::string seg = rest.substr(0, next);
@@ -141,7 +141,7 @@ struct Driver::Impl {
             break;
           }
       }
-      if (!r.view.info || !r.view.record) bad("nothing with a field " + name + " in " + spec);
+      if (!r.view.info || !r.view.record) bad("nothing with a field " + name + " in " + fieldPath);
       // Every component can be asked whether it is enabled.
       if (name == "enabled" && !index && !r.view.info->isRecord && rest.empty()) {
         const Component* c = static_cast<const Component*>(r.view.record);
@@ -168,7 +168,7 @@ struct Driver::Impl {
         r.view = {nullptr, nullptr, f->text(r.owner), nullptr};
       }
     }
-    if (!r.field) bad("expected CLASS.FIELD, got " + spec);
+    if (!r.field) bad("expected CLASS.FIELD, got " + fieldPath);
     if (!r.isList && r.view.text.empty() && r.view.info && r.view.record && !r.view.object)
       r.view.text = r.field->text(r.owner);
     return r;
