@@ -250,15 +250,28 @@ struct Driver::Impl {
     return bound == given;
   }
 
-  void pressBound(const std::vector<std::string>& a) {
-    if (a.size() < 2 || a.size() > 3) bad("expected press-bound CLASS.OP [ARG]");
-    auto dot = a[1].find('.');
-    if (dot == std::string::npos) bad("expected CLASS.OP, got " + a[1]);
-    std::string cls = a[1].substr(0, dot), opName = a[1].substr(dot + 1);
+  struct ResolvedOp {
+    std::string className;
+    const ClassInfo* info;
+    const OpInfo* op;
+    std::string opName;
+  };
+  // A registered class's operation named as CLASS.OP; the script cannot
+  // run when either is unknown.
+  ResolvedOp resolveOp(const std::string& name) {
+    auto dot = name.find('.');
+    if (dot == std::string::npos) bad("expected CLASS.OP, got " + name);
+    std::string cls = name.substr(0, dot), opName = name.substr(dot + 1);
     const ClassInfo* info = registry().find(cls);
     if (!info) bad("unknown class " + cls);
     const OpInfo* op = info->op(opName);
     if (!op) bad(cls + " has no operation " + opName);
+    return {cls, info, op, opName};
+  }
+
+  void pressBound(const std::vector<std::string>& a) {
+    if (a.size() < 2 || a.size() > 3) bad("expected press-bound CLASS.OP [ARG]");
+    auto [cls, info, op, opName] = resolveOp(a[1]);
     std::optional<Arg> want;
     if (a.size() == 3) want = parseArg(op->arg, a, 2, opName);
     std::vector<Button*> found;
@@ -289,13 +302,7 @@ struct Driver::Impl {
 
   void call(const std::vector<std::string>& a) {
     if (a.size() < 2 || a.size() > 3) bad("expected call CLASS.OP [ARG]");
-    auto dot = a[1].find('.');
-    if (dot == std::string::npos) bad("expected CLASS.OP, got " + a[1]);
-    std::string cls = a[1].substr(0, dot), opName = a[1].substr(dot + 1);
-    const ClassInfo* info = registry().find(cls);
-    if (!info) bad("unknown class " + cls);
-    const OpInfo* op = info->op(opName);
-    if (!op) bad(cls + " has no operation " + opName);
+    auto [cls, info, op, opName] = resolveOp(a[1]);
     Arg arg = parseArg(op->arg, a, 2, opName);
     Component* inst = instanceOf(cls);
     if (!inst) bad("no live instance of " + cls);
