@@ -111,6 +111,11 @@ void Cronometro::PausaCrono() {
     stopChannel();
     activadoCrono = false;
   }
+  muestraSinPausa();
+}
+
+// The look of a timer that is not paused, and the pause flag cleared.
+void Cronometro::muestraSinPausa() {
   mostrar(comodinTiempoOff, false);
   mostrar(comodinTiempoOn, true);
   pictureOfBar(spriteFillOn);
@@ -163,14 +168,7 @@ void Cronometro::ResetetValues() {
 void Cronometro::Stop() {
   stopChannel();
   activadoCrono = false;
-  mostrar(comodinTiempoOff, false);
-  mostrar(comodinTiempoOn, true);
-  pictureOfBar(spriteFillOn);
-  if (Text* t = timerText.get()) t->color = {1, 1, 1, 1};
-  if (Text* t = timerPauseText.get()) t->text = "0";
-  mostrar(objetoPausa, false);
-  mostrar(objetofxPausa, false);
-  pausarTiempo = false;
+  muestraSinPausa();
   gameObject()->SetActive(false);
 }
 

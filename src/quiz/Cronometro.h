@@ -55,6 +55,7 @@ class Cronometro : public Behaviour {
  private:
   void finDelTiempo();
   void pictureOfBar(const Picture& p);
+  void muestraSinPausa();
   void stopChannel();
   std::int32_t timerInt = 0;
   float timerFloat = 0;
