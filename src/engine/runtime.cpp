@@ -88,8 +88,9 @@ void Runtime::refreshComponent(Component& c) {
   runHooks(c);
 }
 
-void Runtime::refreshActivation(GameObject& subtree) {
-  if (loading_) return;
+// The components of a subtree, held and in creation order, so that their
+// hooks run in the order the objects were made whatever the tree's shape.
+std::vector<std::shared_ptr<Component>> Runtime::componentsIn(GameObject& subtree) {
   std::vector<std::shared_ptr<Component>> list;
   std::vector<GameObject*> stack{&subtree};
   while (!stack.empty()) {
@@ -99,7 +100,12 @@ void Runtime::refreshActivation(GameObject& subtree) {
     for (auto& ch : o->children_) stack.push_back(ch.get());
   }
   std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->order_ < b->order_; });
-  for (auto& c : list) runHooks(*c);
+  return list;
+}
+
+void Runtime::refreshActivation(GameObject& subtree) {
+  if (loading_) return;
+  for (auto& c : componentsIn(subtree)) runHooks(*c);
 }
 
 void Runtime::finishLoading() {
@@ -198,17 +204,7 @@ void Runtime::detach(GameObject& object) {
 }
 
 void Runtime::destroySubtree(GameObject& object) {
-  std::vector<std::shared_ptr<Component>> list;
-  std::vector<std::shared_ptr<GameObject>> objects;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    for (auto& c : o->components_) list.push_back(c);
-    for (auto& ch : o->children_) stack.push_back(ch.get());
-  }
-  std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->order_ < b->order_; });
-  for (auto& c : list) {
+  for (auto& c : componentsIn(object)) {
     if (c->destroyed()) continue;
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
@@ -218,7 +214,7 @@ void Runtime::destroySubtree(GameObject& object) {
     c->destroyed_ = true;
     graveyard_.push_back(c);
   }
-  stack = {&object};
+  std::vector<GameObject*> stack{&object};
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();

@@ -105,6 +105,7 @@ class Runtime {
   void collectGarbage();
   void loadPendingScene();
   void destroySubtree(GameObject& object);
+  static std::vector<std::shared_ptr<Component>> componentsIn(GameObject& subtree);
   void detach(GameObject& object);
   std::shared_ptr<GameObject> cloneTree(const GameObject& original,
                                         std::vector<std::pair<GameObject*, GameObject*>>& map);
