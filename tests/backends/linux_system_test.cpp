@@ -1,6 +1,7 @@
 // Linux system services: locale to language name, links, the log file,
 // folders, the random source and atomic file writes.
 #include "backends/linux/linux_system.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,12 +24,9 @@
 namespace sino {
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::readBytes;
 
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace fs = std::filesystem;
 
 // Sets environment variables for one test and puts the old values back.
 class EnvGuard {

@@ -11,29 +11,21 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/memory_settings.h"
+#include "support/files.h"
 
 namespace sino {
 namespace {
 
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Runs SQL on a connection of our own, as another program would.
 void runSql(const fs::path& path, const std::string& sql) {

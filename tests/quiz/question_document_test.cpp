@@ -2,23 +2,17 @@
 // and the shipped documents.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/file_resources.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
+#include "support/files.h"
 
 namespace sino {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_support::readBytes;
 
 TEST(QuestionDocument, LinesFieldsAndIdentifiers) {
   EXPECT_EQ(cutLines("a\nb\tc\n"), (std::vector<std::string>{"a", "b", "c", ""}));
@@ -62,7 +56,7 @@ TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
 
 TEST(ShippedQuestions, TheDocumentIsCleanAndTheRemoteCopyHoldsTheSamePeople) {
   std::string assets = SINO_TEST_ASSETS;
-  std::string own = readFile(assets + "/TXTs/preguntasTarlo.txt");
+  std::string own = readBytes(assets + "/TXTs/preguntasTarlo.txt");
   FileResources resources(assets);
   auto report = checkDocument(own, [&](const std::string& id) {
     return static_cast<bool>(resources.picture("FOTOS/FOTO_" + id));
@@ -71,7 +65,7 @@ TEST(ShippedQuestions, TheDocumentIsCleanAndTheRemoteCopyHoldsTheSamePeople) {
   EXPECT_GE(report.questions, 150);
   for (auto& line : report.lines)
     for (auto& p : line.problems) ADD_FAILURE() << "line " << line.number << ": " << p;
-  auto remote = nlohmann::json::parse(readFile(assets + "/remote/config.json"));
+  auto remote = nlohmann::json::parse(readBytes(assets + "/remote/config.json"));
   EXPECT_EQ(remote["preguntasTxtTarlo"].get<std::string>(), own);
   EXPECT_FALSE(remote["order"].get<std::string>().empty());
 }
