@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "app/registration.h"
-#include <curl/curl.h>
 
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
@@ -26,6 +25,9 @@ GameApp::~GameApp() {
   loader_.reset();
   installAds(nullptr);
   installRemoteConfig(nullptr);
+  // Its workers' completions go to the runtime, so it goes while the
+  // runtime still takes them.
+  remote_.reset();
   installResources(nullptr);
   installSettings(nullptr);
   installSystem(nullptr);
@@ -69,8 +71,6 @@ std::optional<std::string> GameApp::start() {
   resources_ = std::make_unique<FileResources>(assets_);
   installResources(resources_.get());
 
-  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  (void)curlReady;
   std::string source = options_.remote.empty() ? (fs::path(assets_) / "remote" / "config.json").string() : options_.remote;
   if (options_.fresh) std::filesystem::remove(fs::path(data) / "remote_values.json", ec);
   remote_ = std::make_unique<LocalRemoteConfig>(RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(),

@@ -45,8 +45,7 @@ class GameApp {
   std::unique_ptr<LinuxSystem> system_;
   std::unique_ptr<SqliteSettings> settings_;
   std::unique_ptr<FileResources> resources_;
-  // Declared before the runtime: completions the service posts to the
-  // runtime die with the runtime, before the service.
+  // Reset first in the destructor, while the runtime it posts to lives.
   std::unique_ptr<LocalRemoteConfig> remote_;
   std::unique_ptr<LocalAds> ads_;
   I18nTable i18n_;

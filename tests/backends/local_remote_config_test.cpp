@@ -93,14 +93,17 @@ struct MainThread {
       queue.push_back(std::move(w));
     };
   }
+  void drain() {
+    std::vector<std::function<void()>> work;
+    {
+      std::lock_guard lock(mutex);
+      work.swap(queue);
+    }
+    for (auto& w : work) w();
+  }
   void drainUntil(const std::shared_ptr<AsyncOp>& op) {
     for (int i = 0; i < 400 && !op->done(); ++i) {
-      std::vector<std::function<void()>> work;
-      {
-        std::lock_guard lock(mutex);
-        work.swap(queue);
-      }
-      for (auto& w : work) w();
+      drain();
       if (!op->done()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -135,6 +138,33 @@ TEST(LocalRemoteConfig, AFailedFetchActivatesTheValuesLastFetchedOnTheDevice) {
   EXPECT_EQ(later.Info().lastFetchFailureReason, FetchFailureReason::Error);
   main.drainUntil(later.ActivateAsync());
   EXPECT_EQ(later.GetValue("version"), "2.0.0");
+}
+
+// A fetch asked for while another is in flight does not wait for it, and
+// the service goes away without waiting for a transfer to end; what its
+// workers posted does nothing once it is gone.
+TEST(LocalRemoteConfig, NeitherASecondFetchNorTheEndWaitsForATransfer) {
+  using Clock = std::chrono::steady_clock;
+  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  RemoteServer server;
+  MainThread main;
+  std::shared_ptr<AsyncOp> first, second;
+  Clock::time_point askedSecond, gone;
+  {
+    LocalRemoteConfig service(RemoteSource::parse(server.url("/slow")), "", main.post());
+    service.totalTimeoutSeconds = 30;
+    first = service.FetchAsync(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Clock::time_point before = Clock::now();
+    second = service.FetchAsync(0);
+    askedSecond = Clock::now();
+    EXPECT_LT(seconds(askedSecond - before), 1.0) << "the server answers after 2.5 s";
+  }  // cancels both transfers
+  gone = Clock::now();
+  EXPECT_LT(seconds(gone - askedSecond), 2.0) << "the server answers after 2.5 s";
+  main.drain();
+  EXPECT_FALSE(first->done()) << "a completion for a service that is gone is dropped";
+  EXPECT_FALSE(second->done());
 }
 
 TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {

@@ -34,6 +34,18 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
   return size * count;
 }
 
+// Non-zero aborts the transfer.
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+  return cancel && cancel->load() ? 1 : 0;
+}
+
+// The HTTP client's global state is made once, before any worker uses it.
+bool httpClientReady() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
 }  // namespace
 
 RemoteSource RemoteSource::parse(const std::string& text) {
@@ -66,7 +78,7 @@ RemoteFetchResult parseRemoteDocument(const std::string& text) {
 }
 
 RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
-                                      long totalTimeoutSeconds) {
+                                      long totalTimeoutSeconds, const std::atomic<bool>* cancel) {
   RemoteFetchResult r;
   if (source.kind == RemoteSource::Kind::File) {
     std::ifstream in(source.location, std::ios::binary);
@@ -82,7 +94,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the service is off";
     return r;
   }
-  CURL* curl = curl_easy_init();
+  CURL* curl = httpClientReady() ? curl_easy_init() : nullptr;
   if (!curl) {
     r.error = "the HTTP client could not start";
     return r;
@@ -101,6 +113,11 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(32) << 20);
+  if (cancel) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  }
   CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -119,11 +136,13 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
 
 LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post)
     : source_(std::move(source)), activatedFile_(std::move(activatedFile)), post_(std::move(post)) {
+  if (source_.kind == RemoteSource::Kind::Http) httpClientReady();
   loadActivated();
 }
 
 LocalRemoteConfig::~LocalRemoteConfig() {
-  if (worker_.joinable()) worker_.join();
+  cancelled_->store(true);
+  for (auto& w : workers_) w.thread.join();
 }
 
 void LocalRemoteConfig::complete(const std::shared_ptr<AsyncOp>& op, AsyncOp::State state, std::string error) {
@@ -158,29 +177,40 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::FetchAsync(double) {
     complete(op, AsyncOp::State::Faulted, "the service is off");
     return op;
   }
-  if (worker_.joinable()) worker_.join();
+  std::erase_if(workers_, [](Worker& w) {
+    if (!w.done->load()) return false;
+    w.thread.join();  // finished: returns at once
+    return true;
+  });
   info_.lastFetchStatus = LastFetchStatus::Pending;
   // The ticket lets a headless run wait for the fetch at the end of a frame.
   std::shared_ptr<background::Ticket> ticket = background::begin();
-  worker_ = std::thread([this, op, ticket, source = source_, connect = connectTimeoutSeconds,
-                         total = totalTimeoutSeconds]() mutable {
-    RemoteFetchResult result = fetchRemoteDocument(source, connect, total);
-    post_([this, op, result = std::move(result)] {
-      if (result.ok) {
-        fetched_ = result.values;
-        info_.lastFetchStatus = LastFetchStatus::Success;
-        info_.fetchTime = nowSeconds();
-        op->state = AsyncOp::State::Completed;
-      } else {
-        info_.lastFetchStatus = LastFetchStatus::Failure;
-        info_.lastFetchFailureReason = FetchFailureReason::Error;
-        LogWarning("remote configuration: " + result.error);
-        op->error = result.error;
-        op->state = AsyncOp::State::Faulted;
-      }
-    });
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::weak_ptr<int> alive = alive_;
+  std::thread thread([this, op, ticket, done, alive, cancel = cancelled_, source = source_,
+                      connect = connectTimeoutSeconds, total = totalTimeoutSeconds]() mutable {
+    RemoteFetchResult result = fetchRemoteDocument(source, connect, total, cancel.get());
+    if (!cancel->load()) {
+      post_([this, alive, op, result = std::move(result)] {
+        if (alive.expired()) return;
+        if (result.ok) {
+          fetched_ = result.values;
+          info_.lastFetchStatus = LastFetchStatus::Success;
+          info_.fetchTime = nowSeconds();
+          op->state = AsyncOp::State::Completed;
+        } else {
+          info_.lastFetchStatus = LastFetchStatus::Failure;
+          info_.lastFetchFailureReason = FetchFailureReason::Error;
+          LogWarning("remote configuration: " + result.error);
+          op->error = result.error;
+          op->state = AsyncOp::State::Faulted;
+        }
+      });
+    }
     ticket.reset();
+    done->store(true);
   });
+  workers_.push_back({std::move(thread), std::move(done)});
   return op;
 }
 

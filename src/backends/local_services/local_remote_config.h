@@ -10,6 +10,7 @@
 // fetched on this device.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/remote_config.h"
 
@@ -36,8 +38,9 @@ struct RemoteFetchResult {
 };
 
 // Reads the document at `source` (blocking; run it off the main thread).
+// An http transfer gives up soon after `*cancel` turns true.
 RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
-                                      long totalTimeoutSeconds);
+                                      long totalTimeoutSeconds, const std::atomic<bool>* cancel = nullptr);
 // Parses a document of keys; ok is false with a reason when it is not one.
 RemoteFetchResult parseRemoteDocument(const std::string& text);
 
@@ -48,6 +51,8 @@ class LocalRemoteConfig : public RemoteConfigService {
   // `post` hands work to the main thread; `activatedFile` keeps activated
   // values between runs (empty: not kept).
   LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post);
+  // Cancels the transfers in flight and waits for their workers; destroy
+  // the service before whatever `post` hands work to.
   ~LocalRemoteConfig() override;
 
   std::shared_ptr<AsyncResult<DependencyStatus>> CheckAndFixDependencies() override;
@@ -65,14 +70,27 @@ class LocalRemoteConfig : public RemoteConfigService {
   void loadActivated();
   void saveActivated() const;
 
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+
   RemoteSource source_;
   std::string activatedFile_;
   Post post_;
+  // Read by workers' transfers: set when the service goes away, so that a
+  // transfer in flight ends at once rather than at its timeout.
+  std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
+  // Lives as long as the service; completions posted to the main thread
+  // hold it weakly and do nothing once the service is gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> activated_;
   std::optional<std::map<std::string, std::string>> fetched_;
   ConfigInfo info_;
-  std::thread worker_;
+  // A fetch asked for while another is in flight gets a worker of its own:
+  // the main thread never waits for a transfer.
+  std::vector<Worker> workers_;
 };
 
 }  // namespace sino
