@@ -1,5 +1,6 @@
 #include "engine/layout_loader.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -56,7 +57,9 @@ struct LoadContext {
   std::vector<Deferred> deferred;
   GameObject* current = nullptr;
   std::vector<std::string> includeStack;
-  std::vector<json> keep;  // included documents live until the load ends
+  // Included documents live until the load ends; a deque, because a nested
+  // include adds one while an outer one is still being read.
+  std::deque<json> keep;
 
   void fail(const std::string& file, const std::string& pointer, const std::string& message) {
     if (!error) error = LayoutError{file, pointer, message};

@@ -80,8 +80,14 @@ TEST_F(LayoutLoaderTest, CommentsIncludesReferencesAndBindingsLoad) {
           { "class": "Button", "onClick": [ { "target": "../Panel", "class": "GameObject", "op": "SetActive", "arg": false } ] } ] }
       ] } ] })");
   writeLayout("parts/panel.json", R"(/* a block comment */ [ { "name": "Panel", "rect": [10, 20, 30, 40],
-      "components": [ { "class": "Text", "text": "hi", "alignment": "UpperLeft", "color": "#FF000080" } ] } ])");
+      "components": [ { "class": "Text", "text": "hi", "alignment": "UpperLeft", "color": "#FF000080" } ] },
+      { "include": "more.json" }, { "include": "last.json" } ])");
+  // Nested includes, read while the list that names them is still read.
+  writeLayout("parts/more.json", R"([ { "name": "More" }, { "include": "last2.json" } ])");
+  writeLayout("parts/last2.json", R"({ "name": "Last2" })");
+  writeLayout("parts/last.json", R"({ "name": "Last" })");
   load();
+  for (const char* path : {"/Canvas/More", "/Canvas/Last", "/Canvas/Last2"}) EXPECT_NE(at(path), nullptr) << path;
   GameObject* panel = at("/Canvas/Panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->rect, (Rect{10, 20, 30, 40}));
