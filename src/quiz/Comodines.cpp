@@ -76,6 +76,10 @@ MotorJuego::Pago MotorJuego::pagaComodin(std::int32_t& count, const std::string&
   return Pago::Video;
 }
 
+// A joker helps with a question still open: once the answer is judged, or
+// away from a level, it neither acts nor costs anything.
+bool MotorJuego::comodinUtil() const { return JuegoEmpezado && !respuestaJuzgada_; }
+
 void MotorJuego::pulsaCorrecto() {
   if (GameObject* correcto = botonCorrecto.get())
     if (BotonJuego* b = correcto->GetComponent<BotonJuego>()) b->AccionPulsar();
@@ -83,7 +87,7 @@ void MotorJuego::pulsaCorrecto() {
 
 void MotorJuego::ComodinPararTiempo() {
   IniciandoApp* app = IniciandoApp::instance;
-  if (!app) return;
+  if (!app || !comodinUtil()) return;
   app->SuenaSonidoBoton();
   Cronometro* crono = cronoNivel.get();
   if (crono && crono->activarMano) {
@@ -100,7 +104,7 @@ void MotorJuego::ComodinPararTiempo() {
 
 void MotorJuego::ComodinVerCorrecto() {
   IniciandoApp* app = IniciandoApp::instance;
-  if (!app) return;
+  if (!app || !comodinUtil()) return;
   app->SuenaSonidoBoton();
   Pago pago = pagaComodin(app->comodinVerNumero, app->keyComodinVer, app->valorComodinVer, app->objetoComodinVer);
   if (pago != Pago::Video) pulsaCorrecto();
@@ -135,7 +139,7 @@ void MotorJuego::CompruebaBotonesComQuitar() { cuentaBotonesAQuitar(); }
 
 void MotorJuego::ComodinQuitarUno() {
   IniciandoApp* app = IniciandoApp::instance;
-  if (!app) return;
+  if (!app || !comodinUtil()) return;
   SettingsStore& store = settings();
   pulsadoComodinQuitar = true;
   app->SuenaSonidoBoton();

@@ -308,6 +308,7 @@ class MotorJuego : public Behaviour {
   void refrescaComodin(const Ref<GameObject>& boton);
   void cuentaBotonesAQuitar();
   void pulsaCorrecto();
+  bool comodinUtil() const;
   // The first answer of a level is judged; later presses wait for the next level.
   bool respuestaJuzgada_ = false;
   // The lines of the document in use.

@@ -71,7 +71,9 @@ void MotorJuego::PasoNivel() {
     settings().SetInt(app->keyContadorPremio, 1);
   }
   mostrar(botonCompartirEnNivel, tipoJuego != JUEGO::SI_O_NO);
-  app->ActivaPantalla(app->pantallaPasoNivel.get());
+  // Left in the second after the answer: the coins and the level are kept,
+  // the player stays where they went.
+  if (JuegoEmpezado) app->ActivaPantalla(app->pantallaPasoNivel.get());
 }
 
 void MotorJuego::BarajarCartasPremio() {
@@ -81,6 +83,7 @@ void MotorJuego::BarajarCartasPremio() {
 }
 
 void MotorJuego::VerPremio() {
+  cartaPremio = nullptr;  // no card chosen yet for this prize
   mostrar(botonContinuarNivel, false);
   mostrar(botonVerPremio, false);
   mostrar(botonCompartirEnNivel, false);
@@ -152,6 +155,9 @@ void CartaPremio::DescubreCarta() {
   MotorJuego* quiz = MotorJuego::instance;
   IniciandoApp* app = IniciandoApp::instance;
   if (!quiz || !app) return;
+  // One card per prize: a second press (or a press on another card) before
+  // the game goes on pays nothing.
+  if (quiz->cartaPremio) return;
   if (colisionador) colisionador->SetActive(true);
   if (!cartaPulsa.empty())
     if (Animation* anim = gameObject()->GetComponent<Animation>()) anim->Play(cartaPulsa);
@@ -187,6 +193,9 @@ void Estrella::OnTriggerEnter2D(GameObject& other) {
   if (!quiz) return;
   if (Image* img = objetoEstrella.get()) img->color = {0, 0, 0, 1};
   quiz->numeroEstrellasNivel -= 1;
+  // The key of the level in play: the one copied at Start names the first
+  // level of the run.
+  keyLevelStars = quiz->keyLevelStars;
   settings().SetInt(keyLevelStars, quiz->numeroEstrellasNivel);
 }
 

@@ -38,6 +38,11 @@ std::int32_t MotorJuego::NivelAJugar() {
 }
 
 void MotorJuego::AvanzaNivel() {
+  // Called a second after the verdict; the player may have left since. A
+  // replay they left has nothing to keep, and a level they left starts
+  // next time with its popup, like any level started from the menu.
+  bool seQuedo = JuegoEmpezado;
+  if (!seQuedo && nivelJugadoEsRepetido) return;
   numeroNivelActivo = numeroNivelTarlo;
   if (nivelJugadoEsRepetido) {
     nivelRepetido = numeroNivelTarlo + 1;
@@ -46,7 +51,7 @@ void MotorJuego::AvanzaNivel() {
     numeroNivelTarlo += 1;
     settings().SetInt(keyLevelTarlo, numeroNivelTarlo);
   }
-  numeroNivelTemporal = numeroNivelTarlo;
+  if (seQuedo) numeroNivelTemporal = numeroNivelTarlo;
 }
 
 void MotorJuego::musicaDeJuego() {
@@ -75,9 +80,9 @@ void MotorJuego::CompruebaCorrecto() {
   GameObject* pulsado = botonPulsado.get();
   BotonJuego* boton = pulsado ? pulsado->GetComponent<BotonJuego>() : nullptr;
   if (!app || !boton) return;
-  // Only the first answer of a level counts; the remove joker still presses
-  // wrong buttons for the player.
-  if (respuestaJuzgada_ && !pulsadoComodinQuitar) return;
+  // Only the first answer of a level counts; the remove joker still takes
+  // wrong buttons away for the player.
+  if (respuestaJuzgada_ && !(pulsadoComodinQuitar && !boton->esElCorrecto)) return;
   ConfiguraPregunta* view = preguntaActiva ? preguntaActiva->GetComponent<ConfiguraPregunta>() : nullptr;
   Picture foto = view && view->foto ? view->foto->sprite : Picture{};
   for (auto* o : {&iconoMendriloLevelUp, &imageCorrectoObj})
@@ -145,7 +150,9 @@ void MotorJuego::CompruebaCorrecto() {
 void MotorJuego::Pierde() {
   IniciandoApp* app = IniciandoApp::instance;
   AvanzaNivel();
-  if (app) app->ActivaPantalla(app->pantallaFalloTarlo.get());
+  // A player who left the level in the second after the answer stays where
+  // they went; the level's outcome is kept all the same.
+  if (app && JuegoEmpezado) app->ActivaPantalla(app->pantallaFalloTarlo.get());
 }
 
 void MotorJuego::HasPerdido() {

@@ -24,6 +24,7 @@ class JokersTest : public testing_support::SceneFixture {
     quiz = MotorJuego::instance;
     for (int i = 0; i <= wrong; ++i) quiz->botonJuego.push_back(at("/A" + std::to_string(i)));
     quiz->botonCorrecto = at("/A" + std::to_string(wrong));
+    quiz->JuegoEmpezado = true;  // the level is under way
   }
   int takenAway() const {
     int n = 0;

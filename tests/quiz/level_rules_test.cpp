@@ -81,8 +81,11 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
     app->comodinTiempoNumero = app->comodinQuitarUnoNumero = app->comodinVerNumero = app->numeroVidas = 3;
     app->numeroMonedas = 100;
     card->tipoPremio = c.kind;
+    quiz->VerPremio();
     card->DescubreCarta();
     EXPECT_EQ(store_.GetInt(c.key), c.after);
+    card->DescubreCarta();
+    EXPECT_EQ(store_.GetInt(c.key), c.after) << "one card per prize, paid once";
   }
   card->EsteticaCarta();
   EXPECT_EQ(card->textoPremio ? card->textoPremio->text : "+350", "+350");
