@@ -30,12 +30,12 @@ Runtime::~Runtime() {
   for (auto& r : roots) destroyNow(r.get());
   auto templates = templates_->children_;
   for (auto& t : templates) destroyNow(t.get());
-  graveyard_.clear();
-  g_current = previous == this ? nullptr : previous;
+  // Routine frames go before the behaviours they belong to.
   for (auto& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
-  if (g_current == this) g_current = nullptr;
+  graveyard_.clear();
+  g_current = previous == this ? nullptr : previous;
 }
 
 Runtime* Runtime::current() { return g_current; }
@@ -398,21 +398,20 @@ void Runtime::endFrame() {
 }
 
 void Runtime::collectGarbage() {
-  std::size_t before = all_.size();
-  std::erase_if(all_, [](const Registered& r) { return !r.alive() || r.raw->destroyed(); });
-  if (all_.size() != before) ++componentsVersion_;
-  graveyard_.clear();
-  // What the graveyard held alone is gone now.
-  before = all_.size();
-  std::erase_if(all_, [](const Registered& r) { return !r.alive(); });
-  if (all_.size() != before) ++componentsVersion_;
-  std::erase_if(delayed_, [](auto& d) { return !d.target; });
+  // Routines of destroyed behaviours go first, while what their frames may
+  // still refer to lives.
   for (auto& r : routines_)
     if (!r.owner && r.handle) {
       r.handle.destroy();
       r.handle = {};
     }
   std::erase_if(routines_, [](auto& r) { return !r.handle; });
+  std::erase_if(delayed_, [](auto& d) { return !d.target; });
+  if (graveyard_.empty()) return;  // nothing was destroyed
+  graveyard_.clear();
+  std::size_t before = all_.size();
+  std::erase_if(all_, [](const Registered& r) { return !r.alive() || r.raw->destroyed(); });
+  if (all_.size() != before) ++componentsVersion_;
 }
 
 // ---------------------------------------------------------------- scheduling
@@ -452,20 +451,30 @@ void Runtime::startRoutine(Component& owner, Routine routine) {
   Routine::Handle h = routine.release();
   if (!h) return;
   routines_.push_back({&owner, h});
+  resumeRoutine(h);
+}
+
+void Runtime::resumeRoutine(Routine::Handle h) {
+  runningRoutines_.push_back(h);
   h.resume();
-  if (h.done()) {
-    // routines_ may have grown while it ran; find it again by handle.
-    for (auto& r : routines_)
-      if (r.handle == h) {
-        r.handle.destroy();
-        r.handle = {};
-      }
-  }
+  runningRoutines_.pop_back();
+  // routines_ may have grown while it ran; find it again by handle.
+  for (auto& r : routines_)
+    if (r.handle == h && (r.stopped || h.done())) {
+      h.destroy();
+      r.handle = {};
+    }
 }
 
 void Runtime::stopRoutines(Component& owner) {
   for (auto& r : routines_)
     if (r.owner.get() == &owner && r.handle) {
+      // A routine that stops itself (or the one that called into this code)
+      // is still running: its frame goes once it yields.
+      if (r.stopped || std::find(runningRoutines_.begin(), runningRoutines_.end(), r.handle) != runningRoutines_.end()) {
+        r.stopped = true;
+        continue;
+      }
       r.handle.destroy();
       r.handle = {};
     }
@@ -492,11 +501,7 @@ void Runtime::resumeRoutines(bool endOfFrame) {
     }
     if (!ready) continue;
     w = {};
-    h.resume();
-    if (h.done()) {
-      h.destroy();
-      routines_[i].handle = {};
-    }
+    resumeRoutine(h);
   }
   std::erase_if(routines_, [](auto& r) { return !r.handle; });
 }

@@ -97,7 +97,10 @@ class Runtime {
   struct RoutineEntry {
     Ref<Component> owner;
     Routine::Handle handle;
+    bool stopped = false;  // stopped while it ran: destroyed once it yields
   };
+  // Resumes `h`; destroys it once it has finished or was stopped meanwhile.
+  void resumeRoutine(Routine::Handle h);
 
   void runHooks(Component& c);
   void resumeRoutines(bool endOfFrame);
@@ -132,6 +135,9 @@ class Runtime {
   std::vector<Delayed> delayed_;
   std::uint64_t delayedSeq_ = 0;
   std::vector<RoutineEntry> routines_;
+  // The routines whose code is on the stack now, innermost last (a routine
+  // may start another, which runs at once).
+  std::vector<Routine::Handle> runningRoutines_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::shared_ptr<Entity>> graveyard_;

@@ -38,6 +38,16 @@ class Probe : public Behaviour {
     co_await WaitEndOfFrame{};
     note("r3@" + std::to_string(frameCount()));
   }
+  // Stops every routine of its behaviour, itself included, then yields:
+  // nothing after the wait runs.
+  Routine StopsItself() {
+    note("s0");
+    co_await WaitNextFrame{};
+    StopAllCoroutines();
+    note("s1");
+    co_await WaitNextFrame{};
+    note("s2");
+  }
 };
 
 void describeProbe() {
@@ -169,6 +179,14 @@ TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirB
   frames(32);
   EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0", "B.OnDisable", "B.OnDestroy", "A.r1@31", "A.r2@32",
                                               "A.r3@32"}));
+
+  // A routine that stops its behaviour's routines ends them all, itself at
+  // its next wait.
+  events.clear();
+  a->StartCoroutine(a->StopsItself());
+  a->StartCoroutine(a->Waits());
+  frames(40);
+  EXPECT_EQ(events, (std::vector<std::string>{"A.s0", "A.r0", "A.s1"}));
 }
 
 TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
