@@ -220,7 +220,12 @@ class Builder {
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty() ||
         j["name"].get<std::string>().find('/') != std::string::npos)
       return ctx_.fail(file, pointer + "/name", "expected a name without \"/\", got " + shortDump(j.value("name", json())));
-    GameObject* o = ctx_.runtime.createObject(j["name"].get<std::string>(), parent);
+    const std::string name = j["name"].get<std::string>();
+    // A template loaded by an earlier load of a scene stays the one: objects
+    // that outlive scene loads may point at it, and a reload must not pile
+    // up copies.
+    if (topLevel && parent == &ctx_.runtime.templates() && parent->FindChild(name)) return;
+    GameObject* o = ctx_.runtime.createObject(name, parent);
     if (topLevel) created.push_back(o);
     JsonReader self(ctx_, &j, file, pointer);
     if (j.contains("tag")) FieldTraits<std::string>::read(*self.member("tag"), o->tag);

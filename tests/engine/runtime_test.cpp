@@ -222,5 +222,23 @@ TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
   EXPECT_NE(at("/Fresh"), nullptr);
 }
 
+TEST_F(RuntimeTest, ReloadingASceneKeepsOneCopyOfEachTemplate) {
+  writeLayout("one.json", R"({ "templates": [ { "name": "Card", "components": [ { "class": "Probe" } ] } ],
+    "objects": [ { "name": "Keep", "components": [ { "class": "Probe", "buddy": "#Card" } ] } ] })");
+  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one"});
+  ASSERT_FALSE(loader.loadScene("one"));
+  GameObject* keep = at("/Keep");
+  GameObject* card = runtime_->findByPath("#Card");
+  DontDestroyOnLoad(keep);
+  for (int i = 0; i < 3; ++i) {
+    LoadScene(0);
+    frames(1);
+  }
+  EXPECT_EQ(runtime_->templates().childCount(), 1);
+  EXPECT_EQ(runtime_->findByPath("#Card"), card);
+  EXPECT_EQ(keep->GetComponent<Probe>()->buddy.get(), card) << "what outlives the loads still points at it";
+}
+
 }  // namespace
 }  // namespace sino
