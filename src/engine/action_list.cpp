@@ -81,6 +81,9 @@ void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
 
 void FieldTraits<ActionList>::remap(ActionList& v, const RemapObject& m) {
   for (auto& call : v.calls) {
+    // The argument follows the copy whatever the target is: a call on an
+    // outside object may name an object inside the copy.
+    if (auto* obj = std::get_if<Ref<GameObject>>(&call.arg); obj && obj->get()) *obj = m(obj->get());
     GameObject* from = call.target.get();
     if (!from) continue;
     GameObject* to = m(from);
@@ -91,7 +94,6 @@ void FieldTraits<ActionList>::remap(ActionList& v, const RemapObject& m) {
         if (comps[i].get() == call.component.get() && i < to->components().size()) call.component = to->components()[i].get();
     }
     call.target = to;
-    if (auto* obj = std::get_if<Ref<GameObject>>(&call.arg); obj && obj->get()) *obj = m(obj->get());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/components_of.h"
 #include "engine/faults.h"
+#include "platform/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -27,6 +28,7 @@ class Probe : public Behaviour {
   void OnDisable() override { note("OnDisable"); }
   void OnDestroy() override { note("OnDestroy"); }
   void Ping() { note("Ping@" + std::to_string(frameCount())); }
+  void Pick(GameObject* o) { note("Pick " + (o ? o->path() : std::string("none"))); }
   void DestroySelf() { DestroyImmediate(gameObject()); note("after"); }
 
   Routine Waits() {
@@ -57,6 +59,7 @@ void describeProbe() {
       .field<&Probe::label>("label")
       .field<&Probe::buddy>("buddy")
       .op<&Probe::Ping>("Ping")
+      .op<&Probe::Pick>("Pick")
       .op<&Probe::DestroySelf>("DestroySelf");
 }
 
@@ -191,11 +194,15 @@ TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirB
 
 TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
   writeLayout("main.json", R"({
-    "templates": [ { "name": "Card", "components": [ { "class": "Probe", "buddy": "#Card/Face" } ],
+    "templates": [ { "name": "Card", "components": [ { "class": "Probe", "buddy": "#Card/Face" },
+                       { "class": "Button", "onClick": [ { "target": "/Table", "class": "Probe", "op": "Pick", "arg": "#Card/Face" } ] } ],
                      "children": [ { "name": "Face", "components": [ { "class": "Probe", "label": "face" } ] } ] } ],
-    "objects": [ { "name": "Table" } ] })");
+    "objects": [ { "name": "Table", "components": [ { "class": "Probe" } ] } ] })");
   load();
-  EXPECT_TRUE(events.empty()) << "templates are never awake";
+  frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"Table.Awake", "Table.OnEnable", "Table.Start"}))
+      << "templates are never awake";
+  events.clear();
   GameObject* tmpl = runtime_->findByPath("#Card");
   ASSERT_NE(tmpl, nullptr);
   GameObject* copy = Instantiate(*tmpl, at("/Table"));
@@ -205,6 +212,10 @@ TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
   EXPECT_EQ(p->buddy.get(), copy->FindChild("Face"));
   EXPECT_EQ(copy->FindChild("Face")->GetComponent<Probe>()->label, "face");
   EXPECT_EQ(events, (std::vector<std::string>{"Card.Awake", "Card.OnEnable", "Face.Awake", "Face.OnEnable"}));
+  events.clear();
+  copy->GetComponent<Button>()->Press();
+  EXPECT_EQ(events, (std::vector<std::string>{"Table.Pick /Table/Card/Face"}))
+      << "a call on an outside object names the copy's own child";
 }
 
 TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
