@@ -273,6 +273,25 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
   }
 }
 
+// What stands at the store's path but cannot be opened as a database for
+// a reason other than damage (here a folder of the same name) is left as
+// it is: this run keeps its settings in memory.
+TEST_F(SqliteSettingsTest, WhatCannotBeOpenedForAnotherReasonIsLeftAlone) {
+  fs::create_directory(path_);
+  fs::path inside = path_ / "keep.txt";
+  writeBytes(inside, "mine");
+  {
+    auto store = open();
+    EXPECT_FALSE(store->persistent());
+    store->SetInt("VIDAS", 1);
+    EXPECT_EQ(store->GetInt("VIDAS"), 1);
+  }
+  EXPECT_TRUE(setAsideFiles().empty());
+  EXPECT_EQ(readBytes(inside), "mine");
+  ASSERT_EQ(logs_.size(), 1u);
+  EXPECT_NE(logs_[0].find("cannot use"), std::string::npos) << logs_[0];
+}
+
 // Reads follow the in-memory store exactly, before and after a reopen: an
 // absent key reads as the fallback, a key of the other type as 0 or "".
 TEST_F(SqliteSettingsTest, ReadsMatchMemorySettings) {

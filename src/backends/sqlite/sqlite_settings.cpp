@@ -119,15 +119,16 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
     std::string problem = store->openExisting();
     if (!problem.empty()) {
       int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_OK;
-      if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-        // Another program holds the database: it is not damaged, so leave it be.
+      bool damaged = store->notOurs_ || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+      if (!damaged) {
+        // The file may be fine: it is in use, or the disk or the folder
+        // fails us for now. Leave it be; what was read is kept.
         store->closeDatabase();
-        store->values_.clear();
-        store->report("settings store: " + path + " is in use (" + problem +
-                      "); settings are kept in memory only for this run");
+        store->report("settings store: cannot use " + path + " now (" + problem +
+                      "); it is left as it is, and settings are kept in memory only for this run");
         return store;
       }
-      store->setAside(problem);
+      if (!store->setAside(problem)) return store;
     }
   } else {
     // A log or lock file without its database belongs to nothing we can use.
@@ -152,7 +153,7 @@ SqliteSettings::~SqliteSettings() {
 
 std::string SqliteSettings::openExisting() {
   std::error_code ec;
-  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) return "the file is empty";
+  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) return notOurs("the file is empty");
 
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     return "cannot open it: " + errorOf(db_);
@@ -167,7 +168,7 @@ std::string SqliteSettings::openExisting() {
     // The report spans lines; the log wants one.
     for (char& c : check) c = (c == '\n' || c == '\r') ? ' ' : c;
     if (check.size() > 200) check = check.substr(0, 200) + "...";
-    return "integrity check: " + check;
+    return notOurs("integrity check: " + check);
   }
 
   std::string applicationId;
@@ -175,8 +176,8 @@ std::string SqliteSettings::openExisting() {
     return problem;
   std::string version;
   if (auto problem = queryFirst(db_, "PRAGMA user_version", version); !problem.empty()) return problem;
-  if (applicationId != std::to_string(kApplicationId)) return "not a settings database of this game";
-  if (version != std::to_string(kLayoutVersion)) return "unknown layout version " + version;
+  if (applicationId != std::to_string(kApplicationId)) return notOurs("not a settings database of this game");
+  if (version != std::to_string(kLayoutVersion)) return notOurs("unknown layout version " + version);
 
   std::vector<std::string> columns;
   if (auto problem = queryColumn(db_, "SELECT name FROM pragma_table_info('settings')", columns);
@@ -184,7 +185,7 @@ std::string SqliteSettings::openExisting() {
     return problem;
   }
   if (columns != std::vector<std::string>{"key", "kind", "ivalue", "tvalue"})
-    return "unexpected table layout";
+    return notOurs("unexpected table layout");
 
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, kind, ivalue, tvalue FROM settings", -1, &rows, nullptr) !=
@@ -279,7 +280,12 @@ void SqliteSettings::closeDatabase() {
   db_ = nullptr;
 }
 
-void SqliteSettings::setAside(const std::string& why) {
+std::string SqliteSettings::notOurs(std::string why) {
+  notOurs_ = true;
+  return why;
+}
+
+bool SqliteSettings::setAside(const std::string& why) {
   if (db_) {
     // Leave the damaged file as it was found: no checkpoint into it on close.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -293,12 +299,10 @@ void SqliteSettings::setAside(const std::string& why) {
   std::error_code ec;
   fs::rename(path_, target, ec);
   if (ec) {
-    std::error_code removeError;
-    fs::remove(path_, removeError);
+    // Never delete what could not be kept: the file stays for a later run.
     report("settings store: " + path_ + " is damaged (" + why + ") and could not be moved aside (" +
-           ec.message() + (removeError ? "" : "; deleted it") + "); starting with an empty store");
-    for (const char* suffix : kCompanionSuffixes) fs::remove(path_ + suffix, ec);
-    return;
+           ec.message() + "); it is left as it is, and settings are kept in memory only for this run");
+    return false;
   }
   for (const char* suffix : kCompanionSuffixes) {
     if (!exists(path_ + suffix)) continue;
@@ -307,6 +311,7 @@ void SqliteSettings::setAside(const std::string& why) {
   }
   report("settings store: " + path_ + " is damaged (" + why + "); moved it aside to " + target +
          " and started with an empty store");
+  return true;
 }
 
 bool SqliteSettings::writeValue(const std::string& key, const Value& value) {

@@ -6,8 +6,10 @@
 // Reads are served from an in-memory copy loaded at open, so a read costs no
 // I/O and can run every frame.
 //
-// The store never stops the game: a database that cannot be read as ours is
-// moved aside (with its -wal/-shm files) and replaced by an empty one, and a
+// The store never stops the game: a database that is damaged or not ours is
+// moved aside (with its -wal/-shm files) and replaced by an empty one; one
+// that cannot be used for another reason (in use, a failing disk or folder)
+// is left alone and the run keeps its settings in memory; and a
 // write that fails at run time is logged while the value lives on in memory;
 // the whole copy is written again at the next change or Save(). When not even
 // an empty database can be created, the store runs from memory only.
@@ -83,7 +85,11 @@ class SqliteSettings final : public SettingsStore {
   std::string createEmpty();
   std::string prepareStatements();
   void closeDatabase();
-  void setAside(const std::string& why);
+  // Moves a damaged file aside (with its companions); false when it could
+  // not, and the file was left where it is.
+  bool setAside(const std::string& why);
+  // Marks the file found as not a settings database of ours, for `why`.
+  std::string notOurs(std::string why);
 
   bool writeValue(const std::string& key, const Value& value);
   bool removeKey(const std::string& key);
@@ -100,6 +106,7 @@ class SqliteSettings final : public SettingsStore {
   sqlite3_stmt* deleteAll_ = nullptr;
   std::unordered_map<std::string, Value> values_;
   bool needsResync_ = false;
+  bool notOurs_ = false;  // the file found is damaged or not ours
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // a transaction of the outermost batch is open
   std::string lastError_;
