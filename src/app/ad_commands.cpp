@@ -1,19 +1,15 @@
 #include "app/ad_commands.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
+#include "app/parse_number.h"
 #include "backends/local_services/local_ads.h"
 
 namespace sino {
 
 namespace {
 
-bool parseNumber(const std::string& text, double& out) {
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && p == text.data() + text.size();
-}
 
 bool parseFormat(const std::string& text, AdFormat& out) {
   for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
@@ -38,8 +34,9 @@ void steer(LocalAds& ads, const std::vector<std::string>& a, const DriverHooks::
   const std::string& what = a[1];
   const char* showing = fullScreenName(ads.screen().showing);
   if (what == "fill" || what == "latency") {
-    double v = 0;
-    if (a.size() != 3 || !parseNumber(a[2], v) || v < 0 || (what == "fill" && v > 1)) {
+    auto n = a.size() == 3 ? parseNonNegative(a[2]) : std::nullopt;
+    double v = n.value_or(0);
+    if (!n || (what == "fill" && v > 1)) {
       error = what == "fill" ? "expected ads fill N with N from 0 to 1" : "expected ads latency SECONDS (0 or more)";
       return;
     }

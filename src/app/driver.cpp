@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/parse_number.h"
 #include "engine/input_state.h"
 #include "engine/runtime.h"
 #include "platform/settings.h"
@@ -72,8 +73,9 @@ const FieldInfo* enabledField() {
 }
 
 bool parseIndex(std::string_view s, std::size_t& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  auto v = parseWhole<std::size_t>(s);
+  if (v) out = *v;
+  return v.has_value();
 }
 
 }  // namespace
@@ -221,22 +223,12 @@ struct Driver::Impl {
         if (s == "true") return true;
         if (s == "false") return false;
         bad(opName + " needs true or false, got " + s);
-      case ArgKind::Int: {
-        long long v = 0;
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || p != s.data() + s.size() || v < INT32_MIN || v > INT32_MAX)
-          bad(opName + " needs an int32, got " + s);
-        return static_cast<std::int32_t>(v);
-      }
-      case ArgKind::Float: {
-        try {
-          std::size_t used = 0;
-          float v = std::stof(s, &used);
-          if (used == s.size()) return v;
-        } catch (...) {
-        }
+      case ArgKind::Int:
+        if (auto v = parseInt32(s)) return *v;
+        bad(opName + " needs an int32, got " + s);
+      case ArgKind::Float:
+        if (auto v = parseWhole<float>(s)) return *v;
         bad(opName + " needs a number, got " + s);
-      }
       case ArgKind::Text: return s;
       case ArgKind::Object: return Ref<GameObject>(objectAt(s));
       case ArgKind::None: break;
@@ -312,11 +304,9 @@ struct Driver::Impl {
   void setStore(const std::vector<std::string>& a) {
     if (a.size() != 4 || (a[2] != "int" && a[2] != "text")) bad("expected set-store KEY int|text VALUE");
     if (a[2] == "int") {
-      long long v = 0;
-      auto [p, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), v);
-      if (ec != std::errc() || p != a[3].data() + a[3].size() || v < INT32_MIN || v > INT32_MAX)
-        bad("set-store int needs an int32, got " + a[3]);
-      settings().SetInt(a[1], static_cast<std::int32_t>(v));
+      auto v = parseInt32(a[3]);
+      if (!v) bad("set-store int needs an int32, got " + a[3]);
+      settings().SetInt(a[1], *v);
     } else {
       settings().SetString(a[1], a[3]);
     }
@@ -420,20 +410,13 @@ struct Driver::Impl {
     const std::string& c = a[0];
     if (c == "advance") {
       if (a.size() != 2) bad("expected advance SECONDS");
-      double s = 0;
-      try {
-        std::size_t used = 0;
-        s = std::stod(a[1], &used);
-        if (used != a[1].size() || s < 0) throw 0;
-      } catch (...) {
-        bad("expected a number of seconds, got " + a[1]);
-      }
-      runFrames(static_cast<long long>(std::ceil(s * hooks.fps - 1e-9)));
+      auto s = parseNonNegative(a[1]);
+      if (!s) bad("expected a number of seconds, got " + a[1]);
+      runFrames(static_cast<long long>(std::ceil(*s * hooks.fps - 1e-9)));
     } else if (c == "frames") {
-      long long n = 0;
-      if (a.size() != 2 || std::from_chars(a[1].data(), a[1].data() + a[1].size(), n).ec != std::errc() || n < 0)
-        bad("expected frames N");
-      runFrames(n);
+      auto n = a.size() == 2 ? parseWhole<long long>(a[1]) : std::nullopt;
+      if (!n || *n < 0) bad("expected frames N");
+      runFrames(*n);
     } else if (c == "press") {
       if (a.size() != 2) bad("expected press PATH");
       press(objectAt(a[1]), a[1]);

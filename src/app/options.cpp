@@ -1,24 +1,8 @@
 #include "app/options.h"
 
-#include <charconv>
+#include "app/parse_number.h"
 
 namespace sino {
-
-namespace {
-bool toInt(const std::string& s, long long& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-bool toDouble(const std::string& s, double& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
-}
-}  // namespace
 
 std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
@@ -52,17 +36,23 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--language") { if ((v = need(i, a))) o.language = *v; }
     else if (a == "--screenshot") { if ((v = need(i, a))) o.screenshot = *v; }
     else if (a == "--fps") {
-      long long n = 0;
-      if ((v = need(i, a)) && (!toInt(*v, n) || n < 1 || n > 1000)) r.error = "--fps needs a whole number from 1 to 1000";
-      else o.fps = static_cast<int>(n);
+      if ((v = need(i, a))) {
+        auto n = parseWhole<long long>(*v);
+        if (!n || *n < 1 || *n > 1000) r.error = "--fps needs a whole number from 1 to 1000";
+        else o.fps = static_cast<int>(*n);
+      }
     } else if (a == "--seed") {
-      long long n = 0;
-      if ((v = need(i, a)) && (!toInt(*v, n) || n < 0 || n > 0xFFFFFFFFLL)) r.error = "--seed needs a whole number from 0 to 4294967295";
-      else o.seed = static_cast<std::uint32_t>(n);
+      if ((v = need(i, a))) {
+        auto n = parseWhole<std::uint32_t>(*v);
+        if (!n) r.error = "--seed needs a whole number from 0 to 4294967295";
+        else o.seed = *n;
+      }
     } else if (a == "--after") {
-      double d = 0;
-      if ((v = need(i, a)) && (!toDouble(*v, d) || d < 0)) r.error = "--after needs a number of seconds";
-      else o.screenshotAfter = d;
+      if ((v = need(i, a))) {
+        auto d = parseNonNegative(*v);
+        if (!d) r.error = "--after needs a number of seconds";
+        else o.screenshotAfter = *d;
+      }
     } else {
       r.error = "unknown option " + a;
     }

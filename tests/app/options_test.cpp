@@ -1,0 +1,58 @@
+// Numbers on the command line: the whole text is the number, decimals use a
+// point, and nothing that is not a finite value in range is taken.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+#include "app/parse_number.h"
+
+namespace sino {
+namespace {
+
+TEST(ParseNumber, OnlyAWholeFiniteNumberCounts) {
+  struct Case {
+    const char* text;
+    std::optional<double> seconds;
+    std::optional<std::int32_t> int32;
+  } cases[] = {
+      {"0", 0.0, 0},          {"2.5", 2.5, std::nullopt},  {"-1", std::nullopt, -1},
+      {"10abc", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},   {"inf", std::nullopt, std::nullopt},
+      {"1e400", std::nullopt, std::nullopt}, {"3000000000", 3e9, std::nullopt},
+      {" 1", std::nullopt, std::nullopt},    {"2147483647", 2147483647.0, 2147483647},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseNonNegative(c.text), c.seconds);
+    EXPECT_EQ(parseInt32(c.text), c.int32);
+  }
+}
+
+TEST(ParseOptions, BadNumbersAreRefusedAndAMissingOneLeavesTheDefault) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;  // part of the message; "" when the line is good
+  } cases[] = {
+      {{"--fps", "30"}, ""},
+      {{"--fps", "0"}, "--fps"},
+      {{"--fps", "30fps"}, "--fps"},
+      {{"--fps"}, "--fps"},
+      {{"--seed", "4294967295"}, ""},
+      {{"--seed", "4294967296"}, "--seed"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--screenshot", "a.png", "--after", "nan"}, "--after"},
+      {{"--screenshot", "a.png", "--after", "1.5"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args.back() : ""));
+    ParsedOptions parsed = parseOptions(c.args);
+    if (*c.error) {
+      EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    } else {
+      EXPECT_EQ(parsed.error, "");
+    }
+  }
+  EXPECT_EQ(parseOptions({"--fps"}).options.fps, 60) << "a missing value changes nothing";
+}
+
+}  // namespace
+}  // namespace sino
