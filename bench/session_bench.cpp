@@ -45,10 +45,14 @@ int screens(const fs::path& out) {
   sino::OffscreenRenderer off(540, 960);
   if (!off.error().empty()) return fail(off.error());
   fs::create_directories(out);
+  int failures = 0;
   auto shot = [&](const char* name) {
     off.draw(s.runtime().root());
     std::string error = off.savePng((out / (std::string(name) + ".png")).string());
-    if (!error.empty()) std::cerr << error << std::endl;
+    if (!error.empty()) {
+      std::cerr << error << std::endl;
+      ++failures;
+    }
     std::cout << name << ".png" << std::endl;
   };
   sino::IniciandoApp* shell = sino::IniciandoApp::instance;
@@ -92,7 +96,7 @@ int screens(const fs::path& out) {
     if (s.toQuestion(5)) s.answer(false);
   s.seconds(0.6);
   shot("gameover");
-  return 0;
+  return failures == 0 ? 0 : fail(std::to_string(failures) + " picture(s) could not be written");
 }
 
 int session(int levels, const fs::path& shots) {
@@ -113,11 +117,12 @@ int session(int levels, const fs::path& shots) {
   int played = 0, wrong = 0;
   for (; played < levels; ++played) {
     if (!s.toQuestion()) return fail("no question at level " + std::to_string(s.level()));
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%03d.png", played + 1);
-    std::string file = (shots.empty() ? fs::temp_directory_path() / "sino_bench_level.png" : shots / name).string();
-    std::string error = off.savePng(file);
-    if (!error.empty()) return fail(error);
+    if (!shots.empty()) {
+      char name[32];
+      std::snprintf(name, sizeof name, "level_%03d.png", played + 1);
+      std::string error = off.savePng((shots / name).string());
+      if (!error.empty()) return fail(error);
+    }
     bool right = (played + 1) % 20 != 0;
     wrong += !right;
     if (!s.answer(right)) return fail("cannot answer at level " + std::to_string(s.level()));
