@@ -89,10 +89,14 @@ struct Driver::Impl {
   int line = 0;
   std::vector<std::string> logLines;
   std::size_t logMark = 0;
+  int logObserver = 0;
 
   Impl(Runtime& r, DriverHooks h, std::ostream& o, std::ostream& e) : rt(r), hooks(std::move(h)), out(o), err(e) {
-    addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
+    logObserver = addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
   }
+  ~Impl() { removeLogObserver(logObserver); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
   [[noreturn]] void bad(const std::string& message) { throw ScriptError{message}; }
 
@@ -457,7 +461,7 @@ struct Driver::Impl {
 Driver::Driver(Runtime& runtime, DriverHooks hooks, std::ostream& out, std::ostream& err)
     : impl_(std::make_unique<Impl>(runtime, std::move(hooks), out, err)) {}
 
-Driver::~Driver() { clearLogObservers(); }
+Driver::~Driver() = default;
 
 int Driver::run(const std::string& script, const std::string& name) {
   std::istringstream in(script);

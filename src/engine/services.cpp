@@ -154,14 +154,19 @@ Slot<ShareService, NullShare> g_share;
 Slot<Web, NullWeb> g_web;
 Slot<Capture, NullCapture> g_capture;
 
-std::vector<std::function<void(LogLevel, std::string_view)>>& observers() {
-  static std::vector<std::function<void(LogLevel, std::string_view)>> list;
+struct LogObserver {
+  int id;
+  std::function<void(LogLevel, std::string_view)> call;
+};
+
+std::vector<LogObserver>& observers() {
+  static std::vector<LogObserver> list;
   return list;
 }
 
 void writeLog(LogLevel level, std::string_view line) {
   system().log(level, line);
-  for (auto& o : observers()) o(level, line);
+  for (auto& o : observers()) o.call(level, line);
 }
 
 }  // namespace
@@ -190,8 +195,14 @@ void installCapture(Capture* c) { g_capture.installed = c; }
 void Log(std::string_view line) { writeLog(LogLevel::Info, line); }
 void LogWarning(std::string_view line) { writeLog(LogLevel::Warning, line); }
 void LogError(std::string_view line) { writeLog(LogLevel::Error, line); }
-void addLogObserver(std::function<void(LogLevel, std::string_view)> o) { observers().push_back(std::move(o)); }
-void clearLogObservers() { observers().clear(); }
+int addLogObserver(std::function<void(LogLevel, std::string_view)> o) {
+  static int next = 0;
+  observers().push_back({++next, std::move(o)});
+  return next;
+}
+void removeLogObserver(int id) {
+  std::erase_if(observers(), [id](const LogObserver& o) { return o.id == id; });
+}
 
 std::string dependencyStatusName(DependencyStatus status) {
   switch (status) {

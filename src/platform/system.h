@@ -46,8 +46,9 @@ void installSystem(SystemServices* services);
 void Log(std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
-// Every line written goes to these observers too (the headless driver's `expect log`).
-void addLogObserver(std::function<void(LogLevel, std::string_view)> observer);
-void clearLogObservers();
+// Every line written goes to these observers too (the headless driver's
+// `expect log`); the number returned takes the observer away again.
+int addLogObserver(std::function<void(LogLevel, std::string_view)> observer);
+void removeLogObserver(int id);
 
 }  // namespace sino

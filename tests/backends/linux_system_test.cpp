@@ -64,10 +64,10 @@ class LinuxSystemTest : public testing::Test {
            ("sino_linux_" + std::string(info->name()) + "_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    addLogObserver([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
+    observer_ = addLogObserver([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
   }
   void TearDown() override {
-    clearLogObservers();
+    removeLogObserver(observer_);
     fs::remove_all(dir_);
   }
 
@@ -105,6 +105,7 @@ class LinuxSystemTest : public testing::Test {
   fs::path dir_;
   EnvGuard env_;
   std::vector<std::string> logs_;
+  int observer_ = 0;
 };
 
 TEST(LanguageNameFromLocale, MapsLocalesToLanguageNames) {
