@@ -243,7 +243,7 @@ std::function<std::string(const std::string&)> screenshotHook(GameApp& app) {
       *off = std::make_unique<OffscreenRenderer>(OffscreenRenderer::kScreenshotWidth,
                                                  OffscreenRenderer::kScreenshotHeight);
     OffscreenRenderer& r = **off;
-    if (!r.error().empty() && !r.surface()) return r.error();
+    if (!r.canDraw()) return r.error();
     r.draw(runtime->root());
     return r.savePng(file);
   };

@@ -221,10 +221,12 @@ class LocalRewarded : public RewardedAd, public std::enable_shared_from_this<Loc
     std::string why;
     if (!IsLoaded()) why = "The ad is not ready.";
     else if (c->screen.showing != AdScreenState::FullScreen::None) why = "Another ad is on screen.";
-    else if (c->failNextShow) why = "The video could not be played.";
+    else if (c->failNextShow) {
+      why = "The video could not be played.";
+      c->failNextShow = false;  // used up only when it was the reason
+    }
     if (!why.empty()) {
       if (IsLoaded()) state = LoadState::Used;
-      c->failNextShow = false;
       Log("ad network: rewarded " + unit + " failed to show: " + why);
       auto self = shared_from_this();
       c->post([self, why] {

@@ -137,8 +137,9 @@ void SdlMixer::update(Runtime& runtime) {
       silence(v);
       v = Voice{};
       v.source = a;
-      v.channel = freeSourceChannel();
     }
+    // A source that found every channel taken tries again each frame.
+    if (v.channel < 0) v.channel = freeSourceChannel();
     v.seen = true;
     bool live = a->isActiveAndEnabled();
     bool want = live && a->isPlaying() && !a->clip.file.empty() && v.channel >= 0;

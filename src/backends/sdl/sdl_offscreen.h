@@ -24,8 +24,11 @@ class OffscreenRenderer {
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-  // Empty when it can draw; else why not.
+  // Empty when all is well; else why not (a missing font is reported here
+  // too, though the rest still draws).
   const std::string& error() const { return error_; }
+  // Whether it draws at all.
+  bool canDraw() const { return drawer_ != nullptr; }
   void draw(GameObject& root);
   SDL_Surface* surface() const { return surface_; }
   SdlRenderer& renderer() { return *drawer_; }

@@ -276,6 +276,9 @@ void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& 
         v.push_back(vertex(angles[i + 1]));
       }
       if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
+      // Untextured geometry blends by the renderer's own mode, which an
+      // opaque fill before may have left off.
+      else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
       return;
     }
@@ -456,14 +459,15 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
     }
     e.failed = !e.texture;
   }
-  std::string path = t.gameObject() ? t.gameObject()->path() : "";
+  // Problems are rare: the object's path is only worked out for one.
+  auto pathOf = [&t] { return t.gameObject() ? t.gameObject()->path() : std::string(); };
   if (!e.missing.empty()) {
     std::string list;
     for (char32_t c : e.missing) list += (list.empty() ? "" : ", ") + hex(c);
-    issues_.push_back({path, t.text, "no glyph for " + list + " in " + e.fontName});
+    issues_.push_back({pathOf(), t.text, "no glyph for " + list + " in " + e.fontName});
   }
   if (!e.layout.fits && req.boxWidth > 0 && req.boxHeight > 0)
-    issues_.push_back({path, t.text,
+    issues_.push_back({pathOf(), t.text,
                        t.bestFit ? "does not fit its box even at half size" : "does not fit its box (bestFit is off)"});
   if (!e.texture || t.color.a <= 0) return;
   float lw = e.width / L, lh = e.height / L;
