@@ -10,14 +10,9 @@
 #include "quiz/MotorJuego.h"
 #include "services/BotonReward.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
-
-namespace {
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
-}
-}  // namespace
 
 DatosComodin datosComodin(COMODIN_TIPO tipo) {
   DatosComodin d;

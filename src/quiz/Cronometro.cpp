@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
 #include "shell/NumberFormat.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
@@ -13,9 +14,6 @@ namespace {
 char separadorDecimal() {
   const std::lconv* lc = std::localeconv();
   return lc && lc->decimal_point && lc->decimal_point[0] ? lc->decimal_point[0] : '.';
-}
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
 }
 }  // namespace
 

@@ -3,21 +3,14 @@
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 namespace {
 
-void escribe(const Ref<Text>& label, const std::string& texto) {
-  if (Text* t = label.get(); t && t->text != texto) t->text = texto;
-}
-
 void colorea(const Ref<Text>& label, Color c) {
   if (Text* t = label.get()) t->color = c;
-}
-
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get(); g && g->activeSelf() != on) g->SetActive(on);
 }
 
 }  // namespace

@@ -9,15 +9,13 @@
 #include "services/AdScript.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 MotorJuego* MotorJuego::instance = nullptr;
 
 namespace {
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
-}
 void mostrarTodos(const std::vector<Ref<GameObject>>& list, bool on) {
   for (auto& o : list) mostrar(o, on);
 }

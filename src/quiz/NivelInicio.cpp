@@ -12,23 +12,14 @@
 #include "quiz/QuestionDocument.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 namespace {
 
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
-}
-
-Image* imagenDe(const Ref<GameObject>& o) { return o ? o->GetComponent<Image>() : nullptr; }
-
 void colorea(const Ref<GameObject>& o, Color c) {
   if (Image* img = imagenDe(o)) img->color = c;
-}
-
-void escribe(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->text = text;
 }
 
 std::string textoDe(const Ref<Text>& label) { return label ? label->text : ""; }

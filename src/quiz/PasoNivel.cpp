@@ -6,23 +6,16 @@
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 namespace {
 
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
-}
-
 void estrellas(const Ref<Image>& a, const Ref<Image>& b, const Ref<Image>& c, int blancas) {
   const Ref<Image>* all[] = {&a, &b, &c};
   for (int i = 0; i < 3; ++i)
     if (Image* img = all[i]->get()) img->color = i < blancas ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
-}
-
-void escribe(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->text = text;
 }
 
 }  // namespace

@@ -8,16 +8,11 @@
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 namespace {
-
-void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
-}
-
-Image* imagenDe(const Ref<GameObject>& o) { return o ? o->GetComponent<Image>() : nullptr; }
 
 bool musicaEncendida() { return settings().GetInt("MUSIC") == 1; }
 

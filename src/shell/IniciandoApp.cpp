@@ -10,18 +10,11 @@
 #include "services/RemoteConfigMain.h"
 #include "services/ShareScript.h"
 #include "shell/NumberFormat.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 IniciandoApp* IniciandoApp::instance = nullptr;
-
-void IniciandoApp::mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
-}
-
-void IniciandoApp::escribe(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->text = text;
-}
 
 // ------------------------------------------------------------ creation
 

@@ -213,8 +213,6 @@ class IniciandoApp : public Behaviour {
   void musicaYSonidoAlCrear();
   void cuentaCargando();
   void compraComodin(std::int32_t& count, const std::string& key, std::int32_t price);
-  static void mostrar(const Ref<GameObject>& o, bool on);
-  static void escribe(const Ref<Text>& label, const std::string& text);
 };
 
 }  // namespace sino

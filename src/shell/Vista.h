@@ -1,0 +1,24 @@
+// Small helpers the game's behaviours use on the scene objects they hold:
+// each does nothing when the object is gone.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+inline void mostrar(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.get()) g->SetActive(on);
+}
+
+// Writes only a text that changed, so the drawing of a label that stays
+// the same is never made again.
+inline void escribe(const Ref<Text>& label, const std::string& text) {
+  if (Text* t = label.get(); t && t->text != text) t->text = text;
+}
+
+inline Image* imagenDe(const Ref<GameObject>& o) { return o ? o->GetComponent<Image>() : nullptr; }
+
+}  // namespace sino
