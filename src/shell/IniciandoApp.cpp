@@ -347,11 +347,7 @@ void IniciandoApp::ActivarInterstitial() {
 }
 
 void IniciandoApp::ActivarInterstitialDirect() {
-  if (AdScript* ads = AdScript::instance) {
-    ads->activarContador = false;
-    ads->puedeMostrarInterstitial = true;
-    ads->ShowInterstitial();
-  }
+  if (AdScript* ads = AdScript::instance) ads->ShowInterstitialDirect();
 }
 
 void IniciandoApp::DesactivarBanner() {
