@@ -1,7 +1,7 @@
 // Building the question bank from documents of 1,000 to 100,000 lines:
-// cutting, questions with their photos looked up, and the play order,
-// beside the same build with the order matched piece by piece against
-// every question.
+// cutting, questions with their photos looked up, in the play order,
+// beside a build of the bank in document order with the order then
+// matched piece by piece against every question.
 #include <benchmark/benchmark.h>
 
 #include "engine/file_resources.h"
@@ -51,23 +51,17 @@ void BuildBank(benchmark::State& state) {
   std::string order = reversedOrder(lines);
   sino::FileResources resources(SINO_SOURCE_ASSETS);
   for (auto _ : state) {
-    std::vector<std::string> cut = sino::cutLines(doc);
     // The same steps as the quiz controller's bank build.
-    std::vector<sino::Question> bank;
-    bank.reserve(cut.size());
-    std::string photo = "FOTOS/FOTO_";
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-      sino::Question& q = bank.emplace_back();
-      if (!sino::fillQuestion(q, cut[i], static_cast<int>(i + 1))) {
-        bank.pop_back();
-        continue;
-      }
-      photo.resize(11);
-      photo += q.ID;
-      q.foto = resources.picture(photo);
-    }
+    std::vector<std::string> cut = sino::cutLines(doc);
+    std::vector<int> usable = sino::questionLines(cut, static_cast<int>(cut.size()));
     auto pieces = sino::cutOrder(order);
-    auto played = Linear ? sino::orderQuestions(std::move(bank), pieces) : orderQuadratic(bank, pieces);
+    std::vector<sino::Question> played;
+    if (Linear) {
+      played = sino::questionsOf(cut, sino::linesInOrder(pieces, usable), resources);
+    } else {
+      // The bank in document order, then each piece matched against every question.
+      played = orderQuadratic(sino::questionsOf(cut, usable, resources), pieces);
+    }
     benchmark::DoNotOptimize(played.data());
   }
   state.SetComplexityN(lines);

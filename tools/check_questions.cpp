@@ -8,6 +8,7 @@
 
 #include "engine/file_resources.h"
 #include "quiz/DocumentCheck.h"
+#include "quiz/QuestionDocument.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   std::string assets = argc == 3 ? argv[2] : SINO_SOURCE_ASSETS;
   sino::FileResources resources(assets);
   auto report = sino::checkDocument(text.str(), [&](const std::string& id) {
-    return static_cast<bool>(resources.picture("FOTOS/FOTO_" + id));
+    return static_cast<bool>(resources.picture(sino::photoPath(id)));
   });
   for (auto& p : report.documentProblems) std::cout << "document: " << p << "\n";
   int warnings = 0;

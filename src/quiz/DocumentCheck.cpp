@@ -42,7 +42,7 @@ DocumentReport checkDocument(std::string_view document, const std::function<bool
     if (dead && fields[3].empty()) r.problems.push_back("a dead person without a date of death");
     if (fields[4].rfind("http", 0) == 0)
       r.problems.push_back("the link starts with its scheme; the game adds \"https://\" itself");
-    if (!photoExists(r.identifier)) r.problems.push_back("no photo FOTOS/FOTO_" + r.identifier);
+    if (!photoExists(r.identifier)) r.problems.push_back("no photo " + photoPath(r.identifier));
     report.lines.push_back(std::move(r));
   }
   return report;

@@ -313,6 +313,8 @@ class MotorJuego : public Behaviour {
   bool respuestaJuzgada_ = false;
   // The lines of the document in use.
   std::vector<std::string> questions;
+  // The numbers of the lines of `questions` that make questions.
+  std::vector<int> lineasDePreguntas_;
 };
 
 }  // namespace sino

@@ -74,53 +74,42 @@ void MotorJuego::SetUpQuestions() {
     documentoLocal();
   }
 
-  QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->GetComponent<QuestionPrefab>() : nullptr;
-  std::vector<Question> built;
-  built.reserve(static_cast<std::size_t>(std::max(0, totalPreguntas)));
-  std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0;
-  std::string photo = "FOTOS/FOTO_";
-  for (std::int32_t i = 0; i < totalPreguntas; ++i) {
-    Question& q = built.emplace_back();
-    if (!fillQuestion(q, questions[i], i + 1)) {
-      built.pop_back();
-      Log("question document: line " + std::to_string(i + 1) + " has fewer than 8 fields and is skipped");
-      continue;
-    }
-    if (segundos > 0) {
-      if (app) app->tiempoNivel = segundos;
-      q.segundosNivel = segundos;
-    }
-    photo.resize(11);
-    photo += q.ID;
-    q.foto = resources().picture(photo);
-  }
-  numerosDePreguntas = static_cast<std::int32_t>(built.size());
-  if (holder) holder->questions = built;
-  questionsList = std::move(built);
+  lineasDePreguntas_ = questionLines(questions, totalPreguntas, [](int line) {
+    Log("question document: line " + std::to_string(line) + " has fewer than 8 fields and is skipped");
+  });
+  if (app && !lineasDePreguntas_.empty() && remote && remote->activarTiempoGenerico > 0)
+    app->tiempoNivel = remote->activarTiempoGenerico;
+  numerosDePreguntas = static_cast<std::int32_t>(lineasDePreguntas_.size());
   Reorder();
   activaFills = true;
   if (store.GetInt(keyEmpieza) == 0) store.SetInt(keyEmpieza, 1);
 }
 
+// The questions are made here, straight in the play order, from the lines
+// SetUpQuestions found usable: one pass, with no bank in document order
+// made first and then copied.
 void MotorJuego::Reorder() {
   SettingsStore& store = settings();
   QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->GetComponent<QuestionPrefab>() : nullptr;
   if (holder) holder->order.clear();
-  std::vector<Question> ordered;
+  std::vector<int> lineas;
   if (!store.HasKey(kOrdenGuardado)) {
     // No order kept yet (a first run offline, or before the remote order
     // arrived): every question, in document order.
     ordenPreguntasLocales.clear();
     newOrder.clear();
-    for (auto& q : questionsList) newOrder.push_back(q.ID);
-    ordered = questionsList;
+    for (int n : lineasDePreguntas_) newOrder.push_back(identifierOf(n));
+    lineas = lineasDePreguntas_;
   } else {
     ordenPreguntasLocales = store.GetString(kOrdenGuardado);
     newOrder = cutOrder(ordenPreguntasLocales);
-    ordered = orderQuestions(std::move(questionsList), newOrder);
+    lineas = linesInOrder(newOrder, lineasDePreguntas_);
   }
-  if (holder) holder->questions = ordered;
-  questionsList = std::move(ordered);
+  questionsList = questionsOf(questions, lineas, resources());
+  RemoteConfigMain* remote = RemoteConfigMain::instance;
+  if (std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0; segundos > 0)
+    for (Question& q : questionsList) q.segundosNivel = segundos;
+  if (holder) holder->questions = questionsList;
   for (auto& q : questionsList) order.push_back(q.ID);
 }
 

@@ -1,5 +1,6 @@
 #include "quiz/QuestionDocument.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace sino {
@@ -7,6 +8,9 @@ namespace sino {
 namespace {
 std::vector<std::string> cutAt(std::string_view text, auto isSeparator) {
   std::vector<std::string> out;
+  // Counted first: a bank of 100,000 lines would otherwise be moved about
+  // as the list grows.
+  out.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isSeparator)) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (isSeparator(text[i])) {
@@ -81,34 +85,58 @@ int lineNamedBy(std::string_view piece) {
   }
   return n;
 }
+
+bool hasEightFields(std::string_view line) { return std::count(line.begin(), line.end(), ',') >= 7; }
 }  // namespace
 
-std::vector<Question> orderQuestions(std::vector<Question> bank, const std::vector<std::string>& pieces) {
-  // Position in the bank of each line number.
-  std::vector<int> positionOfLine;
-  for (std::size_t i = 0; i < bank.size(); ++i) {
-    int line = lineNamedBy(bank[i].ID);
-    if (line <= 0) continue;
-    if (static_cast<std::size_t>(line) >= positionOfLine.size()) positionOfLine.resize(line + 1, -1);
-    positionOfLine[line] = static_cast<int>(i);
+std::string photoPath(std::string_view id) { return "FOTOS/FOTO_" + std::string(id); }
+
+std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
+                               const std::function<void(int)>& skipped) {
+  std::vector<int> numbers;
+  std::size_t n = std::min(lines.size(), static_cast<std::size_t>(std::max(0, count)));
+  numbers.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    int number = static_cast<int>(i + 1);
+    if (hasEightFields(lines[i])) numbers.push_back(number);
+    else if (skipped) skipped(number);
   }
+  return numbers;
+}
+
+std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std::vector<int>& usable) {
+  std::vector<bool> isUsable(usable.empty() ? 0 : static_cast<std::size_t>(usable.back()) + 1, false);
+  for (int n : usable) isUsable[static_cast<std::size_t>(n)] = true;
   std::vector<int> picks;
   picks.reserve(pieces.size());
-  std::vector<int> uses(bank.size(), 0);
   for (auto& piece : pieces) {
     int line = lineNamedBy(piece);
-    if (line <= 0 || static_cast<std::size_t>(line) >= positionOfLine.size() || positionOfLine[line] < 0) continue;
-    picks.push_back(positionOfLine[line]);
-    ++uses[positionOfLine[line]];
+    if (line > 0 && static_cast<std::size_t>(line) < isUsable.size() && isUsable[static_cast<std::size_t>(line)])
+      picks.push_back(line);
   }
-  std::vector<Question> ordered;
-  ordered.reserve(picks.size());
-  // A question is copied while it is still needed later, and moved at its last use.
-  for (int p : picks) {
-    if (--uses[p] == 0) ordered.push_back(std::move(bank[p]));
-    else ordered.push_back(bank[p]);
+  return picks;
+}
+
+std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
+                                  Resources& photos) {
+  std::vector<Question> built;
+  built.reserve(numbers.size());
+  // One buffer for every photo path: the bank may hold 100,000 people.
+  std::string photo = photoPath("");
+  const std::size_t prefix = photo.size();
+  for (int number : numbers) {
+    std::size_t i = static_cast<std::size_t>(number - 1);
+    if (number < 1 || i >= lines.size()) continue;
+    Question& q = built.emplace_back();
+    if (!fillQuestion(q, lines[i], number)) {
+      built.pop_back();
+      continue;
+    }
+    photo.resize(prefix);
+    photo += q.ID;
+    q.foto = photos.picture(photo);
   }
-  return ordered;
+  return built;
 }
 
 }  // namespace sino

@@ -4,11 +4,13 @@
 // question bank and the maker's document checker.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/resources.h"
 #include "quiz/Question.h"
 
 namespace sino {
@@ -24,9 +26,22 @@ std::string identifierOf(int number);
 std::optional<Question> questionFromLine(std::string_view line, int number);
 // The same, filling `q` in place; false (and `q` untouched) for a short line.
 bool fillQuestion(Question& q, std::string_view line, int number);
-// The questions named by the pieces of a play order, in its order: a piece
-// names the question whose identifier it equals; a piece named twice plays
-// twice, pieces that name nothing are skipped.
-std::vector<Question> orderQuestions(std::vector<Question> bank, const std::vector<std::string>& pieces);
+// Where the photo of the person with identifier `id` is found.
+std::string photoPath(std::string_view id);
+// The numbers (1-based) of the first `count` lines that can be questions,
+// in document order. A line of fewer than eight fields is left out and its
+// number handed to `skipped`; later lines keep their own numbers.
+std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
+                               const std::function<void(int)>& skipped = {});
+// The line numbers the pieces of a play order name, in its order: a piece
+// names the line whose identifier it equals, among `usable` (ascending, as
+// questionLines gives them); a piece named twice plays twice, pieces that
+// name nothing are skipped.
+std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std::vector<int>& usable);
+// The questions of the lines `numbers`, in that order, each with its photo
+// looked up (not decoded). Each is made straight from its line, so a bank
+// in its play order is built in one pass, with no second copy.
+std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
+                                  Resources& photos);
 
 }  // namespace sino

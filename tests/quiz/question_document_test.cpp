@@ -28,6 +28,23 @@ TEST(QuestionDocument, LinesFieldsAndIdentifiers) {
   EXPECT_FALSE(questionFromLine("x,Ana,TRUE,,wiki/Ana,Cine,R1", 1)) << "seven fields are too few";
 }
 
+// A play order picks usable lines by identifier: "7" and "0007" name no
+// line, a short line is never picked, and a line named twice plays twice.
+TEST(QuestionDocument, APlayOrderPicksUsableLinesByIdentifier) {
+  std::vector<std::string> lines = {"1,A,TRUE,,u,c,r,1", "short", "3,C,FALSE,,u,c,r,3", "4,D,FALSE,,u,c,r,4"};
+  std::vector<int> skipped;
+  std::vector<int> usable = questionLines(lines, 3, [&](int n) { skipped.push_back(n); });
+  EXPECT_EQ(usable, (std::vector<int>{1, 3})) << "line 4 is past the count";
+  EXPECT_EQ(skipped, (std::vector<int>{2}));
+  EXPECT_EQ(linesInOrder(cutOrder("003 002 7 0001 001 003 004 x"), usable), (std::vector<int>{3, 1, 3}));
+  FileResources none(::testing::TempDir());
+  auto played = questionsOf(lines, {3, 1, 3}, none);
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played[0].ID, "003");
+  EXPECT_EQ(played[1].nombre, "A");
+  EXPECT_EQ(played[2].edad, "3");
+}
+
 TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
   std::string doc =
       "1,Ana,TRUE,01/01/2000,wikipedia.org/wiki/Ana,Art,R1,80\n"
