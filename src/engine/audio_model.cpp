@@ -13,6 +13,16 @@ std::vector<PlayRecord>& playHistory() {
 }
 
 namespace {
+// The history is for tests and scripts, which look at what played lately; a
+// long session keeps only the latest plays, so it never grows without end.
+constexpr std::size_t kHistoryLimit = 10000;
+
+void record(PlayRecord r) {
+  auto& h = playHistory();
+  if (h.size() >= kHistoryLimit) h.erase(h.begin(), h.begin() + kHistoryLimit / 10);
+  h.push_back(std::move(r));
+}
+
 void closeOpenRecord(const std::string& channel, bool oneShot, const std::string& clip) {
   auto& h = playHistory();
   for (auto it = h.rbegin(); it != h.rend(); ++it)
@@ -32,7 +42,7 @@ void AudioSource::Play() {
   playing_ = true;
   position_ = 0;
   ++playSerial_;
-  playHistory().push_back({gameObject()->name(), clip.name, false, timeNow(), -1, volume});
+  record({gameObject()->name(), clip.name, false, timeNow(), -1, volume});
 }
 
 void AudioSource::Stop() {
@@ -44,7 +54,7 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
   if (!shot) return;
   oneShots_.push_back({shot, volumeScale, timeNow(), 0});
-  playHistory().push_back({gameObject()->name(), shot.name, true, timeNow(), -1, volume * volumeScale});
+  record({gameObject()->name(), shot.name, true, timeNow(), -1, volume * volumeScale});
 }
 
 void AudioSource::PlayClip(std::string path) {

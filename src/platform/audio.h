@@ -63,7 +63,7 @@ class AudioSource : public Component {
 };
 
 // What has been heard, for tests and the headless driver: every start of a
-// clip on a channel and how long it played.
+// clip on a channel and how long it played (the latest 10,000 of them).
 struct PlayRecord {
   std::string channel;  // the channel object's name
   std::string clip;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -219,8 +220,8 @@ struct FieldTraits<std::int32_t> {
   static void read(ValueReader& r, std::int32_t& v) {
     if (!r.isNumber()) return r.fail("an integer");
     double d = r.asNumber();
-    if (d != static_cast<double>(static_cast<std::int64_t>(d)) || d < INT32_MIN || d > INT32_MAX)
-      return r.fail("an integer");
+    // The range first: converting a number out of range is undefined.
+    if (!(d >= INT32_MIN && d <= INT32_MAX) || d != std::trunc(d)) return r.fail("an integer");
     v = static_cast<std::int32_t>(d);
   }
   static std::string text(const std::int32_t& v) { return std::to_string(v); }
