@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  std::string assets = argc == 3 ? argv[2] : SINO_SOURCE_ASSETS;
+  std::string assets = argc == 3 ? argv[2] : sino::findAssetsFolder(SINO_SOURCE_ASSETS);
   sino::FileResources resources(assets);
   auto report = sino::checkDocument(text.str(), [&](const std::string& id) {
     return static_cast<bool>(resources.picture(sino::photoPath(id)));

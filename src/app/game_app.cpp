@@ -34,14 +34,7 @@ GameApp::~GameApp() {
 }
 
 std::string GameApp::findAssets(const std::string& option) {
-  if (!option.empty()) return option;
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path installed = exe.parent_path() / ".." / "share" / "sino" / "assets";
-    if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed).string();
-  }
-  return SINO_SOURCE_ASSETS;
+  return option.empty() ? findAssetsFolder(SINO_SOURCE_ASSETS) : option;
 }
 
 bool GameApp::quitRequested() const { return system().quitRequested(); }

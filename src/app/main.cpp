@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.version) {
-    std::cout << "sino " << SINO_APP_VERSION << std::endl;
+    std::cout << "sino " << SINO_VERSION << std::endl;
     return 0;
   }
   GameApp app(parsed.options);

@@ -71,6 +71,18 @@ AudioClip FileResources::clip(const std::string& path) {
   return c;
 }
 
+std::string findAssetsFolder(const std::string& fallback) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (const fs::path& candidate :
+         {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "sino" / "assets"}) {
+      if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+    }
+  }
+  return fallback;
+}
+
 float wavLengthSeconds(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   char riff[12];

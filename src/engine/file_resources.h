@@ -36,6 +36,10 @@ class FileResources : public Resources {
   mutable std::string stem_;
 };
 
+// Where the packaged assets are: beside the program ("assets"), where an
+// installation puts them ("../share/sino/assets"), else `fallback`.
+std::string findAssetsFolder(const std::string& fallback);
+
 // The length in seconds of a RIFF WAVE file's sound, or 0 when it is not one.
 float wavLengthSeconds(const std::string& file);
 

@@ -14,7 +14,7 @@ namespace {
 class ShippedLayoutTest : public testing_support::SceneFixture {};
 
 TEST_F(ShippedLayoutTest, EverySceneLoads) {
-  std::string assets = SINO_TEST_ASSETS;
+  std::string assets = SINO_SOURCE_ASSETS;
   I18nTable i18n;
   auto i18nError = i18n.load(assets + "/i18n");
   ASSERT_FALSE(i18nError) << *i18nError;

@@ -260,7 +260,7 @@ TEST_F(SdlRenderTest, PicturesLoadWhenDrawnAndGoWhenNotDrawnForAWhile) {
   for (int i = 0; i < 16; ++i) pixels->rgba.insert(pixels->rgba.end(), {255, 0, 0, 255});
   GameObject* o = add("Photo", nullptr, {0, 0, 1080, 1920});
   o->AddComponent<RawImage>()->texture = Picture(pixels);
-  std::string file = std::string(SINO_TEST_ASSETS) + "/FOTOS/FOTO_001.png";
+  std::string file = std::string(SINO_SOURCE_ASSETS) + "/FOTOS/FOTO_001.png";
   ASSERT_TRUE(std::filesystem::exists(file));
   Image* photo = image("Card", nullptr, {0, 0, 540, 540}, {1, 1, 1, 1});
   photo->sprite = Picture("FOTOS/FOTO_001", file);

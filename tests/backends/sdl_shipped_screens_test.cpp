@@ -47,7 +47,7 @@ class ShippedScreensTest : public ::testing::Test {
     options.online = false;
     options.seed = 1;
     options.dataDir = (folder_ / "data").string();
-    options.assets = SINO_TEST_ASSETS;
+    options.assets = SINO_SOURCE_ASSETS;
     app_ = std::make_unique<GameApp>(options);
     auto error = app_->start();
     ASSERT_FALSE(error) << *error;

@@ -72,7 +72,7 @@ TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
 }
 
 TEST(ShippedQuestions, TheDocumentIsCleanAndTheRemoteCopyHoldsTheSamePeople) {
-  std::string assets = SINO_TEST_ASSETS;
+  std::string assets = SINO_SOURCE_ASSETS;
   std::string own = readBytes(assets + "/TXTs/preguntasTarlo.txt");
   FileResources resources(assets);
   auto report = checkDocument(own, [&](const std::string& id) {

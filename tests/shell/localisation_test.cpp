@@ -258,7 +258,7 @@ struct LanguageFiles {
 
 LanguageFiles shippedLanguages() {
   LanguageFiles out;
-  fs::path dir = fs::path(SINO_TEST_ASSETS) / "i18n";
+  fs::path dir = fs::path(SINO_SOURCE_ASSETS) / "i18n";
   Json slots = readJson(dir / "slots.json");
   for (auto& [language, slot] : slots.items()) {
     out.slots.emplace_back(language, slot.get<std::string>());
@@ -278,7 +278,7 @@ void eachObject(const Json& j, const std::string& file, const std::function<void
   }
 }
 void eachLayoutObject(const std::function<void(const Json&, const std::string&)>& f) {
-  fs::path dir = fs::path(SINO_TEST_ASSETS) / "layout";
+  fs::path dir = fs::path(SINO_SOURCE_ASSETS) / "layout";
   for (auto& entry : fs::recursive_directory_iterator(dir))
     if (entry.path().extension() == ".json") {
       Json layout = readJson(entry.path());
@@ -383,7 +383,7 @@ TEST(ShippedLanguages, EveryInterfaceTextOfTheLayoutIsLocalised) {
 }
 
 TEST(ShippedLanguages, EveryLanguageHasAFlagNamedAfterIt) {
-  FileResources files(SINO_TEST_ASSETS);
+  FileResources files(SINO_SOURCE_ASSETS);
   for (auto& [language, slot] : shippedLanguages().slots) {
     Picture flag = files.picture("FLAGS/" + language);
     ASSERT_TRUE(flag) << language;

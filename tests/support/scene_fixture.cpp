@@ -17,7 +17,7 @@ SceneFixture::SceneFixture() {
   fs::create_directories(folder_);
   installSystem(&system_);
   installSettings(&store_);
-  resources_ = std::make_unique<FileResources>(SINO_TEST_ASSETS);
+  resources_ = std::make_unique<FileResources>(SINO_SOURCE_ASSETS);
   installResources(resources_.get());
   describeAllClasses(registry());
   runtime_ = std::make_unique<Runtime>();

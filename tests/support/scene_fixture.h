@@ -35,7 +35,7 @@ class FixedSystem : public SystemServices {
 
   std::string dataFolder() const override { return "."; }
   std::string cacheFolder() const override { return "."; }
-  std::string assetsFolder() const override { return SINO_TEST_ASSETS; }
+  std::string assetsFolder() const override { return SINO_SOURCE_ASSETS; }
   std::string deviceLanguage() const override { return language; }
   std::string appVersion() const override { return version; }
   RuntimePlatform platform() const override { return RuntimePlatform::Headless; }

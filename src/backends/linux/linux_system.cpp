@@ -23,9 +23,7 @@
 #include <utility>
 #include <vector>
 
-#ifndef SINO_VERSION
-#define SINO_VERSION "0.0.0"
-#endif
+#include "engine/file_resources.h"
 
 namespace sino {
 
@@ -123,18 +121,6 @@ std::string xdgFolder(const char* variable, const char* fallback) {
   return homeFolder() + "/" + fallback;
 }
 
-std::string findAssets() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (const fs::path& candidate :
-         {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "sino" / "assets"}) {
-      if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
-    }
-  }
-  return "assets";
-}
-
 std::uint32_t clockSeed() {
   auto ticks =
       static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -228,7 +214,7 @@ LinuxSystem::LinuxSystem(LinuxSystemConfig config)
   } else {
     cache_ = xdgFolder("XDG_CACHE_HOME", ".cache") + "/sino";
   }
-  assets_ = config_.assetsFolder.empty() ? findAssets() : config_.assetsFolder;
+  assets_ = config_.assetsFolder.empty() ? findAssetsFolder("assets") : config_.assetsFolder;
   if (!config_.logFile.empty()) {
     logPath_ = config_.logFile;
   } else if (config_.logToDataFolder) {
