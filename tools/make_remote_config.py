@@ -10,11 +10,16 @@ document order. Run it after editing either file:
 """
 import json
 import pathlib
+import re
+import sys
 
+if len(sys.argv) > 1:
+    sys.exit(__doc__.strip())
 root = pathlib.Path(__file__).resolve().parent.parent
 values = json.loads((root / "tools" / "remote_values.json").read_text(encoding="utf-8"))
 document = (root / "assets" / "TXTs" / "preguntasTarlo.txt").read_text(encoding="utf-8")
-lines = document.split("\n")
+# Lines end at every line feed and at every tab, as the game cuts them.
+lines = re.split(r"[\n\t]", document)
 values["preguntasTxtTarlo"] = document
 values["order"] = " ".join(f"{i + 1:03d}" for i, line in enumerate(lines) if line.count(",") >= 7)
 out = root / "assets" / "remote" / "config.json"
