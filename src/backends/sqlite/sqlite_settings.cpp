@@ -352,17 +352,16 @@ bool SqliteSettings::removeAll() {
 // Makes the database hold exactly the in-memory copy, in one transaction
 // (the open batch's, when there is one).
 bool SqliteSettings::resync() {
-  if (batchOpen_) {
-    bool ok = removeAll();
-    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = writeValue(it->first, it->second);
-    return ok;
-  }
-  if (auto problem = exec(db_, "BEGIN IMMEDIATE"); !problem.empty()) {
-    lastError_ = problem;
-    return false;
+  const bool ownTransaction = !batchOpen_;
+  if (ownTransaction) {
+    if (auto problem = exec(db_, "BEGIN IMMEDIATE"); !problem.empty()) {
+      lastError_ = problem;
+      return false;
+    }
   }
   bool ok = removeAll();
   for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = writeValue(it->first, it->second);
+  if (!ownTransaction) return ok;
   if (ok) {
     if (auto problem = exec(db_, "COMMIT"); !problem.empty()) {
       lastError_ = problem;
@@ -422,27 +421,16 @@ std::string SqliteSettings::textOf(const std::string& key) const {
   return std::get<std::string>(it->second);
 }
 
-void SqliteSettings::SetInt(const std::string& key, std::int32_t value) {
-  auto it = values_.find(key);
-  if (it != values_.end()) {
-    auto* number = std::get_if<std::int32_t>(&it->second);
-    if (number && *number == value && !needsResync_) return;  // already stored
-    it->second = value;
-  } else {
-    it = values_.emplace(key, value).first;
-  }
-  if (!db_) return;
-  afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);
-}
+void SqliteSettings::SetInt(const std::string& key, std::int32_t value) { setValue(key, value); }
+void SqliteSettings::SetString(const std::string& key, const std::string& value) { setValue(key, value); }
 
-void SqliteSettings::SetString(const std::string& key, const std::string& value) {
+void SqliteSettings::setValue(const std::string& key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
-    auto* text = std::get_if<std::string>(&it->second);
-    if (text && *text == value && !needsResync_) return;  // already stored
-    it->second = value;
+    if (it->second == value && !needsResync_) return;  // already stored
+    it->second = std::move(value);
   } else {
-    it = values_.emplace(key, value).first;
+    it = values_.emplace(key, std::move(value)).first;
   }
   if (!db_) return;
   afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);

@@ -91,6 +91,7 @@ class SqliteSettings final : public SettingsStore {
   // Marks the file found as not a settings database of ours, for `why`.
   std::string notOurs(std::string why);
 
+  void setValue(const std::string& key, Value value);
   bool writeValue(const std::string& key, const Value& value);
   bool removeKey(const std::string& key);
   bool removeAll();
