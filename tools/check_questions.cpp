@@ -2,29 +2,26 @@
 // do with each line of a question document. Exits 1 when a line cannot
 // become a question, 2 when the file cannot be read.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/file_resources.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
+#include "engine/read_file.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
     std::cerr << "usage: sino-check-questions FILE [ASSETS_FOLDER]\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = sino::readWholeFile(argv[1]);
+  if (!text) {
     std::cerr << "sino-check-questions: cannot read " << argv[1] << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string assets = argc == 3 ? argv[2] : sino::findAssetsFolder(SINO_SOURCE_ASSETS);
   sino::FileResources resources(assets);
-  auto report = sino::checkDocument(text.str(), [&](const std::string& id) {
+  auto report = sino::checkDocument(*text, [&](const std::string& id) {
     return static_cast<bool>(resources.picture(sino::photoPath(id)));
   });
   for (auto& p : report.documentProblems) std::cout << "document: " << p << "\n";

@@ -1,8 +1,6 @@
 // sino: the game. Without --headless it opens the window; with --headless
 // --script FILE it runs the script on the fixed clock and exits.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/ad_commands.h"
 #include "app/driver.h"
@@ -11,6 +9,7 @@
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
 #include "platform/system.h"
+#include "engine/read_file.h"
 
 using namespace sino;
 
@@ -24,13 +23,11 @@ int runHeadless(GameApp& app) {
     while (!app.quitRequested()) clock.frame(app.runtime());
     return 0;
   }
-  std::ifstream in(o.script, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = readWholeFile(o.script);
+  if (!text) {
     std::cerr << "sino: cannot read the script " << o.script << std::endl;
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   DriverHooks hooks;
   hooks.fps = clock.fps();
   hooks.frame = [&] { clock.frame(app.runtime()); };
@@ -38,7 +35,7 @@ int runHeadless(GameApp& app) {
   hooks.screenshot = screenshotHook(app);
   hooks.commands.push_back(adCommands(app.localAds()));
   Driver driver(app.runtime(), hooks, std::cout, std::cerr);
-  return driver.run(text.str(), o.script);
+  return driver.run(*text, o.script);
 }
 
 }  // namespace

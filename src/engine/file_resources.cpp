@@ -1,9 +1,9 @@
 #include "engine/file_resources.h"
+#include "engine/read_file.h"
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace sino {
 
@@ -45,10 +45,7 @@ const FileResources::FolderIndex& FileResources::folder(std::string_view relativ
 std::optional<std::string> FileResources::loadText(const std::string& path) {
   std::string file = find(path, {".txt", ".csv", ".json", ""});
   if (file.empty()) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readWholeFile(file);
 }
 
 Picture FileResources::picture(const std::string& path) {

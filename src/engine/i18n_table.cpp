@@ -1,23 +1,20 @@
 #include "engine/i18n_table.h"
+#include "engine/read_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace sino {
 
 namespace {
 std::optional<nlohmann::ordered_json> readJson(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = readWholeFile(file.string());
+  if (!text) {
     error = file.string() + ": cannot be read";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   try {
-    return nlohmann::ordered_json::parse(ss.str(), nullptr, true, true);
+    return nlohmann::ordered_json::parse(*text, nullptr, true, true);
   } catch (const nlohmann::json::parse_error& e) {
     error = file.string() + ": " + e.what();
     return std::nullopt;

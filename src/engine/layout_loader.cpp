@@ -2,13 +2,12 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/audio.h"
 #include "platform/resources.h"
+#include "engine/read_file.h"
 
 namespace sino {
 
@@ -130,14 +129,12 @@ class JsonReader : public ValueReader {
 std::optional<json> readFile(LoadContext& ctx, const std::string& file, const std::string& fromFile,
                              const std::string& fromPointer) {
   fs::path full = fs::path(ctx.folder) / file;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> read = readWholeFile(full);
+  if (!read) {
     ctx.fail(fromFile.empty() ? file : fromFile, fromPointer, "expected a layout file, got no file \"" + file + "\"");
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
+  const std::string& text = *read;
   try {
     return json::parse(text, nullptr, true, true);
   } catch (const json::parse_error& e) {

@@ -3,15 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "engine/read_file.h"
 
 namespace sino::testing_support {
 
-inline std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// "" when the file cannot be read.
+inline std::string readBytes(const std::filesystem::path& path) { return readWholeFile(path.string()).value_or(""); }
 
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,12 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/background_work.h"
 #include "platform/system.h"
+#include "engine/read_file.h"
 
 namespace sino {
 
@@ -81,14 +80,12 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
                                       long totalTimeoutSeconds, const std::atomic<bool>* cancel) {
   RemoteFetchResult r;
   if (source.kind == RemoteSource::Kind::File) {
-    std::ifstream in(source.location, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = readWholeFile(source.location);
+    if (!text) {
       r.error = "cannot read " + source.location;
       return r;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseRemoteDocument(ss.str());
+    return parseRemoteDocument(*text);
   }
   if (source.kind != RemoteSource::Kind::Http) {
     r.error = "the service is off";
@@ -235,12 +232,10 @@ ConfigInfo LocalRemoteConfig::Info() const { return info_; }
 
 void LocalRemoteConfig::loadActivated() {
   if (activatedFile_.empty()) return;
-  std::ifstream in(activatedFile_, std::ios::binary);
-  if (!in) return;
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::optional<std::string> text = readWholeFile(activatedFile_);
+  if (!text) return;
   try {
-    auto doc = nlohmann::json::parse(ss.str());
+    auto doc = nlohmann::json::parse(*text);
     if (doc.contains("values") && doc["values"].is_object())
       for (auto& [k, v] : doc["values"].items())
         if (v.is_string()) activated_[k] = v.get<std::string>();
