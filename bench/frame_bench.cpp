@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "session.h"
+#include "support/game_session.h"
 
 namespace {
 
-using sino::bench::Session;
+using sino::testing_support::Session;
 
 constexpr const char* kTimed = "/Canvas/Menu/Buttons/Timed";
 constexpr const char* kBack = "/Canvas/Game/Hud/Back";

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "backends/sdl/sdl_offscreen.h"
-#include "session.h"
+#include "support/game_session.h"
 #include "shell/IniciandoApp.h"
 
 namespace fs = std::filesystem;
-using sino::bench::Session;
+using sino::testing_support::Session;
 
 namespace {
 

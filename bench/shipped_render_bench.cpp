@@ -1,17 +1,17 @@
 // Drawing the shipped layout with the software renderer at 540 x 960, the
 // window's default size: the main menu, the game screen with a question
-// on it, and the level list with a tile for every question. The game is driven there headless (bench/session.h) and
+// on it, and the level list with a tile for every question. The game is driven there headless (tests/support/game_session.h) and
 // then held still: each iteration draws the same frame with every picture,
 // shape and text cached, as the window does between changes.
 #include <benchmark/benchmark.h>
 
 #include "backends/sdl/sdl_offscreen.h"
-#include "session.h"
+#include "support/game_session.h"
 #include "shell/IniciandoApp.h"
 
 namespace {
 
-using sino::bench::Session;
+using sino::testing_support::Session;
 
 enum class Screen { Menu, Game, Levels };
 

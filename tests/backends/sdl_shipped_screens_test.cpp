@@ -15,13 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
-#include "backends/headless/headless_clock.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
+#include "support/game_session.h"
 
 namespace sino {
 namespace {
@@ -38,20 +37,11 @@ struct View {
 class ShippedScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The pictures stay for a look after a failure; the session's data go.
     folder_ = fs::path(::testing::TempDir()) / ("sino_shipped_screens_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "data");
-    Options options;
-    options.headless = true;
-    options.fresh = true;
-    options.online = false;
-    options.seed = 1;
-    options.dataDir = (folder_ / "data").string();
-    options.assets = SINO_SOURCE_ASSETS;
-    app_ = std::make_unique<GameApp>(options);
-    auto error = app_->start();
-    ASSERT_FALSE(error) << *error;
-    settings().SetInt("POLITICA", 1);
+    fs::create_directories(folder_);
+    session_ = std::make_unique<testing_support::Session>(folder_ / "session", true);
+    ASSERT_EQ(session_->error(), "");
     // Logo, loading, main menu; then a level, so that the question exists.
     seconds(5.5);
     ASSERT_TRUE(press("/Canvas/Menu/Buttons/Play"));
@@ -69,23 +59,12 @@ class ShippedScreensTest : public ::testing::Test {
 
   void TearDown() override {
     off_.reset();
-    app_.reset();
-    std::error_code ec;
-    fs::remove_all(folder_ / "data", ec);
+    session_.reset();
   }
 
-  Runtime& runtime() { return app_->runtime(); }
-  void seconds(double s) {
-    HeadlessClock clock(60, false);
-    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) clock.frame(runtime());
-  }
-  bool press(const char* path) {
-    GameObject* o = runtime().findByPath(path);
-    Button* b = o ? o->GetComponent<Button>() : nullptr;
-    if (!b || !o->activeInHierarchy()) return false;
-    b->Press();
-    return true;
-  }
+  Runtime& runtime() { return session_->runtime(); }
+  void seconds(double s) { session_->seconds(s); }
+  bool press(const char* path) { return session_->press(path); }
 
   // The shell's screens and its popups that the layout sets.
   std::vector<View> views() {
@@ -186,7 +165,7 @@ class ShippedScreensTest : public ::testing::Test {
   }
 
   fs::path folder_;
-  std::unique_ptr<GameApp> app_;
+  std::unique_ptr<testing_support::Session> session_;
   IniciandoApp* shell_ = nullptr;
   std::unique_ptr<OffscreenRenderer> off_;
 };
@@ -210,13 +189,13 @@ TEST_F(ShippedScreensTest, EveryScreenAndPopupIsDrawnWithItsTexts) {
 }
 
 TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
-  const auto& languages = app_->i18n().languages();
+  const auto& languages = session_->app().i18n().languages();
   ASSERT_EQ(languages.size(), 20u);
   // problem -> object -> languages, so that one long text shows as one line.
   std::map<std::string, std::map<std::string, std::set<std::string>>> found;
   std::map<std::string, std::string> sample;  // object and problem -> a text that shows it
   std::map<std::string, std::string> play;  // slot -> the play button's text
-  for (auto& [slot, text] : app_->i18n().slotsOf("menu.play")) play[slot] = text;
+  for (auto& [slot, text] : session_->app().i18n().slotsOf("menu.play")) play[slot] = text;
   for (const auto& [language, slot] : languages) {
     settings().SetString("IDIOMA", language);
     for (const View& v : views()) {

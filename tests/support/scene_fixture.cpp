@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "app/registration.h"
+#include "backends/headless/headless_clock.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
 
@@ -53,11 +54,8 @@ void SceneFixture::load(const std::string& name) {
 }
 
 void SceneFixture::frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    input::beginFrame();
-    runtime_->step(1.0 / 60);
-    runtime_->endFrame();
-  }
+  HeadlessClock clock(60, false);
+  for (int i = 0; i < n; ++i) clock.frame(*runtime_);
 }
 
 GameObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }

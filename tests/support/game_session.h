@@ -1,5 +1,5 @@
-// A player's session on the real game, for the benchmarks and the screen
-// pictures: GameApp headless on the fixed 60 Hz clock, offline, on a fresh
+// A player's session on the real game, for tests, the benchmarks and the
+// screen pictures: GameApp headless on the fixed 60 Hz clock, offline, on a fresh
 // data folder, driven by pressing the shipped layout's buttons as the
 // headless driver's `press` does. Optionally every frame is also drawn by
 // the software renderer, as the window would draw it.
@@ -16,7 +16,7 @@
 #include "platform/ui.h"
 #include "quiz/MotorJuego.h"
 
-namespace sino::bench {
+namespace sino::testing_support {
 
 class Session {
  public:
@@ -57,6 +57,7 @@ class Session {
 
   const std::string& error() const { return error_; }
   Runtime& runtime() { return app_->runtime(); }
+  GameApp& app() { return *app_; }
   // Called after every frame (to draw it, to sample memory).
   std::function<void()> afterFrame;
 
@@ -120,4 +121,4 @@ class Session {
   std::string error_;
 };
 
-}  // namespace sino::bench
+}  // namespace sino::testing_support
