@@ -4,6 +4,7 @@
 # before or after the game granted the reward, the coins are there exactly
 # once after the restart's start-up screens.
 set -u
+. "$(dirname "$0")/kill_lib.sh"
 sino=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -26,14 +27,7 @@ advance 1
 expect store MONEDAS 400
 SCRIPT
 
-"$sino" --headless --script "$dir/watch.sino" --data-dir "$dir/data" --fresh --seed 1 --online > "$dir/out" 2>/dev/null &
-pid=$!
-for _ in $(seq 1 200); do
-  [ "$(wc -l < "$dir/out")" -ge 1 ] && break
-  sleep 0.05
-done
-kill -9 "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+kill_after_lines 1 "$dir/out" "$sino" --headless --script "$dir/watch.sino" --data-dir "$dir/data" --fresh --seed 1 --online
 if ! grep -q RewardShop "$dir/out"; then
   echo "the network never reported the reward"; cat "$dir/out"; exit 1
 fi

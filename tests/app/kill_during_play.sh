@@ -2,6 +2,7 @@
 # Kills the game with SIGKILL right after a step that changed the player's
 # progress, then starts it again on the same data folder: nothing is lost.
 set -u
+. "$(dirname "$0")/kill_lib.sh"
 sino=$1
 data_files=$2
 dir=$(mktemp -d)
@@ -35,14 +36,7 @@ expect store VIDAS 2
 SCRIPT
 
 # shellcheck disable=SC2086
-"$sino" --headless --script "$dir/play.sino" --data-dir "$dir/data" --fresh --seed 1 $remote > "$dir/out" 2>/dev/null &
-pid=$!
-for _ in $(seq 1 200); do
-  [ "$(wc -l < "$dir/out")" -ge 2 ] && break
-  sleep 0.05
-done
-kill -9 "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+kill_after_lines 2 "$dir/out" "$sino" --headless --script "$dir/play.sino" --data-dir "$dir/data" --fresh --seed 1 $remote
 if [ "$(wc -l < "$dir/out")" -lt 2 ]; then
   echo "the game did not reach the marked steps"; cat "$dir/out"; exit 1
 fi
