@@ -158,14 +158,61 @@ class LocalBanner : public BannerView, public std::enable_shared_from_this<Local
   }
 };
 
-class LocalInterstitial : public InterstitialAd, public std::enable_shared_from_this<LocalInterstitial> {
+// What an interstitial and a rewarded video share: one load, and a card
+// that covers the screen once shown.
+template <class Interface, class Self>
+class FullScreenAd : public Interface, public std::enable_shared_from_this<Self> {
  public:
-  LocalInterstitial(std::weak_ptr<Core> core, std::string unitId) : core_(std::move(core)), unit(std::move(unitId)) {}
+  FullScreenAd(std::weak_ptr<Core> core, std::string unitId, const char* format)
+      : core_(std::move(core)), unit(std::move(unitId)), format_(format) {}
 
   void Load() override {
-    if (auto c = core_.lock(); c && !destroyed) startLoad(c, shared_from_this(), "interstitial");
+    if (auto c = core_.lock(); c && !destroyed) startLoad(c, this->shared_from_this(), format_);
   }
   bool IsLoaded() const override { return state == LoadState::Loaded && !destroyed; }
+  void Destroy() override { destroyed = true; }
+
+  void loadFinished(bool filled) {
+    if (filled) {
+      state = LoadState::Loaded;
+      Log(std::string("ad network: ") + format_ + " " + unit + " filled");
+      if (this->OnAdLoaded) this->OnAdLoaded();
+    } else {
+      state = LoadState::Empty;
+      Log(std::string("ad network: ") + format_ + " " + unit + " not filled");
+      if (this->OnAdFailedToLoad) this->OnAdFailedToLoad(AdError{"No fill."});
+    }
+  }
+
+  std::weak_ptr<Core> core_;
+  std::string unit;
+  LoadState state = LoadState::Idle;
+  bool destroyed = false;
+
+ protected:
+  // Covers the screen with this ad's card; `seconds` until a video ends
+  // (0: no end of its own).
+  void putOnScreen(Core& c, AdScreenState::FullScreen what, double seconds) {
+    state = LoadState::Used;
+    double now = c.time();
+    c.screen.showing = what;
+    c.screen.unitId = unit;
+    c.screen.shownAt = now;
+    c.screen.closeAllowedAt = now + c.settings.closeAllowedAfter;
+    c.screen.endsAt = seconds > 0 ? now + seconds : 0;
+    c.screen.secondsLeft = static_cast<float>(seconds);
+    Log(std::string("ad network: ") + format_ + " " + unit + " on screen");
+  }
+
+ private:
+  const char* format_;
+};
+
+class LocalInterstitial : public FullScreenAd<InterstitialAd, LocalInterstitial> {
+ public:
+  LocalInterstitial(std::weak_ptr<Core> core, std::string unitId)
+      : FullScreenAd(std::move(core), std::move(unitId), "interstitial") {}
+
   void Show() override {
     auto c = core_.lock();
     if (!c || !IsLoaded()) {
@@ -176,45 +223,16 @@ class LocalInterstitial : public InterstitialAd, public std::enable_shared_from_
       Log("ad network: interstitial " + unit + " not shown, another ad is on screen");
       return;
     }
-    state = LoadState::Used;
-    double now = c->time();
-    c->screen.showing = AdScreenState::FullScreen::Interstitial;
-    c->screen.unitId = unit;
-    c->screen.shownAt = now;
-    c->screen.closeAllowedAt = now + c->settings.closeAllowedAfter;
-    c->screen.endsAt = 0;
-    c->screen.secondsLeft = 0;
     c->shownInterstitial = shared_from_this();
-    Log("ad network: interstitial " + unit + " on screen");
+    putOnScreen(*c, AdScreenState::FullScreen::Interstitial, 0);
   }
-  void Destroy() override { destroyed = true; }
-
-  void loadFinished(bool filled) {
-    if (filled) {
-      state = LoadState::Loaded;
-      Log("ad network: interstitial " + unit + " filled");
-      if (OnAdLoaded) OnAdLoaded();
-    } else {
-      state = LoadState::Empty;
-      Log("ad network: interstitial " + unit + " not filled");
-      if (OnAdFailedToLoad) OnAdFailedToLoad(AdError{"No fill."});
-    }
-  }
-
-  std::weak_ptr<Core> core_;
-  std::string unit;
-  LoadState state = LoadState::Idle;
-  bool destroyed = false;
 };
 
-class LocalRewarded : public RewardedAd, public std::enable_shared_from_this<LocalRewarded> {
+class LocalRewarded : public FullScreenAd<RewardedAd, LocalRewarded> {
  public:
-  LocalRewarded(std::weak_ptr<Core> core, std::string unitId) : core_(std::move(core)), unit(std::move(unitId)) {}
+  LocalRewarded(std::weak_ptr<Core> core, std::string unitId)
+      : FullScreenAd(std::move(core), std::move(unitId), "rewarded") {}
 
-  void Load() override {
-    if (auto c = core_.lock(); c && !destroyed) startLoad(c, shared_from_this(), "rewarded");
-  }
-  bool IsLoaded() const override { return state == LoadState::Loaded && !destroyed; }
   void Show() override {
     auto c = core_.lock();
     if (!c) return;
@@ -234,35 +252,9 @@ class LocalRewarded : public RewardedAd, public std::enable_shared_from_this<Loc
       });
       return;
     }
-    state = LoadState::Used;
-    double now = c->time();
-    c->screen.showing = AdScreenState::FullScreen::Rewarded;
-    c->screen.unitId = unit;
-    c->screen.shownAt = now;
-    c->screen.closeAllowedAt = now + c->settings.closeAllowedAfter;
-    c->screen.endsAt = now + c->settings.rewardedSeconds;
-    c->screen.secondsLeft = static_cast<float>(c->settings.rewardedSeconds);
     c->shownRewarded = shared_from_this();
-    Log("ad network: rewarded " + unit + " on screen");
+    putOnScreen(*c, AdScreenState::FullScreen::Rewarded, c->settings.rewardedSeconds);
   }
-  void Destroy() override { destroyed = true; }
-
-  void loadFinished(bool filled) {
-    if (filled) {
-      state = LoadState::Loaded;
-      Log("ad network: rewarded " + unit + " filled");
-      if (OnAdLoaded) OnAdLoaded();
-    } else {
-      state = LoadState::Empty;
-      Log("ad network: rewarded " + unit + " not filled");
-      if (OnAdFailedToLoad) OnAdFailedToLoad(AdError{"No fill."});
-    }
-  }
-
-  std::weak_ptr<Core> core_;
-  std::string unit;
-  LoadState state = LoadState::Idle;
-  bool destroyed = false;
 };
 
 }  // namespace
