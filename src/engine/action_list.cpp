@@ -20,8 +20,8 @@ void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
       call.arg = r.asBool();
       return;
     case ArgKind::Int: {
-      double d = r.asNumber();
-      if (!r.isNumber() || d != std::floor(d) || d < INT32_MIN || d > INT32_MAX)
+      double d = r.isNumber() ? r.asNumber() : 0.5;  // anything but a number fails below
+      if (!(d >= INT32_MIN && d <= INT32_MAX) || d != std::floor(d))
         return r.fail("an integer \"arg\" for " + op.name);
       call.arg = static_cast<std::int32_t>(d);
       return;
