@@ -7,24 +7,22 @@
 
 #include "engine/components_of.h"
 #include "engine/frame_systems.h"
+#include "engine/ui_geometry.h"
 #include "platform/contacts2d.h"
 
 namespace sino {
 
 namespace {
 
-// The box on the canvas: the object's rectangle placed through its
-// ancestors' rectangles and offsets, then the collider's own offset and size.
+// The box on the canvas where the object is drawn (the same placement
+// rules as drawing and pointer input), then the collider's own offset and
+// size in the object's units.
 Rect boxOf(const BoxCollider2D& c) {
   const GameObject* o = c.gameObject();
-  float x = 0, y = 0;
-  for (const GameObject* a = o; a; a = a->parent()) {
-    x += a->rect.x + a->transform.position.x;
-    y += a->rect.y + a->transform.position.y;
-  }
-  float w = c.size.x > 0 ? c.size.x : o->rect.w;
-  float h = c.size.y > 0 ? c.size.y : o->rect.h;
-  return {x + c.offset.x, y + c.offset.y, w, h};
+  UiFrame f = frameOf(*o);
+  float w = c.size.x > 0 ? c.size.x : f.w;
+  float h = c.size.y > 0 ? c.size.y : f.h;
+  return {f.ox + c.offset.x * f.sx, f.oy + c.offset.y * f.sy, w * f.sx, h * f.sy};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -45,14 +43,18 @@ void addContactSystem(Runtime& runtime) {
   auto touching = std::make_shared<std::set<std::pair<const void*, const void*>>>();
   runtime.addFrameSystem([&runtime, touching, colliders = ComponentsOf<BoxCollider2D>()](double) mutable {
     std::vector<BoxCollider2D*> boxes;
+    std::vector<Rect> placed;  // each box placed once per frame
     for (BoxCollider2D* b : colliders.in(runtime))
-      if (!b->destroyed() && b->isActiveAndEnabled()) boxes.push_back(b);
+      if (!b->destroyed() && b->isActiveAndEnabled()) {
+        boxes.push_back(b);
+        placed.push_back(boxOf(*b));
+      }
     std::set<std::pair<const void*, const void*>> now;
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> began;
     for (std::size_t i = 0; i < boxes.size(); ++i)
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         if (boxes[i]->gameObject() == boxes[j]->gameObject()) continue;
-        if (!overlap(boxOf(*boxes[i]), boxOf(*boxes[j]))) continue;
+        if (!overlap(placed[i], placed[j])) continue;
         const void* a = boxes[i];
         const void* b = boxes[j];
         std::pair<const void*, const void*> key = a < b ? std::pair{a, b} : std::pair{b, a};
