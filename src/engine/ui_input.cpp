@@ -56,28 +56,32 @@ std::vector<UiInput::Drawn> UiInput::drawList() const {
   return out;
 }
 
-GameObject* UiInput::hitObject(Vec2 p) const {
-  auto list = drawList();
+GameObject* UiInput::hitIn(const DrawList& list, Vec2 p) {
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->blocks && it->rect.contains(p) && it->clip.contains(p)) return it->object;
   return nullptr;
 }
 
-ScrollRect* UiInput::scrollAt(Vec2 p) const {
-  if (GameObject* hit = hitObject(p)) return scrollAbove(hit);
+GameObject* UiInput::hitObject(Vec2 p) const { return hitIn(drawList(), p); }
+
+ScrollRect* UiInput::scrollIn(const DrawList& list, Vec2 p) {
+  if (GameObject* hit = hitIn(list, p)) return scrollAbove(hit);
   // Over no raycast target: the last drawn scrolling view under the pointer.
-  auto list = drawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->rect.contains(p) && it->clip.contains(p))
       if (ScrollRect* s = scrollAbove(it->object); s && s->gameObject() == it->object) return s;
   return nullptr;
 }
 
-Button* UiInput::buttonAt(Vec2 p) const {
-  for (GameObject* o = hitObject(p); o; o = o->parent())
+ScrollRect* UiInput::scrollAt(Vec2 p) const { return scrollIn(drawList(), p); }
+
+Button* UiInput::buttonIn(const DrawList& list, Vec2 p) {
+  for (GameObject* o = hitIn(list, p); o; o = o->parent())
     if (Button* b = buttonOn(*o)) return usable(b) ? b : nullptr;
   return nullptr;
 }
+
+Button* UiInput::buttonAt(Vec2 p) const { return buttonIn(drawList(), p); }
 
 void UiInput::setHovered(Button* b) {
   Button* old = hovered_.get();
@@ -127,8 +131,9 @@ void UiInput::pointerDown(Vec2 p) {
   down_ = true;
   dragging_ = false;
   input::setPointer(p, true);
-  dragScroll_ = scrollAt(p);
-  Button* b = buttonAt(p);
+  DrawList list = drawList();
+  dragScroll_ = scrollIn(list, p);
+  Button* b = buttonIn(list, p);
   setHovered(b);
   pressed_ = b;
   if (b) b->pressed = true;
@@ -163,8 +168,9 @@ void UiInput::wheel(Vec2 p, float notches) {
   }
 }
 
-std::vector<Button*> UiInput::focusOrder() const {
-  auto list = drawList();
+std::vector<Button*> UiInput::focusOrder() const { return focusOrderIn(drawList()); }
+
+std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
   struct Entry {
     Button* button;
     ScreenRect rect;
@@ -275,10 +281,13 @@ void UiInput::update() {
     hovered_.reset();
   }
   if (Button* b = pressed_.get(); b && !usable(b)) release();
+  bool needList = focused_.get() || (pointerInside_ && !dragging_);
+  if (!needList) return;
+  DrawList list = drawList();
   if (Button* b = focused_.get()) {
     bool keep = usable(b);
     if (keep) {
-      auto order = focusOrder();
+      auto order = focusOrderIn(list);
       keep = std::find(order.begin(), order.end(), b) != order.end();
     }
     if (!keep) {
@@ -287,7 +296,7 @@ void UiInput::update() {
     }
   }
   if (pointerInside_ && !dragging_) {
-    Button* under = buttonAt(pointer_);
+    Button* under = buttonIn(list, pointer_);
     if (Button* b = pressed_.get()) b->pressed = under == b;
     setHovered(under);
   }

@@ -68,7 +68,14 @@ class UiInput {
     Button* button;  // a usable button on this object
     std::size_t subtreeEnd;  // index after the last descendant
   };
-  std::vector<Drawn> drawList() const;
+  using DrawList = std::vector<Drawn>;
+  // What is drawn now, in drawing order. Each step of input below works on
+  // one such list, made once for the step.
+  DrawList drawList() const;
+  static GameObject* hitIn(const DrawList& list, Vec2 canvas);
+  static Button* buttonIn(const DrawList& list, Vec2 canvas);
+  static ScrollRect* scrollIn(const DrawList& list, Vec2 canvas);
+  static std::vector<Button*> focusOrderIn(const DrawList& list);
   void setHovered(Button* b);
   void setFocused(Button* b);
   void release();
