@@ -8,25 +8,20 @@
 #include "app/options.h"
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
-#include "platform/system.h"
 #include "engine/read_file.h"
+#include "platform/system.h"
 
 using namespace sino;
 
 namespace {
 
-int runHeadless(GameApp& app) {
+int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   const Options& o = app.options();
   HeadlessClock clock(o.fps, o.realtime);
-  if (o.script.empty()) {
+  if (!script) {
     // Without a script the game runs until it quits by itself.
     while (!app.quitRequested()) clock.frame(app.runtime());
     return 0;
-  }
-  std::optional<std::string> text = readWholeFile(o.script);
-  if (!text) {
-    std::cerr << "sino: cannot read the script " << o.script << std::endl;
-    return 2;
   }
   DriverHooks hooks;
   hooks.fps = clock.fps();
@@ -35,7 +30,7 @@ int runHeadless(GameApp& app) {
   hooks.screenshot = screenshotHook(app);
   hooks.commands.push_back(adCommands(app.localAds()));
   Driver driver(app.runtime(), hooks, std::cout, std::cerr);
-  return driver.run(*text, o.script);
+  return driver.run(*script, o.script);
 }
 
 }  // namespace
@@ -51,11 +46,21 @@ int main(int argc, char** argv) {
     std::cout << "sino " << SINO_VERSION << std::endl;
     return 0;
   }
+  // A script that cannot be read stops the run before the game starts, so
+  // a mistyped name touches no data folder.
+  std::optional<std::string> script;
+  if (!parsed.options.script.empty()) {
+    script = readWholeFile(parsed.options.script);
+    if (!script) {
+      std::cerr << "sino: cannot read the script " << parsed.options.script << std::endl;
+      return 2;
+    }
+  }
   GameApp app(parsed.options);
   if (auto error = app.start()) {
     std::cerr << "sino: " << *error << std::endl;
     return 2;
   }
-  if (parsed.options.headless) return runHeadless(app);
+  if (parsed.options.headless) return runHeadless(app, script);
   return runWindow(app);
 }
