@@ -81,7 +81,7 @@ void expectAd(LocalAds& ads, const std::vector<std::string>& a, const DriverHook
 
 }  // namespace
 
-DriverCommand adCommands(LocalAds& ads) {
+DriverHooks::Command adCommands(LocalAds& ads) {
   return [&ads](const std::vector<std::string>& a, const DriverHooks::Fail& fail, std::string& error) {
     if (a.empty()) return false;
     if (a[0] == "ads") {

@@ -4,17 +4,13 @@
 // docs/automation.md, "Commands of the ad network".
 #pragma once
 
-#include <type_traits>
-
 #include "app/driver.h"
 
 namespace sino {
 
 class LocalAds;
 
-using DriverCommand = std::decay_t<decltype(DriverHooks::commands)>::value_type;
-
 // Handles lines starting with "ads" or "expect ad"; answers false to any other.
-DriverCommand adCommands(LocalAds& ads);
+DriverHooks::Command adCommands(LocalAds& ads);
 
 }  // namespace sino

@@ -318,6 +318,19 @@ struct Driver::Impl {
 
   Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
 
+  // Offers the line to the commands of other parts of the game; false when
+  // none knows it.
+  bool runExtra(const std::vector<std::string>& a) {
+    for (auto& extra : hooks.commands) {
+      std::string error;
+      if (extra(a, [this](const std::string& e, const std::string& g) { fail(e, g); }, error)) {
+        if (!error.empty()) bad(error);
+        return true;
+      }
+    }
+    return false;
+  }
+
   void expect(const std::vector<std::string>& a) {
     if (a.size() < 2) bad("expect needs a kind");
     const std::string& kind = a[1];
@@ -367,14 +380,7 @@ struct Driver::Impl {
       logMark = logLines.size();
       if (!found) fail("a log line containing \"" + a[2] + "\"", "none");
     } else {
-      for (auto& extra : hooks.commands) {
-        std::string error;
-        if (extra(a, [this](const std::string& e, const std::string& g) { fail(e, g); }, error)) {
-          if (!error.empty()) bad(error);
-          return;
-        }
-      }
-      bad("unknown expectation " + kind);
+      if (!runExtra(a)) bad("unknown expectation " + kind);
     }
   }
 
@@ -446,14 +452,7 @@ struct Driver::Impl {
       std::string error = hooks.screenshot(a[1]);
       if (!error.empty()) bad("screenshot: " + error);
     } else {
-      for (auto& extra : hooks.commands) {
-        std::string error;
-        if (extra(a, [this](const std::string& e, const std::string& g) { fail(e, g); }, error)) {
-          if (!error.empty()) bad(error);
-          return;
-        }
-      }
-      bad("unknown command " + c);
+      if (!runExtra(a)) bad("unknown command " + c);
     }
   }
 };

@@ -26,7 +26,8 @@ struct DriverHooks {
   // expectation through `fail(expected, got)` or a script error by
   // returning true with `error` set.
   using Fail = std::function<void(const std::string& expected, const std::string& got)>;
-  std::vector<std::function<bool(const std::vector<std::string>& args, const Fail& fail, std::string& error)>> commands;
+  using Command = std::function<bool(const std::vector<std::string>& args, const Fail& fail, std::string& error)>;
+  std::vector<Command> commands;
 };
 
 class Driver {
