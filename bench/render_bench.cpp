@@ -24,19 +24,19 @@ struct GameScreen {
   Text* coins = nullptr;
   Text* timer = nullptr;
 
-  GameObject* add(const char* name, GameObject* parent, Rect r) {
-    GameObject* o = runtime.createObject(name, parent);
+  SceneObject* add(const char* name, SceneObject* parent, Rect r) {
+    SceneObject* o = runtime.createObject(name, parent);
     o->rect = r;
     return o;
   }
-  Image* image(const char* name, GameObject* parent, Rect r, Color c, float radius = 0) {
-    Image* img = add(name, parent, r)->AddComponent<Image>();
+  Image* image(const char* name, SceneObject* parent, Rect r, Color c, float radius = 0) {
+    Image* img = add(name, parent, r)->add<Image>();
     img->color = c;
     img->cornerRadius = radius;
     return img;
   }
-  Text* text(GameObject* parent, Rect r, const char* s, float size, bool bold, Color c = {0.96f, 0.97f, 0.98f, 1}) {
-    Text* t = add("Text", parent, r)->AddComponent<Text>();
+  Text* text(SceneObject* parent, Rect r, const char* s, float size, bool bold, Color c = {0.96f, 0.97f, 0.98f, 1}) {
+    Text* t = add("Text", parent, r)->add<Text>();
     t->text = s;
     t->fontSize = size;
     t->bold = bold;
@@ -45,23 +45,22 @@ struct GameScreen {
   }
 
   GameScreen() {
-    runtime.makeCurrent();
     Color surface{0.12f, 0.18f, 0.30f, 1}, accent{0.99f, 0.64f, 0.07f, 1};
-    GameObject* canvas = image("Canvas", nullptr, {0, 0, 1080, 1920}, {0.08f, 0.13f, 0.24f, 1})->gameObject();
+    SceneObject* canvas = image("Canvas", nullptr, {0, 0, 1080, 1920}, {0.08f, 0.13f, 0.24f, 1})->object();
     // HUD pills.
     const char* glyphs[] = {"♥", "●", "★"};
     const char* values[] = {"3", "1250", "12"};
     for (int i = 0; i < 3; ++i) {
-      GameObject* pill = image("Pill", canvas, {48.0f + i * 340, 48, 300, 112}, surface, 56)->gameObject();
+      SceneObject* pill = image("Pill", canvas, {48.0f + i * 340, 48, 300, 112}, surface, 56)->object();
       text(pill, {24, 0, 80, 112}, glyphs[i], 56, false, {1, 0.3f, 0.43f, 1});
       Text* t = text(pill, {104, 0, 172, 112}, values[i], 48, true);
       if (i == 1) coins = t;
     }
     // Timer bar.
-    GameObject* bar = image("TimerBack", canvas, {48, 200, 984, 32}, surface, 16)->gameObject();
+    SceneObject* bar = image("TimerBack", canvas, {48, 200, 984, 32}, surface, 16)->object();
     Image* fill = image("TimerFill", bar, {0, 0, 984, 32}, accent, 16);
     fill->filled = true;
-    fill->fillAmount = 0.62f;
+    fill->fill = 0.62f;
     timer = text(canvas, {48, 240, 984, 60}, "18 s", 36, false);
     // The photo card.
     auto pixels = std::make_shared<PixelData>();
@@ -72,9 +71,9 @@ struct GameScreen {
         std::uint8_t* p = &pixels->rgba[(y * 512 + x) * 4];
         p[0] = std::uint8_t(x / 2), p[1] = std::uint8_t(y / 2), p[2] = 128, p[3] = 255;
       }
-    GameObject* card = image("Card", canvas, {96, 340, 888, 900}, surface, 48)->gameObject();
+    SceneObject* card = image("Card", canvas, {96, 340, 888, 900}, surface, 48)->object();
     Image* photo = image("Photo", card, {188, 48, 512, 512}, {1, 1, 1, 1}, 32);
-    photo->sprite = Picture(pixels, "photo");
+    photo->picture = Picture(pixels, "photo");
     text(card, {48, 600, 792, 100}, "Ada Example Person", 72, true);
     text(card, {48, 710, 792, 60}, "Born 1 January 1950 (74 years)", 36, false, {0.60f, 0.65f, 0.72f, 1});
     text(card, {48, 790, 792, 60}, "More about this person", 28, true, accent);
@@ -85,16 +84,16 @@ struct GameScreen {
       float x;
     } answers[] = {{"✔ Alive", {0.17f, 0.71f, 0.45f, 1}, 96}, {"✖ Dead", {0.90f, 0.22f, 0.27f, 1}, 564}};
     for (auto& a : answers) {
-      GameObject* b = image("Answer", canvas, {a.x, 1300, 420, 180}, a.colour, 32)->gameObject();
-      b->AddComponent<Button>();
+      SceneObject* b = image("Answer", canvas, {a.x, 1300, 420, 180}, a.colour, 32)->object();
+      b->add<Button>();
       text(b, {0, 0, 420, 180}, a.word, 48, true);
     }
     // Jokers.
     for (int i = 0; i < 4; ++i) {
-      GameObject* j = image("Joker", canvas, {120.0f + i * 220, 1600, 160, 160}, surface, 80)->gameObject();
-      j->AddComponent<Button>();
+      SceneObject* j = image("Joker", canvas, {120.0f + i * 220, 1600, 160, 160}, surface, 80)->object();
+      j->add<Button>();
       Image* badge = image("Badge", j, {110, -10, 60, 60}, accent, 30);
-      text(badge->gameObject(), {0, 0, 60, 60}, "2", 28, true, {0.08f, 0.13f, 0.24f, 1});
+      text(badge->object(), {0, 0, 60, 60}, "2", 28, true, {0.08f, 0.13f, 0.24f, 1});
       text(j, {0, 0, 160, 160}, "50:50", 36, true);
     }
   }

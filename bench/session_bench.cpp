@@ -56,7 +56,7 @@ int screens(const fs::path& out) {
     std::cout << name << ".png" << std::endl;
   };
   sino::IniciandoApp* shell = sino::IniciandoApp::instance;
-  auto popup = [&](const char* name, sino::GameObject* p) {
+  auto popup = [&](const char* name, sino::SceneObject* p) {
     shell->PopupAbre(p);
     s.seconds(0.6);  // grown in
     shot(name);

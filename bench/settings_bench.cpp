@@ -1,5 +1,5 @@
-// What the settings store costs the game: one persisted change (SetInt,
-// SetString) and one read (GetInt, GetString), on a store holding about as
+// What the settings store costs the game: one persisted change (setInt,
+// setText) and one read (getInt, getText), on a store holding about as
 // many keys as the game keeps.
 //
 // Changes are timed one by one, so besides the mean the tail is reported:
@@ -42,11 +42,11 @@ std::unique_ptr<sino::SqliteSettings> openStore(const fs::path& folder) {
   for (const char* key :
        {"POLITICA", "VIDAS", "MONEDAS", "PremioCount", "MUSIC", "SOUND", "COMTIEMPO", "COMQUITAUNO", "COMVER",
         "LEVEL_TARLO", "keyEmpieza", "ManoPlay", "TimesLaunched", "YaValorado", "LEVEL"}) {
-    store->SetInt(key, 3);
+    store->setInt(key, 3);
   }
-  for (int level = 1; level <= 40; ++level) store->SetInt("LevelStars_" + std::to_string(level), 3);
-  store->SetString("IDIOMA", "Spanish");
-  store->SetString("preguntasLocales", std::string(600, '7'));
+  for (int level = 1; level <= 40; ++level) store->setInt("LevelStars_" + std::to_string(level), 3);
+  store->setText("IDIOMA", "Spanish");
+  store->setText("preguntasLocales", std::string(600, '7'));
   return store;
 }
 
@@ -89,13 +89,13 @@ void timeChanges(benchmark::State& state, const char* name, Change change) {
 // Each change stores a new value, so each one reaches the database.
 void BM_SetIntPersisted(benchmark::State& state) {
   timeChanges(state, "setint",
-              [](sino::SettingsStore& s, std::int32_t round) { s.SetInt("MONEDAS", round); });
+              [](sino::SettingsStore& s, std::int32_t round) { s.setInt("MONEDAS", round); });
 }
 BENCHMARK(BM_SetIntPersisted)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_SetStringPersisted(benchmark::State& state) {
   timeChanges(state, "setstring", [](sino::SettingsStore& s, std::int32_t round) {
-    s.SetString("IDIOMA", round % 2 ? "ChineseTraditional" : "Spanish");
+    s.setText("IDIOMA", round % 2 ? "ChineseTraditional" : "Spanish");
   });
 }
 BENCHMARK(BM_SetStringPersisted)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
@@ -106,7 +106,7 @@ void BM_GetInt(benchmark::State& state) {
   auto store = openStore(folder);
   const sino::SettingsStore& settings = *store;
   const std::string key = "MONEDAS";
-  for (auto _ : state) benchmark::DoNotOptimize(settings.GetInt(key));
+  for (auto _ : state) benchmark::DoNotOptimize(settings.getInt(key));
   store.reset();
   fs::remove_all(folder);
 }
@@ -117,7 +117,7 @@ void BM_GetString(benchmark::State& state) {
   auto store = openStore(folder);
   const sino::SettingsStore& settings = *store;
   const std::string key = "IDIOMA";
-  for (auto _ : state) benchmark::DoNotOptimize(settings.GetString(key));
+  for (auto _ : state) benchmark::DoNotOptimize(settings.getText(key));
   store.reset();
   fs::remove_all(folder);
 }

@@ -123,7 +123,7 @@ struct Driver::Impl {
     Component* inst = instanceOf(className);
     if (!inst) bad("no live instance of " + className);
     Resolved r;
-    r.view = {inst, info, "", inst->gameObject()};
+    r.view = {inst, info, "", inst->object()};
     std::string rest = fieldPath.substr(dot + 1);
     while (!rest.empty()) {
       std::size_t next = rest.find('.');
@@ -180,8 +180,8 @@ struct Driver::Impl {
     return r;
   }
 
-  GameObject* objectAt(const std::string& path) {
-    GameObject* o = rt.findByPath(path);
+  SceneObject* objectAt(const std::string& path) {
+    SceneObject* o = rt.findByPath(path);
     if (!o) bad("no object at " + path);
     return o;
   }
@@ -189,13 +189,13 @@ struct Driver::Impl {
   bool isPath(const std::string& s) const { return !s.empty() && (s[0] == '/' || s[0] == '#'); }
 
   // The object a PATH or CLASS.FIELD names (null for an empty field).
-  GameObject* target(const std::string& what) {
+  SceneObject* target(const std::string& what) {
     if (isPath(what)) return objectAt(what);
     Resolved r = resolve(what);
     return r.view.object;
   }
 
-  static std::string describe(GameObject* o) { return o ? o->path() : "nothing"; }
+  static std::string describe(SceneObject* o) { return o ? o->path() : "nothing"; }
 
   // ---- commands ----
 
@@ -206,13 +206,13 @@ struct Driver::Impl {
     }
   }
 
-  void press(GameObject* o, const std::string& what) {
+  void press(SceneObject* o, const std::string& what) {
     if (!o) return fail(what + " to be an active button", "an empty field");
-    Button* b = o->GetComponent<Button>();
-    if (!o->activeInHierarchy() || !b)
+    Button* b = o->get<Button>();
+    if (!o->shownInTree() || !b)
       return fail(what + " to be an active button", !b ? "an object without a button" : "a hidden object");
-    if (!b->interactable) return fail(what + " to be an interactable button", "a disabled button");
-    b->Press();
+    if (!b->usable) return fail(what + " to be an usable button", "a disabled button");
+    b->press();
   }
 
   Arg parseArg(ArgKind kind, const std::vector<std::string>& a, std::size_t at, const std::string& opName) {
@@ -234,7 +234,7 @@ struct Driver::Impl {
         if (auto v = parseWhole<float>(s)) return *v;
         bad(opName + " needs a number, got " + s);
       case ArgKind::Text: return s;
-      case ArgKind::Object: return Ref<GameObject>(objectAt(s));
+      case ArgKind::Object: return Ref<SceneObject>(objectAt(s));
       case ArgKind::None: break;
     }
     return {};
@@ -242,7 +242,7 @@ struct Driver::Impl {
 
   static bool argEquals(const Arg& bound, const Arg& given) {
     if (bound.index() != given.index()) return false;
-    if (auto* o = std::get_if<Ref<GameObject>>(&bound)) return o->get() == std::get<Ref<GameObject>>(given).get();
+    if (auto* o = std::get_if<Ref<SceneObject>>(&bound)) return o->get() == std::get<Ref<SceneObject>>(given).get();
     return bound == given;
   }
 
@@ -273,8 +273,8 @@ struct Driver::Impl {
     std::vector<Button*> found;
     for (Component* c : rt.liveComponents()) {
       auto* b = dynamic_cast<Button*>(c);
-      if (!b || !b->isActiveAndEnabled()) continue;
-      for (auto& call : b->onClick.calls)
+      if (!b || !b->runsEachFrame()) continue;
+      for (auto& call : b->onPress.calls)
         if (call.info == info && call.op == op && (!want || argEquals(call.arg, *want))) {
           found.push_back(b);
           break;
@@ -284,7 +284,7 @@ struct Driver::Impl {
       std::string got = std::to_string(found.size()) + " such buttons";
       for (auto* b : found) {
         got += ' ';
-        got += b->gameObject()->path();
+        got += b->object()->path();
       }
       std::string want = "one active button bound to " + a[1];
       if (a.size() == 3) {
@@ -293,7 +293,7 @@ struct Driver::Impl {
       }
       return fail(want, got);
     }
-    press(found[0]->gameObject(), found[0]->gameObject()->path());
+    press(found[0]->object(), found[0]->object()->path());
   }
 
   void call(const std::vector<std::string>& a) {
@@ -310,13 +310,13 @@ struct Driver::Impl {
     if (a[2] == "int") {
       auto v = parseInt32(a[3]);
       if (!v) bad("set-store int needs an int32, got " + a[3]);
-      settings().SetInt(a[1], *v);
+      settings().setInt(a[1], *v);
     } else {
-      settings().SetString(a[1], a[3]);
+      settings().setText(a[1], a[3]);
     }
   }
 
-  Text* textOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
+  Text* textOf(SceneObject* o) { return o ? o->get<Text>() : nullptr; }
 
   // Offers the line to the commands of other parts of the game; false when
   // none knows it.
@@ -345,16 +345,16 @@ struct Driver::Impl {
         fail("screen " + a[2] + " (" + describe(want.view.object) + ")", describe(shown.view.object));
     } else if (kind == "shown" || kind == "hidden") {
       need(3);
-      GameObject* o = target(a[2]);
-      bool shown = o && o->activeInHierarchy();
+      SceneObject* o = target(a[2]);
+      bool shown = o && o->shownInTree();
       if (shown != (kind == "shown")) fail(a[2] + " " + kind, shown ? "shown" : "hidden");
     } else if (kind == "store") {
       need(4);
       SettingsStore& s = settings();
       if (a[3] == "absent") {
-        if (s.HasKey(a[2])) fail("store " + a[2] + " absent", s.textOf(a[2]));
-      } else if (!s.HasKey(a[2]) || s.textOf(a[2]) != a[3]) {
-        fail("store " + a[2] + " " + a[3], s.HasKey(a[2]) ? s.textOf(a[2]) : "absent");
+        if (s.has(a[2])) fail("store " + a[2] + " absent", s.textOf(a[2]));
+      } else if (!s.has(a[2]) || s.textOf(a[2]) != a[3]) {
+        fail("store " + a[2] + " " + a[3], s.has(a[2]) ? s.textOf(a[2]) : "absent");
       }
     } else if (kind == "field") {
       need(4);
@@ -369,7 +369,7 @@ struct Driver::Impl {
       if (std::to_string(n) != a[3]) fail("count " + a[2] + " " + a[3], std::to_string(n));
     } else if (kind == "text") {
       need(4);
-      GameObject* o = target(a[2]);
+      SceneObject* o = target(a[2]);
       Text* t = textOf(o);
       if (!t) return fail("a text label on " + a[2], o ? "an object without one" : "nothing");
       if (t->text != a[3]) fail("text " + a[3], t->text.empty() ? "\"\"" : t->text);
@@ -384,10 +384,10 @@ struct Driver::Impl {
     }
   }
 
-  void printTree(GameObject& o, int depth) {
+  void printTree(SceneObject& o, int depth) {
     for (auto& c : o.children()) {
       if (c->destroyed()) continue;
-      out << std::string(depth * 2, ' ') << c->name() << (c->activeSelf() ? "" : " (hidden)");
+      out << std::string(depth * 2, ' ') << c->name() << (c->shown() ? "" : " (hidden)");
       for (auto& comp : c->components()) out << " [" << comp->className() << (comp->enabled() ? "" : " off") << "]";
       out << '\n';
       printTree(*c, depth + 1);
@@ -401,7 +401,7 @@ struct Driver::Impl {
       Resolved shown = resolve("IniciandoApp.pantallaActivada");
       out << describe(shown.view.object) << std::endl;
     } else if (what == "store" && a.size() == 3) {
-      out << (settings().HasKey(a[2]) ? settings().textOf(a[2]) : "absent") << std::endl;
+      out << (settings().has(a[2]) ? settings().textOf(a[2]) : "absent") << std::endl;
     } else if (what == "field" && a.size() == 3) {
       Resolved r = resolve(a[2]);
       out << (r.isList ? std::to_string(r.field->count(r.owner)) + " elements" : r.view.text) << std::endl;

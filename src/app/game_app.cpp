@@ -77,7 +77,6 @@ std::optional<std::string> GameApp::start() {
   describeAllClasses(registry());
   if (auto error = i18n_.load((fs::path(assets_) / "i18n").string())) return "language files: " + *error;
 
-  runtime_.makeCurrent();
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { ads_->update(); });
   loader_ = std::make_unique<LayoutLoader>(runtime_, registry(), (fs::path(assets_) / "layout").string(), &i18n_);
@@ -90,7 +89,7 @@ std::optional<std::string> GameApp::start() {
       [this](const std::string& name) {
         auto error = loader_->loadScene(name);
         if (error) {
-          LogError(error->text());
+          logError(error->text());
           return false;
         }
         runtime_.setSceneName(name);

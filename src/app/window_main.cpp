@@ -133,11 +133,11 @@ int runWindow(GameApp& app) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w.renderer, &info);
   bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  Log(std::string("window renderer: ") + (info.name ? info.name : "?") + (vsync ? ", vsync" : ""));
+  log(std::string("window renderer: ") + (info.name ? info.name : "?") + (vsync ? ", vsync" : ""));
 
   Runtime& runtime = app.runtime();
   SdlRenderer drawer(w.renderer);
-  if (!drawer.fontError().empty()) LogError(drawer.fontError());
+  if (!drawer.fontError().empty()) logError(drawer.fontError());
   SdlMixer mixer;
   UiInput ui(runtime);
   const Options& options = app.options();
@@ -218,9 +218,9 @@ int runWindow(GameApp& app) {
     }
     SDL_RenderPresent(w.renderer);
     if (!presented) {
-      // Start-up cost as the player sees it, for the start-up benchmark.
+      // Startup cost as the player sees it, for the start-up benchmark.
       presented = true;
-      Log("first frame presented after " + std::to_string(millisecondsSinceProcessStart()) + " ms");
+      log("first frame presented after " + std::to_string(millisecondsSinceProcessStart()) + " ms");
     }
     runtime.endFrame();
     if (app.quitRequested()) running = false;

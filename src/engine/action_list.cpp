@@ -4,6 +4,7 @@
 // when the operation takes one, and must be of its kind.
 #include <cmath>
 
+#include "engine/renamed_names.h"
 #include "platform/registry.h"
 
 namespace sino {
@@ -36,11 +37,11 @@ void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
       return;
     case ArgKind::Object:
       if (r.isNull()) {
-        call.arg = Ref<GameObject>();
+        call.arg = Ref<SceneObject>();
         return;
       }
       if (!r.isText()) return r.fail("an object path \"arg\" for " + op.name);
-      r.resolveObject([&call](GameObject* o) { call.arg = Ref<GameObject>(o); });
+      r.resolveObject([&call](SceneObject* o) { call.arg = Ref<SceneObject>(o); });
       return;
   }
 }
@@ -58,10 +59,11 @@ void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
         return e->member(k)->fail("one of target, class, op, arg");
     auto cls = e->member("class");
     const ClassInfo* info = cls->isText() ? registry().find(cls->asText()) : nullptr;
-    if (!info || (info->isRecord && info->name != "GameObject")) return cls->fail("a registered class");
+    if (!info || (info->isRecord && info->name != "SceneObject"))
+      return cls->fail("a registered class" + (cls->isText() ? renamedHint(cls->asText()) : ""));
     auto opName = e->member("op");
     const OpInfo* op = opName->isText() ? info->op(opName->asText()) : nullptr;
-    if (!op) return opName->fail("an operation of " + info->name);
+    if (!op) return opName->fail("an operation of " + info->name + (opName->isText() ? renamedHint(opName->asText()) : ""));
     BoundCall& call = v.calls[i];
     call.info = info;
     call.op = op;
@@ -71,8 +73,8 @@ void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
     auto target = e->member("target");
     if (!target->isNull() && !target->isText()) return target->fail("an object path");
     std::string path = target->isText() ? target->asText() : ".";
-    std::string className = info->name == "GameObject" ? "" : info->name;
-    target->resolvePath(path, className, [&call](GameObject* o, Component* c) {
+    std::string className = info->name == "SceneObject" ? "" : info->name;
+    target->resolvePath(path, className, [&call](SceneObject* o, Component* c) {
       call.target = o;
       call.component = c;
     });
@@ -83,10 +85,10 @@ void FieldTraits<ActionList>::remap(ActionList& v, const RemapObject& m) {
   for (auto& call : v.calls) {
     // The argument follows the copy whatever the target is: a call on an
     // outside object may name an object inside the copy.
-    if (auto* obj = std::get_if<Ref<GameObject>>(&call.arg); obj && obj->get()) *obj = m(obj->get());
-    GameObject* from = call.target.get();
+    if (auto* obj = std::get_if<Ref<SceneObject>>(&call.arg); obj && obj->get()) *obj = m(obj->get());
+    SceneObject* from = call.target.get();
     if (!from) continue;
-    GameObject* to = m(from);
+    SceneObject* to = m(from);
     if (to == from) continue;
     if (call.component) {
       auto& comps = from->components();

@@ -23,18 +23,18 @@ void record(PlayRecord r) {
   h.push_back(std::move(r));
 }
 
-void closeOpenRecord(const std::string& channel, bool oneShot, const std::string& clip) {
+void closeOpenRecord(double now, const std::string& channel, bool oneShot, const std::string& clip) {
   auto& h = playHistory();
   for (auto it = h.rbegin(); it != h.rend(); ++it)
     if (it->channel == channel && it->oneShot == oneShot && it->stoppedAt < 0 && (clip.empty() || it->clip == clip)) {
-      it->stoppedAt = timeNow();
+      it->stoppedAt = now;
       return;
     }
 }
 }  // namespace
 
-void AudioSource::Play() {
-  if (playing_) closeOpenRecord(gameObject()->name(), false, "");
+void AudioChannel::play() {
+  if (playing_) closeOpenRecord(scene().time(), object()->name(), false, "");
   if (!clip) {
     playing_ = false;
     return;
@@ -42,59 +42,59 @@ void AudioSource::Play() {
   playing_ = true;
   position_ = 0;
   ++playSerial_;
-  record({gameObject()->name(), clip.name, false, timeNow(), -1, volume});
+  record({object()->name(), clip.name, false, scene().time(), -1, volume});
 }
 
-void AudioSource::Stop() {
-  if (playing_) closeOpenRecord(gameObject()->name(), false, "");
+void AudioChannel::stop() {
+  if (playing_) closeOpenRecord(scene().time(), object()->name(), false, "");
   playing_ = false;
   position_ = 0;
 }
 
-void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
+void AudioChannel::playOnce(const SoundClip& shot, float volumeScale) {
   if (!shot) return;
-  oneShots_.push_back({shot, volumeScale, timeNow(), 0});
-  record({gameObject()->name(), shot.name, true, timeNow(), -1, volume * volumeScale});
+  onceSounds_.push_back({shot, volumeScale, scene().time(), 0});
+  record({object()->name(), shot.name, true, scene().time(), -1, volume * volumeScale});
 }
 
-void AudioSource::PlayClip(std::string path) {
-  AudioClip c = resources().clip(path);
-  if (!c) return reportFault("PlayClip: no sound clip \"" + path + "\"");
-  PlayOneShot(c);
+void AudioChannel::playClip(std::string path) {
+  SoundClip c = resources().clip(path);
+  if (!c) return reportFault("playClip: no sound clip \"" + path + "\"");
+  playOnce(c);
 }
 
-void AudioSource::advance(float dt) {
+void AudioChannel::advance(float dt) {
   if (playing_) {
     position_ += dt * std::max(0.0f, pitch);
     if (clip.length > 0 && position_ >= clip.length) {
       if (loop) {
         while (position_ >= clip.length) position_ -= clip.length;
       } else {
-        closeOpenRecord(gameObject()->name(), false, "");
+        closeOpenRecord(scene().time(), object()->name(), false, "");
         playing_ = false;
         position_ = 0;
       }
     } else if (clip.length <= 0 && !loop) {
       // A clip of unknown length is heard for one frame.
-      closeOpenRecord(gameObject()->name(), false, "");
+      closeOpenRecord(scene().time(), object()->name(), false, "");
       playing_ = false;
     }
   }
-  for (auto& s : oneShots_) s.elapsed += dt * std::max(0.0f, pitch);
-  std::erase_if(oneShots_, [&](const OneShot& s) {
+  for (auto& s : onceSounds_) s.elapsed += dt * std::max(0.0f, pitch);
+  std::erase_if(onceSounds_, [&](const OnceSound& s) {
     bool over = s.elapsed >= s.clip.length;
-    if (over) closeOpenRecord(gameObject()->name(), true, s.clip.name);
+    if (over) closeOpenRecord(scene().time(), object()->name(), true, s.clip.name);
     return over;
   });
 }
 
-void AudioSource::Awake() {
-  if (playOnAwake) Play();
+void AudioChannel::onCreated() {
+  if (playWhenCreated) play();
 }
 
-void AudioSource::OnDisable() {
-  Stop();
-  oneShots_.clear();
+void AudioChannel::onDisabled() {
+  stop();
+  onceSounds_.clear();
 }
 
 }  // namespace sino

@@ -10,11 +10,11 @@ namespace sino {
 
 void describeEngineClasses(Registry& reg) {
   // The pseudo-class of every object's own operations.
-  reg.record<GameObject>("GameObject").op<&GameObject::SetActive>("SetActive");
-  reg.enumeration<TextAnchor>({{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
-                               {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
-                               {"LowerRight", 8}});
-  reg.enumeration<FillMethod>({{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
+  reg.record<SceneObject>("SceneObject").op<&SceneObject::setShown>("setShown");
+  reg.enumeration<Align>({{"TopLeft", 0}, {"TopCenter", 1}, {"TopRight", 2}, {"CenterLeft", 3},
+                               {"Center", 4}, {"CenterRight", 5}, {"BottomLeft", 6}, {"BottomCenter", 7},
+                               {"BottomRight", 8}});
+  reg.enumeration<FillDirection>({{"Horizontal", 0}, {"Vertical", 1}, {"Round", 2}});
   reg.enumeration<AnimatedProperty>({{"Scale", 0}, {"Position", 1}, {"Color", 2}, {"Alpha", 3}});
 
   reg.component<Text>("Text")
@@ -24,31 +24,31 @@ void describeEngineClasses(Registry& reg) {
       .field<&Text::alignment>("alignment")
       .field<&Text::wrap>("wrap")
       .field<&Text::bold>("bold")
-      .field<&Text::bestFit>("bestFit");
+      .field<&Text::shrinkToFit>("shrinkToFit");
   reg.component<Image>("Image")
-      .field<&Image::sprite>("sprite")
+      .field<&Image::picture>("picture")
       .field<&Image::color>("color")
-      .field<&Image::fillAmount>("fillAmount")
-      .field<&Image::fillMethod>("fillMethod")
+      .field<&Image::fill>("fill")
+      .field<&Image::fillDirection>("fillDirection")
       .field<&Image::filled>("filled")
       .field<&Image::cornerRadius>("cornerRadius")
       .field<&Image::outlineWidth>("outlineWidth")
       .field<&Image::outlineColor>("outlineColor")
-      .field<&Image::preserveAspect>("preserveAspect")
-      .field<&Image::raycastTarget>("raycastTarget");
-  reg.component<RawImage>("RawImage").field<&RawImage::texture>("texture").field<&RawImage::color>("color");
+      .field<&Image::keepAspect>("keepAspect")
+      .field<&Image::catchesPointer>("catchesPointer");
+  reg.component<RawPicture>("RawPicture").field<&RawPicture::picture>("picture").field<&RawPicture::color>("color");
   reg.component<Button>("Button")
-      .field<&Button::interactable>("interactable")
-      .field<&Button::onClick>("onClick")
+      .field<&Button::usable>("usable")
+      .field<&Button::onPress>("onPress")
       .field<&Button::onPointerEnter>("onPointerEnter")
       .field<&Button::onPointerExit>("onPointerExit")
       .field<&Button::hoverTint>("hoverTint")
       .field<&Button::pressedScale>("pressedScale")
-      .op<&Button::Press>("Press");
+      .op<&Button::press>("press");
   reg.component<Slider>("Slider")
       .field<&Slider::value>("value")
-      .field<&Slider::interactable>("interactable")
-      .field<&Slider::onValueChanged>("onValueChanged")
+      .field<&Slider::usable>("usable")
+      .field<&Slider::onChange>("onChange")
       .field<&Slider::fillColor>("fillColor")
       .field<&Slider::backColor>("backColor")
       .field<&Slider::handle>("handle");
@@ -57,22 +57,22 @@ void describeEngineClasses(Registry& reg) {
       .field<&Scrollbar::size>("size")
       .field<&Scrollbar::vertical>("vertical");
   reg.component<Toggle>("Toggle")
-      .field<&Toggle::isOn>("isOn")
-      .field<&Toggle::interactable>("interactable")
-      .field<&Toggle::onValueChanged>("onValueChanged")
-      .field<&Toggle::graphic>("graphic")
-      .op<&Toggle::Flip>("Flip");
-  reg.component<GridLayoutGroup>("GridLayoutGroup")
-      .field<&GridLayoutGroup::cellSize>("cellSize")
-      .field<&GridLayoutGroup::spacing>("spacing")
-      .field<&GridLayoutGroup::columns>("columns")
-      .field<&GridLayoutGroup::padding>("padding");
-  reg.component<ScrollRect>("ScrollRect")
-      .field<&ScrollRect::content>("content")
-      .field<&ScrollRect::vertical>("vertical")
-      .field<&ScrollRect::horizontal>("horizontal")
-      .field<&ScrollRect::verticalScrollbar>("verticalScrollbar")
-      .field<&ScrollRect::verticalNormalizedPosition>("verticalNormalizedPosition");
+      .field<&Toggle::on>("on")
+      .field<&Toggle::usable>("usable")
+      .field<&Toggle::onChange>("onChange")
+      .field<&Toggle::onMark>("onMark")
+      .op<&Toggle::flip>("flip");
+  reg.component<Grid>("Grid")
+      .field<&Grid::cellSize>("cellSize")
+      .field<&Grid::spacing>("spacing")
+      .field<&Grid::columns>("columns")
+      .field<&Grid::padding>("padding");
+  reg.component<ScrollView>("ScrollView")
+      .field<&ScrollView::content>("content")
+      .field<&ScrollView::vertical>("vertical")
+      .field<&ScrollView::horizontal>("horizontal")
+      .field<&ScrollView::verticalScrollbar>("verticalScrollbar")
+      .field<&ScrollView::scrollFraction>("scrollFraction");
   reg.record<AnimationKey>("AnimationKey")
       .field<&AnimationKey::time>("time")
       .field<&AnimationKey::value>("value")
@@ -80,32 +80,31 @@ void describeEngineClasses(Registry& reg) {
   reg.record<AnimationTrack>("AnimationTrack")
       .field<&AnimationTrack::property>("property")
       .field<&AnimationTrack::keys>("keys");
-  reg.record<AnimationClip>("AnimationClip")
-      .field<&AnimationClip::name>("name")
-      .field<&AnimationClip::loop>("loop")
-      .field<&AnimationClip::tracks>("tracks");
+  reg.record<NamedAnimation>("NamedAnimation")
+      .field<&NamedAnimation::name>("name")
+      .field<&NamedAnimation::loop>("loop")
+      .field<&NamedAnimation::tracks>("tracks");
   reg.component<Animation>("Animation")
       .field<&Animation::clips>("clips")
-      .field<&Animation::playAutomatically>("playAutomatically")
-      .op<&Animation::Play>("Play")
-      .op<&Animation::Stop>("Stop");
-  reg.component<AudioSource>("AudioSource")
-      .field<&AudioSource::clip>("clip")
-      .field<&AudioSource::loop>("loop")
-      .field<&AudioSource::volume>("volume")
-      .field<&AudioSource::pitch>("pitch")
-      .field<&AudioSource::playOnAwake>("playOnAwake")
-      .op<&AudioSource::Play>("Play")
-      .op<&AudioSource::Stop>("Stop")
-      .op<&AudioSource::PlayClip>("PlayClip");
-  reg.component<BoxCollider2D>("BoxCollider2D")
-      .field<&BoxCollider2D::offset>("offset")
-      .field<&BoxCollider2D::size>("size")
-      .field<&BoxCollider2D::isTrigger>("isTrigger");
-  reg.component<RenderTexture>("RenderTexture")
-      .field<&RenderTexture::source>("source")
-      .field<&RenderTexture::width>("width")
-      .field<&RenderTexture::height>("height");
+      .field<&Animation::playWhenShown>("playWhenShown")
+      .op<&Animation::play>("play")
+      .op<&Animation::stop>("stop");
+  reg.component<AudioChannel>("AudioChannel")
+      .field<&AudioChannel::clip>("clip")
+      .field<&AudioChannel::loop>("loop")
+      .field<&AudioChannel::volume>("volume")
+      .field<&AudioChannel::pitch>("pitch")
+      .field<&AudioChannel::playWhenCreated>("playWhenCreated")
+      .op<&AudioChannel::play>("play")
+      .op<&AudioChannel::stop>("stop")
+      .op<&AudioChannel::playClip>("playClip");
+  reg.component<ContactBox>("ContactBox")
+      .field<&ContactBox::offset>("offset")
+      .field<&ContactBox::size>("size");
+  reg.component<RenderTarget>("RenderTarget")
+      .field<&RenderTarget::source>("source")
+      .field<&RenderTarget::width>("width")
+      .field<&RenderTarget::height>("height");
 }
 
 }  // namespace sino

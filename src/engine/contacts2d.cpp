@@ -1,6 +1,6 @@
 // 2D trigger contacts: each frame, every pair of active box colliders whose
 // boxes overlap and did not overlap on the frame before is a new contact;
-// the behaviours on both objects hear OnTriggerEnter2D with the other.
+// the behaviours on both objects hear onContact with the other.
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -17,8 +17,8 @@ namespace {
 // The box on the canvas where the object is drawn (the same placement
 // rules as drawing and pointer input), then the collider's own offset and
 // size in the object's units.
-Rect boxOf(const BoxCollider2D& c) {
-  const GameObject* o = c.gameObject();
+Rect boxOf(const ContactBox& c) {
+  const SceneObject* o = c.object();
   UiFrame f = frameOf(*o);
   float w = c.size.x > 0 ? c.size.x : f.w;
   float h = c.size.y > 0 ? c.size.y : f.h;
@@ -29,37 +29,37 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-void tell(GameObject* target, GameObject* other) {
+void tell(SceneObject* target, SceneObject* other) {
   std::vector<Component*> listeners;
   for (auto& c : target->components())
     if (!c->destroyed()) listeners.push_back(c.get());
   for (Component* c : listeners)
-    if (c->isActiveAndEnabled()) c->OnTriggerEnter2D(*other);
+    if (c->runsEachFrame()) c->onContact(*other);
 }
 
 }  // namespace
 
 void addContactSystem(Runtime& runtime) {
   auto touching = std::make_shared<std::set<std::pair<const void*, const void*>>>();
-  runtime.addFrameSystem([&runtime, touching, colliders = ComponentsOf<BoxCollider2D>()](double) mutable {
-    std::vector<BoxCollider2D*> boxes;
+  runtime.addFrameSystem([&runtime, touching, colliders = ComponentsOf<ContactBox>()](double) mutable {
+    std::vector<ContactBox*> boxes;
     std::vector<Rect> placed;  // each box placed once per frame
-    for (BoxCollider2D* b : colliders.in(runtime))
-      if (!b->destroyed() && b->isActiveAndEnabled()) {
+    for (ContactBox* b : colliders.in(runtime))
+      if (!b->destroyed() && b->runsEachFrame()) {
         boxes.push_back(b);
         placed.push_back(boxOf(*b));
       }
     std::set<std::pair<const void*, const void*>> now;
-    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> began;
+    std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> began;
     for (std::size_t i = 0; i < boxes.size(); ++i)
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        if (boxes[i]->gameObject() == boxes[j]->gameObject()) continue;
+        if (boxes[i]->object() == boxes[j]->object()) continue;
         if (!overlap(placed[i], placed[j])) continue;
         const void* a = boxes[i];
         const void* b = boxes[j];
         std::pair<const void*, const void*> key = a < b ? std::pair{a, b} : std::pair{b, a};
         now.insert(key);
-        if (!touching->count(key)) began.emplace_back(boxes[i]->gameObject(), boxes[j]->gameObject());
+        if (!touching->count(key)) began.emplace_back(boxes[i]->object(), boxes[j]->object());
       }
     *touching = std::move(now);
     for (auto& [a, b] : began) {

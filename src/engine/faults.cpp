@@ -11,7 +11,7 @@ FaultHandler g_handler;
 void setFaultHandler(FaultHandler handler) { g_handler = std::move(handler); }
 
 void reportFault(std::string_view message) {
-  LogError(std::string("FAULT: ") + std::string(message));
+  logError(std::string("FAULT: ") + std::string(message));
   if (g_handler) g_handler(message);
 }
 

@@ -54,11 +54,11 @@ Picture FileResources::picture(const std::string& path) {
   return Picture(path, file);
 }
 
-AudioClip FileResources::clip(const std::string& path) {
+SoundClip FileResources::clip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   std::string file = find(path, {".wav", ".ogg"});
   if (file.empty()) return {};
-  AudioClip c;
+  SoundClip c;
   c.path = path;
   auto slash = path.rfind('/');
   c.name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -17,7 +17,7 @@ class FileResources : public Resources {
   explicit FileResources(std::string root);
   std::optional<std::string> loadText(const std::string& path) override;
   Picture picture(const std::string& path) override;
-  AudioClip clip(const std::string& path) override;
+  SoundClip clip(const std::string& path) override;
   std::string root() const override { return root_; }
 
   // The file for `path` with one of `extensions`, or "" when there is none.
@@ -31,7 +31,7 @@ class FileResources : public Resources {
   const FolderIndex& folder(std::string_view relativeFolder) const;
 
   std::string root_;
-  std::map<std::string, AudioClip> clips_;
+  std::map<std::string, SoundClip> clips_;
   mutable std::map<std::string, FolderIndex, std::less<>> folders_;
   mutable std::string stem_;
 };

@@ -6,8 +6,8 @@
 namespace sino {
 
 void addStandardSystems(Runtime& runtime) {
-  runtime.addFrameSystem([&runtime, sources = ComponentsOf<AudioSource>()](double dt) mutable {
-    for (AudioSource* a : sources.in(runtime))
+  runtime.addFrameSystem([&runtime, sources = ComponentsOf<AudioChannel>()](double dt) mutable {
+    for (AudioChannel* a : sources.in(runtime))
       if (!a->destroyed()) a->advance(static_cast<float>(dt));
   });
   addContactSystem(runtime);

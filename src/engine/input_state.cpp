@@ -11,7 +11,7 @@ bool g_backThisFrame = false;
 
 Vec2 pointerPosition() { return g_pointer; }
 bool pointerDown() { return g_down; }
-bool GetKeyDown(Key key) { return key == Key::Back && g_backThisFrame; }
+bool keyWentDown(Key key) { return key == Key::Back && g_backThisFrame; }
 
 void setPointer(Vec2 position, bool down) {
   g_pointer = position;

@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "engine/read_file.h"
+#include "engine/renamed_names.h"
 
 namespace sino {
 
@@ -39,8 +40,8 @@ std::string escapePointer(std::string_view key) {
 struct Deferred {
   std::string path;
   std::string className;
-  GameObject* base;
-  std::function<void(GameObject*, Component*)> assign;
+  SceneObject* base;
+  std::function<void(SceneObject*, Component*)> assign;
   std::string file;
   std::string pointer;
 };
@@ -54,7 +55,7 @@ struct LoadContext {
   const I18nTable* i18n;
   std::optional<LayoutError> error;
   std::vector<Deferred> deferred;
-  GameObject* current = nullptr;
+  SceneObject* current = nullptr;
   std::vector<std::string> includeStack;
   // Included documents live until the load ends; a deque, because a nested
   // include adds one while an outer one is still being read.
@@ -99,7 +100,7 @@ class JsonReader : public ValueReader {
     return out;
   }
   void resolvePath(std::string path, std::string className,
-                   std::function<void(GameObject*, Component*)> assign) override {
+                   std::function<void(SceneObject*, Component*)> assign) override {
     ctx_.deferred.push_back({std::move(path), std::move(className), ctx_.current, std::move(assign), file_, pointer_});
   }
   Picture picture() override {
@@ -108,9 +109,9 @@ class JsonReader : public ValueReader {
     if (!pic) fail("a picture that exists under the assets folder");
     return pic;
   }
-  AudioClip clip() override {
+  SoundClip clip() override {
     std::string p = asText();
-    AudioClip c = resources().clip(p);
+    SoundClip c = resources().clip(p);
     if (!c) fail("a sound clip that exists under the assets folder");
     return c;
   }
@@ -166,23 +167,23 @@ struct PendingComponent {
   const json* j;
   std::string file;
   std::string pointer;
-  GameObject* object;
+  SceneObject* object;
 };
 
 class Builder {
  public:
   explicit Builder(LoadContext& ctx) : ctx_(ctx) {}
   std::vector<PendingComponent> pending;
-  std::vector<GameObject*> created;  // top-level objects created, for undo
+  std::vector<SceneObject*> created;  // top-level objects created, for undo
 
-  void objectList(const json& list, const std::string& file, const std::string& pointer, GameObject* parent,
+  void objectList(const json& list, const std::string& file, const std::string& pointer, SceneObject* parent,
                   bool topLevel) {
     if (!list.is_array()) return ctx_.fail(file, pointer, "expected a list of objects, got " + shortDump(list));
     for (std::size_t i = 0; i < list.size() && !ctx_.error; ++i)
       objectOrInclude(list[i], file, pointer + "/" + std::to_string(i), parent, topLevel);
   }
 
-  void objectOrInclude(const json& j, const std::string& file, const std::string& pointer, GameObject* parent,
+  void objectOrInclude(const json& j, const std::string& file, const std::string& pointer, SceneObject* parent,
                        bool topLevel) {
     if (j.is_object() && j.contains("include")) {
       if (j.size() != 1 || !j["include"].is_string())
@@ -206,14 +207,15 @@ class Builder {
     object(j, file, pointer, parent, topLevel);
   }
 
-  void object(const json& j, const std::string& file, const std::string& pointer, GameObject* parent, bool topLevel) {
+  void object(const json& j, const std::string& file, const std::string& pointer, SceneObject* parent, bool topLevel) {
     if (!j.is_object()) return ctx_.fail(file, pointer, "expected an object {\"name\": ...}, got " + shortDump(j));
-    static const std::set<std::string> known{"name", "tag", "active", "rect", "position", "rotation", "scale",
+    static const std::set<std::string> known{"name", "tag", "shown", "rect", "position", "rotation", "scale",
                                              "components", "children"};
     for (auto& [k, v] : j.items())
       if (!known.count(k))
         return ctx_.fail(file, pointer + "/" + escapePointer(k),
-                         "expected one of name, tag, active, rect, position, rotation, scale, components, children");
+                         "expected one of name, tag, shown, rect, position, rotation, scale, components, children, got \"" +
+                             k + "\"" + renamedHint(k));
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty() ||
         j["name"].get<std::string>().find('/') != std::string::npos)
       return ctx_.fail(file, pointer + "/name", "expected a name without \"/\", got " + shortDump(j.value("name", json())));
@@ -221,15 +223,15 @@ class Builder {
     // A template loaded by an earlier load of a scene stays the one: objects
     // that outlive scene loads may point at it, and a reload must not pile
     // up copies.
-    if (topLevel && parent == &ctx_.runtime.templates() && parent->FindChild(name)) return;
-    GameObject* o = ctx_.runtime.createObject(name, parent);
+    if (topLevel && parent == &ctx_.runtime.templates() && parent->child(name)) return;
+    SceneObject* o = ctx_.runtime.createObject(name, parent);
     if (topLevel) created.push_back(o);
     JsonReader self(ctx_, &j, file, pointer);
     if (j.contains("tag")) FieldTraits<std::string>::read(*self.member("tag"), o->tag);
-    if (j.contains("active")) {
+    if (j.contains("shown")) {
       bool on = true;
-      FieldTraits<bool>::read(*self.member("active"), on);
-      o->SetActive(on);
+      FieldTraits<bool>::read(*self.member("shown"), on);
+      o->setShown(on);
     }
     if (j.contains("rect")) {
       auto r = self.member("rect");
@@ -253,13 +255,14 @@ class Builder {
     if (j.contains("children")) objectList(j["children"], file, pointer + "/children", o, false);
   }
 
-  void component(const json& j, const std::string& file, const std::string& pointer, GameObject* o) {
+  void component(const json& j, const std::string& file, const std::string& pointer, SceneObject* o) {
     if (!j.is_object() || !j.contains("class") || !j["class"].is_string())
       return ctx_.fail(file, pointer, "expected a component {\"class\": ...}, got " + shortDump(j));
     std::string name = j["class"].get<std::string>();
     const ClassInfo* info = ctx_.registry.find(name);
     if (!info || !info->create)
-      return ctx_.fail(file, pointer + "/class", "expected a registered component class, got \"" + name + "\"");
+      return ctx_.fail(file, pointer + "/class",
+                       "expected a registered component class, got \"" + name + "\"" + renamedHint(name));
     auto c = info->create();
     Component* raw = o->attach(c);
     if (j.contains("enabled")) {
@@ -280,7 +283,8 @@ class Builder {
         continue;
       }
       const FieldInfo* f = p.info->field(key);
-      if (!f) return ctx_.fail(p.file, at, "expected a field of " + p.info->name + ", got \"" + key + "\"");
+      if (!f)
+        return ctx_.fail(p.file, at, "expected a field of " + p.info->name + ", got \"" + key + "\"" + renamedHint(key));
       JsonReader r(ctx_, &value, p.file, at);
       f->read(p.component, r);
     }
@@ -303,7 +307,7 @@ class Builder {
   void resolve() {
     for (auto& d : ctx_.deferred) {
       if (ctx_.error) return;
-      GameObject* target = nullptr;
+      SceneObject* target = nullptr;
       const std::string& path = d.path;
       if (path == ".") {
         target = d.base;
@@ -314,7 +318,7 @@ class Builder {
           auto slash = rest.find('/');
           std::string_view part = rest.substr(0, slash);
           if (part == "..") target = target->parent();
-          else if (part != "." && !part.empty()) target = target->FindChild(part);
+          else if (part != "." && !part.empty()) target = target->child(part);
           if (slash == std::string_view::npos) break;
           rest.remove_prefix(slash + 1);
         }
@@ -327,7 +331,7 @@ class Builder {
       }
       Component* c = nullptr;
       if (!d.className.empty()) {
-        c = target->GetComponentByClass(d.className);
+        c = target->componentNamed(d.className);
         if (!c) {
           ctx_.fail(d.file, d.pointer, "expected an object carrying " + d.className + ", got \"" + path + "\" without it");
           return;
@@ -386,7 +390,7 @@ std::optional<LayoutError> LayoutLoader::loadFile(const std::string& file) {
   }
   if (!ctx.error) b.resolve();
   if (ctx.error) {
-    for (GameObject* o : b.created) runtime_.destroyNow(o);
+    for (SceneObject* o : b.created) runtime_.destroyNow(o);
     if (!wasLoading) runtime_.finishLoading();
     return ctx.error;
   }

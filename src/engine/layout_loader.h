@@ -4,7 +4,7 @@
 //   { "objects":   [ OBJECT, ... ],      // the scene's root objects
 //     "templates": [ OBJECT, ... ] }     // objects copied at run time ("#name")
 //
-//   OBJECT = { "name": "Menu", "tag": "", "active": true,
+//   OBJECT = { "name": "Menu", "tag": "", "shown": true,
 //              "rect": [x, y, w, h], "position": [x, y, z], "rotation": 0, "scale": [x, y, z],
 //              "components": [ { "class": "Image", "color": "#14213D" }, ... ],
 //              "children": [ OBJECT | { "include": "screens/menu.json" }, ... ] }

@@ -11,23 +11,23 @@ namespace sino {
 
 class MemorySettings : public SettingsStore {
  public:
-  bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
-  std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const override {
+  bool has(const std::string& key) const override { return values_.count(key) > 0; }
+  std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const override {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
     return 0;
   }
-  std::string GetString(const std::string& key, const std::string& fallback = "") const override {
+  std::string getText(const std::string& key, const std::string& fallback = "") const override {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
     return "";
   }
-  void SetInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
-  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
-  void DeleteKey(const std::string& key) override { values_.erase(key); }
-  void DeleteAll() override { values_.clear(); }
+  void setInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
+  void setText(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void remove(const std::string& key) override { values_.erase(key); }
+  void clear() override { values_.clear(); }
   std::string textOf(const std::string& key) const override {
     auto it = values_.find(key);
     if (it == values_.end()) return "";

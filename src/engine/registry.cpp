@@ -69,7 +69,7 @@ void Registry::clear() { classes_.clear(); }
 
 void Registry::addGenericOps(ClassInfo& info) {
   OpInfo enable;
-  enable.name = "SetEnabled";
+  enable.name = "setEnabled";
   enable.arg = ArgKind::Bool;
   enable.call = [](void* self, const Arg& a) { static_cast<Component*>(self)->setEnabled(std::get<bool>(a)); };
   info.ops.push_back(std::move(enable));
@@ -77,8 +77,8 @@ void Registry::addGenericOps(ClassInfo& info) {
 
 void BoundCall::invoke() const {
   if (!op) return;
-  if (info && info->name == "GameObject") {
-    if (GameObject* t = target.get()) op->call(t, arg);
+  if (info && info->name == "SceneObject") {
+    if (SceneObject* t = target.get()) op->call(t, arg);
     return;
   }
   Component* c = component.get();
@@ -86,7 +86,7 @@ void BoundCall::invoke() const {
   op->call(c, arg);
 }
 
-void ActionList::Invoke() const {
+void ActionList::run() const {
   // Copies, so that a call that changes this list does not disturb the loop.
   auto callsCopy = calls;
   auto listenersCopy = listeners_;

@@ -1,12 +1,13 @@
 // The scene runtime: owns the object tree, runs the behaviour hooks in
 // creation order, the delayed calls, the waiting routines, destruction at
-// the end of the frame and scene loads. One runtime is current at a time;
-// the free functions of platform/scene.h reach it.
+// the end of the frame and scene loads. Every object it makes knows it as
+// its scene, so several runtimes may live side by side (tests do).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -15,30 +16,27 @@
 
 namespace sino {
 
-class Runtime {
+class Runtime final : public Scene {
  public:
   Runtime();
-  ~Runtime();
+  ~Runtime() override;
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  static Runtime* current();
-  void makeCurrent();
-
   // ---- the tree ----
-  GameObject& root() { return *root_; }
-  GameObject& templates() { return *templates_; }
-  GameObject* createObject(std::string name, GameObject* parent);
-  GameObject* instantiate(const GameObject& original, GameObject* parent);
-  void destroyAtEndOfFrame(GameObject* object);
-  void destroyAtEndOfFrame(Component* component);
-  void destroyNow(GameObject* object);
-  void destroyNow(Component* component);
-  void dontDestroyOnLoad(GameObject* object);
-  GameObject* findByPath(std::string_view path) const;
-  GameObject* findWithTag(std::string_view tag) const;
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-  std::vector<Component*> liveComponents() const;
+  SceneObject& root() { return *root_; }
+  SceneObject& templates() { return *templates_; }
+  SceneObject* createObject(std::string name, SceneObject* parent);
+  SceneObject* copyOf(const SceneObject& original, SceneObject* parent = nullptr) override;
+  void destroyAtFrameEnd(SceneObject* object) override;
+  void destroyAtFrameEnd(Component* component) override;
+  void destroyNow(SceneObject* object) override;
+  void destroyNow(Component* component) override;
+  void keepAcrossScenes(SceneObject* object) override;
+  SceneObject* findByPath(std::string_view path) const override;
+  SceneObject* findTagged(std::string_view tag) const override;
+  std::vector<SceneObject*> findAllTagged(std::string_view tag) const override;
+  std::vector<Component*> liveComponents() const override;
   // Changes whenever a component is registered or forgotten, so that a
   // frame system can keep its own list of the components it serves.
   std::uint64_t componentsVersion() const { return componentsVersion_; }
@@ -52,20 +50,19 @@ class Runtime {
   // Loads a scene's objects by name; set by the app (the layout loader).
   using SceneLoader = std::function<bool(const std::string& name)>;
   void setSceneLoader(SceneLoader loader, std::vector<std::string> buildOrder);
-  void requestScene(std::string name);
-  void requestScene(int buildIndex);
-  const std::string& sceneName() const { return sceneName_; }
+  void loadScene(std::string name) override;
+  void loadSceneAt(int position) override;
+  const std::string& sceneName() const override { return sceneName_; }
   void setSceneName(std::string name) { sceneName_ = std::move(name); }
 
   // ---- the frame ----
   // Runs one frame of `dt` seconds: completions handed from other threads,
-  // Start, Update, delayed calls, routines, contacts, audio.
+  // the first-frame and per-frame hooks, delayed calls, routines, contacts, audio.
   void step(double dt);
   // After the frame is drawn: end-of-frame routines, destruction, scene loads.
   void endFrame();
-  double time() const { return time_; }
-  float deltaTime() const { return static_cast<float>(dt_); }
-  std::uint64_t frameCount() const { return frame_; }
+  double time() const override { return time_; }
+  std::uint64_t frameCount() const override { return frame_; }
 
   // Hands work from another thread to the start of the next frame.
   void post(std::function<void()> work);
@@ -73,14 +70,14 @@ class Runtime {
   void drainPosted();
 
   // ---- scheduling ----
-  void invoke(Component& target, std::string_view operation, float seconds);
-  void startRoutine(Component& owner, Routine routine);
-  void stopRoutines(Component& owner);
+  void callLater(Component& target, std::string_view operation, float seconds) override;
+  void startRoutine(Component& owner, Routine routine) override;
+  void stopRoutines(Component& owner) override;
   std::size_t pendingDelayedCalls() const { return delayed_.size(); }
 
   // ---- hooks from the object model ----
   void registerComponent(Component& c);
-  void refreshActivation(GameObject& subtree);
+  void refreshActivation(SceneObject& subtree);
   void refreshComponent(Component& c);
 
   // Observers of each finished frame step (contacts, audio, ...).
@@ -101,20 +98,25 @@ class Runtime {
   };
   // Resumes `h`; destroys it once it has finished or was stopped meanwhile.
   void resumeRoutine(Routine::Handle h);
+  bool ready(RoutineWait& wait, bool afterDrawing) const;
 
   void runHooks(Component& c);
+  // What a component hears when it goes: disabled if it was enabled, then
+  // destroyed if it was created.
+  static void runDestroyHooks(Component& c);
   void resumeRoutines(bool endOfFrame);
   void runDelayed();
   void collectGarbage();
   void loadPendingScene();
-  void destroySubtree(GameObject& object);
-  static std::vector<std::shared_ptr<Component>> componentsIn(GameObject& subtree);
-  void detach(GameObject& object);
-  std::shared_ptr<GameObject> cloneTree(const GameObject& original,
-                                        std::vector<std::pair<GameObject*, GameObject*>>& map);
+  void destroySubtree(SceneObject& object);
+  static std::vector<std::shared_ptr<Component>> componentsIn(SceneObject& subtree);
+  void detach(SceneObject& object);
+  using CopyMap = std::unordered_map<const SceneObject*, SceneObject*>;
+  std::shared_ptr<SceneObject> cloneTree(const SceneObject& original, CopyMap& map);
+  std::shared_ptr<SceneObject> makeObject(std::string name);
 
-  std::shared_ptr<GameObject> root_;
-  std::shared_ptr<GameObject> templates_;
+  std::shared_ptr<SceneObject> root_;
+  std::shared_ptr<SceneObject> templates_;
   // Every registered component, in creation order. The weak handle says
   // whether it still lives (a cheap check); the raw pointer saves locking
   // the handle for the many components a frame only looks at.
@@ -129,7 +131,6 @@ class Runtime {
   bool loading_ = false;
 
   double time_ = 0;
-  double dt_ = 0;
   std::uint64_t frame_ = 0;
 
   std::vector<Delayed> delayed_;
@@ -138,7 +139,7 @@ class Runtime {
   // The routines whose code is on the stack now, innermost last (a routine
   // may start another, which runs at once).
   std::vector<Routine::Handle> runningRoutines_;
-  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::shared_ptr<Entity>> graveyard_;
   std::vector<std::function<void(double)>> systems_;

@@ -30,17 +30,17 @@ class NullSystem : public SystemServices {
   std::string assetsFolder() const override { return "assets"; }
   std::string deviceLanguage() const override { return "English"; }
   std::string appVersion() const override { return "0"; }
-  RuntimePlatform platform() const override { return RuntimePlatform::Headless; }
-  Reachability internetReachability() const override { return Reachability::NotReachable; }
-  bool openURL(const std::string&) override { return false; }
+  Platform platform() const override { return Platform::Headless; }
+  bool internetReachable() const override { return false; }
+  bool openLink(const std::string&) override { return false; }
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   void log(LogLevel, std::string_view line) override { std::cerr << line << '\n'; }
-  std::int32_t randomRange(std::int32_t lo, std::int32_t hi) override {
+  std::int32_t randomInt(std::int32_t lo, std::int32_t hi) override {
     if (hi <= lo) return lo;
     return std::uniform_int_distribution<std::int32_t>(lo, hi - 1)(rng_);
   }
-  float randomValue() override { return std::uniform_real_distribution<float>(0, 1)(rng_); }
+  float randomFraction() override { return std::uniform_real_distribution<float>(0, 1)(rng_); }
   bool writeFile(const std::string& path, std::string_view bytes) override {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
@@ -63,25 +63,25 @@ class NullResources : public Resources {
  public:
   std::optional<std::string> loadText(const std::string&) override { return std::nullopt; }
   Picture picture(const std::string&) override { return {}; }
-  AudioClip clip(const std::string&) override { return {}; }
+  SoundClip clip(const std::string&) override { return {}; }
   std::string root() const override { return ""; }
 };
 
 class NullRemoteConfig : public RemoteConfigService {
  public:
-  std::shared_ptr<AsyncResult<DependencyStatus>> CheckAndFixDependencies() override {
-    auto r = std::make_shared<AsyncResult<DependencyStatus>>();
+  std::shared_ptr<AsyncResult<ServiceCheck>> checkDependencies() override {
+    auto r = std::make_shared<AsyncResult<ServiceCheck>>();
     r->state = AsyncOp::State::Completed;
-    r->value = DependencyStatus::UnavailableOther;
+    r->value = ServiceCheck::NotOnDevice;
     return r;
   }
-  std::shared_ptr<AsyncOp> SetDefaults(const std::vector<std::pair<std::string, RemoteDefault>>&) override {
+  std::shared_ptr<AsyncOp> setDefaults(const std::vector<std::pair<std::string, RemoteDefault>>&) override {
     return faulted();
   }
-  std::shared_ptr<AsyncOp> FetchAsync(double) override { return faulted(); }
-  std::shared_ptr<AsyncOp> ActivateAsync() override { return faulted(); }
-  std::string GetValue(const std::string&) const override { return ""; }
-  ConfigInfo Info() const override { return {LastFetchStatus::Failure, FetchFailureReason::Error, 0, 0}; }
+  std::shared_ptr<AsyncOp> fetch(double) override { return faulted(); }
+  std::shared_ptr<AsyncOp> activate() override { return faulted(); }
+  std::string value(const std::string&) const override { return ""; }
+  LastFetch lastFetch() const override { return {LastFetch::Status::Failure, LastFetch::Reason::Error, 0, 0}; }
 
  private:
   static std::shared_ptr<AsyncOp> faulted() {
@@ -94,28 +94,28 @@ class NullRemoteConfig : public RemoteConfigService {
 
 class NullAds : public AdService {
  public:
-  void Initialize(std::function<void()> done) override {
+  void start(std::function<void()> done) override {
     if (done) done();
   }
-  std::shared_ptr<BannerView> CreateBanner(const std::string&, AdPosition) override { return nullptr; }
-  std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string&) override { return nullptr; }
-  std::shared_ptr<RewardedAd> CreateRewarded(const std::string&) override { return nullptr; }
+  std::shared_ptr<Banner> makeBanner(const std::string&, AdPosition) override { return nullptr; }
+  std::shared_ptr<Interstitial> makeInterstitial(const std::string&) override { return nullptr; }
+  std::shared_ptr<RewardedVideo> makeRewardedVideo(const std::string&) override { return nullptr; }
 };
 
 class NullAnalytics : public AnalyticsService {
  public:
-  void LogEvent(const std::string&, const std::vector<std::pair<std::string, std::string>>&) override {}
+  void logEvent(const std::string&, const std::vector<std::pair<std::string, std::string>>&) override {}
 };
 
 class NullReview : public ReviewService {
  public:
-  std::unique_ptr<ReviewManager> CreateManager() override { return nullptr; }
+  std::unique_ptr<ReviewPrompt> makePrompt() override { return nullptr; }
 };
 
 class NullShare : public ShareService {
  public:
-  bool TargetExists(const std::string&, const std::string&) override { return false; }
-  void Share(const ShareRequest&) override {}
+  bool hasApp(const std::string&, const std::string&) override { return false; }
+  void open(const ShareRequest&) override {}
 };
 
 class NullWeb : public Web {
@@ -130,7 +130,7 @@ class NullWeb : public Web {
 
 class NullCapture : public Capture {
  public:
-  std::optional<PixelData> capture(const RenderTexture&) override { return std::nullopt; }
+  std::optional<PixelData> capture(const RenderTarget&) override { return std::nullopt; }
   bool writePng(const PixelData&, const std::string&) override { return false; }
 };
 
@@ -192,9 +192,9 @@ void installWeb(Web* w) { g_web.installed = w; }
 Capture& capture() { return g_capture.get(); }
 void installCapture(Capture* c) { g_capture.installed = c; }
 
-void Log(std::string_view line) { writeLog(LogLevel::Info, line); }
-void LogWarning(std::string_view line) { writeLog(LogLevel::Warning, line); }
-void LogError(std::string_view line) { writeLog(LogLevel::Error, line); }
+void log(std::string_view line) { writeLog(LogLevel::Info, line); }
+void logWarning(std::string_view line) { writeLog(LogLevel::Warning, line); }
+void logError(std::string_view line) { writeLog(LogLevel::Error, line); }
 int addLogObserver(std::function<void(LogLevel, std::string_view)> o) {
   static int next = 0;
   observers().push_back({++next, std::move(o)});
@@ -204,18 +204,15 @@ void removeLogObserver(int id) {
   std::erase_if(observers(), [id](const LogObserver& o) { return o.id == id; });
 }
 
-std::string dependencyStatusName(DependencyStatus status) {
-  switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+std::string serviceCheckName(ServiceCheck check) {
+  switch (check) {
+    case ServiceCheck::Available: return "Available";
+    case ServiceCheck::NotOnDevice: return "NotOnDevice";
+    case ServiceCheck::Disabled: return "Disabled";
+    case ServiceCheck::NeedsUpdate: return "NeedsUpdate";
+    case ServiceCheck::Other: return "Other";
   }
-  return "UnavailableOther";
+  return "Other";
 }
 
 std::string Picture::name() const {

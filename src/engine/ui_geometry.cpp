@@ -23,7 +23,7 @@ UiFrame canvasFrame() {
   return f;
 }
 
-UiFrame childFrame(const UiFrame& parent, const GameObject& o, float extraScale) {
+UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale) {
   float w = o.rect.w, h = o.rect.h;
   if (w == 0 && h == 0 && o.childCount() > 0) {
     w = parent.w;
@@ -43,20 +43,20 @@ UiFrame childFrame(const UiFrame& parent, const GameObject& o, float extraScale)
   f.w = w;
   f.h = h;
   f.clip = parent.clip;
-  if (o.GetComponent<ScrollRect>()) f.clip = f.clip.intersect(f.rect());
+  if (o.get<ScrollView>()) f.clip = f.clip.intersect(f.rect());
   return f;
 }
 
-UiFrame frameOf(const GameObject& object) {
-  std::vector<const GameObject*> chain;
-  for (const GameObject* o = &object; o && o->parent(); o = o->parent()) chain.push_back(o);
+UiFrame frameOf(const SceneObject& object) {
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* o = &object; o && o->parent(); o = o->parent()) chain.push_back(o);
   UiFrame f = canvasFrame();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = childFrame(f, **it);
   return f;
 }
 
 namespace {
-float pressScale(const GameObject& o, const UiWalkOptions& options) {
+float pressScale(const SceneObject& o, const UiWalkOptions& options) {
   if (!options.pressedScale) return 1;
   for (auto& c : o.components())
     if (auto* b = dynamic_cast<Button*>(c.get()); b && !c->destroyed() && b->enabled() && b->pressed)
@@ -64,10 +64,10 @@ float pressScale(const GameObject& o, const UiWalkOptions& options) {
   return 1;
 }
 
-void walk(GameObject& o, const UiFrame& parent, const UiWalkOptions& options,
-          const std::function<bool(GameObject&, const UiFrame&)>& enter,
-          const std::function<void(GameObject&, const UiFrame&)>& leave) {
-  if (o.destroyed() || !o.activeSelf()) return;
+void walk(SceneObject& o, const UiFrame& parent, const UiWalkOptions& options,
+          const std::function<bool(SceneObject&, const UiFrame&)>& enter,
+          const std::function<void(SceneObject&, const UiFrame&)>& leave) {
+  if (o.destroyed() || !o.shown()) return;
   UiFrame f = childFrame(parent, o, pressScale(o, options));
   if (enter(o, f)) {
     // The children may be reordered by what runs in `enter`; walk a copy.
@@ -78,9 +78,9 @@ void walk(GameObject& o, const UiFrame& parent, const UiWalkOptions& options,
 }
 }  // namespace
 
-void walkUi(GameObject& root, const UiWalkOptions& options,
-            const std::function<bool(GameObject&, const UiFrame&)>& enter,
-            const std::function<void(GameObject&, const UiFrame&)>& leave) {
+void walkUi(SceneObject& root, const UiWalkOptions& options,
+            const std::function<bool(SceneObject&, const UiFrame&)>& enter,
+            const std::function<void(SceneObject&, const UiFrame&)>& leave) {
   UiFrame f = canvasFrame();
   auto kids = root.children();
   for (auto& k : kids) walk(*k, f, options, enter, leave);

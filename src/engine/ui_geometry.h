@@ -7,7 +7,7 @@
 //    inherited by its children (scales multiply);
 //  - an object with rect.w == 0 and rect.h == 0 that has children is a plain
 //    container and takes its parent's size (its offset still applies);
-//  - a ScrollRect clips its subtree to its own rectangle;
+//  - a ScrollView clips its subtree to its own rectangle;
 //  - draw order is depth first, siblings in order (later on top); inactive
 //    objects and their subtrees are skipped.
 // Rotation is not applied.
@@ -48,10 +48,10 @@ UiFrame canvasFrame();
 
 // The frame of `object` placed in its parent's frame. `extraScale` multiplies
 // the object's own scale (the renderer uses it for a pressed button).
-UiFrame childFrame(const UiFrame& parent, const GameObject& object, float extraScale = 1);
+UiFrame childFrame(const UiFrame& parent, const SceneObject& object, float extraScale = 1);
 
 // The frame of `object`, computed from the root down through its parents.
-UiFrame frameOf(const GameObject& object);
+UiFrame frameOf(const SceneObject& object);
 
 struct UiWalkOptions {
   // A pressed button shrinks by its pressedScale (drawing only; hit tests
@@ -62,8 +62,8 @@ struct UiWalkOptions {
 // Visits every active object under `root` (not `root` itself) in draw order
 // with its frame. `enter` returns false to skip the object's children;
 // `leave` (optional) runs after the children.
-void walkUi(GameObject& root, const UiWalkOptions& options,
-            const std::function<bool(GameObject&, const UiFrame&)>& enter,
-            const std::function<void(GameObject&, const UiFrame&)>& leave = {});
+void walkUi(SceneObject& root, const UiWalkOptions& options,
+            const std::function<bool(SceneObject&, const UiFrame&)>& enter,
+            const std::function<void(SceneObject&, const UiFrame&)>& leave = {});
 
 }  // namespace sino

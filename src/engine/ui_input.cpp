@@ -9,27 +9,27 @@ namespace sino {
 
 namespace {
 
-bool usable(const Button* b) { return b && b->interactable && b->isActiveAndEnabled(); }
+bool usable(const Button* b) { return b && b->usable && b->runsEachFrame(); }
 
-Button* buttonOn(const GameObject& o) {
+Button* buttonOn(const SceneObject& o) {
   for (auto& c : o.components())
     if (auto* b = dynamic_cast<Button*>(c.get()); b && !c->destroyed() && b->enabled()) return b;
   return nullptr;
 }
 
-bool blocksPointer(const GameObject& o) {
+bool blocksPointer(const SceneObject& o) {
   for (auto& c : o.components()) {
     if (c->destroyed() || !c->enabled()) continue;
-    if (auto* img = dynamic_cast<Image*>(c.get()); img && img->raycastTarget) return true;
-    if (dynamic_cast<RawImage*>(c.get()) || dynamic_cast<Button*>(c.get())) return true;
+    if (auto* img = dynamic_cast<Image*>(c.get()); img && img->catchesPointer) return true;
+    if (dynamic_cast<RawPicture*>(c.get()) || dynamic_cast<Button*>(c.get())) return true;
   }
   return false;
 }
 
-ScrollRect* scrollAbove(GameObject* o) {
+ScrollView* scrollAbove(SceneObject* o) {
   for (; o; o = o->parent())
     for (auto& c : o->components())
-      if (auto* s = dynamic_cast<ScrollRect*>(c.get()); s && !c->destroyed() && s->enabled()) return s;
+      if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && !c->destroyed() && s->enabled()) return s;
   return nullptr;
 }
 
@@ -43,40 +43,40 @@ std::vector<UiInput::Drawn> UiInput::drawList() const {
   std::vector<std::size_t> open;
   walkUi(
       runtime_.root(), {},
-      [&](GameObject& o, const UiFrame& f) {
+      [&](SceneObject& o, const UiFrame& f) {
         open.push_back(out.size());
         Button* b = buttonOn(o);
         out.push_back({&o, f.rect(), f.clip, blocksPointer(o), usable(b) ? b : nullptr, 0});
         return true;
       },
-      [&](GameObject&, const UiFrame&) {
+      [&](SceneObject&, const UiFrame&) {
         out[open.back()].subtreeEnd = out.size();
         open.pop_back();
       });
   return out;
 }
 
-GameObject* UiInput::hitIn(const DrawList& list, Vec2 p) {
+SceneObject* UiInput::hitIn(const DrawList& list, Vec2 p) {
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->blocks && it->rect.contains(p) && it->clip.contains(p)) return it->object;
   return nullptr;
 }
 
-GameObject* UiInput::hitObject(Vec2 p) const { return hitIn(drawList(), p); }
+SceneObject* UiInput::hitObject(Vec2 p) const { return hitIn(drawList(), p); }
 
-ScrollRect* UiInput::scrollIn(const DrawList& list, Vec2 p) {
-  if (GameObject* hit = hitIn(list, p)) return scrollAbove(hit);
+ScrollView* UiInput::scrollIn(const DrawList& list, Vec2 p) {
+  if (SceneObject* hit = hitIn(list, p)) return scrollAbove(hit);
   // Over no raycast target: the last drawn scrolling view under the pointer.
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->rect.contains(p) && it->clip.contains(p))
-      if (ScrollRect* s = scrollAbove(it->object); s && s->gameObject() == it->object) return s;
+      if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object) return s;
   return nullptr;
 }
 
-ScrollRect* UiInput::scrollAt(Vec2 p) const { return scrollIn(drawList(), p); }
+ScrollView* UiInput::scrollAt(Vec2 p) const { return scrollIn(drawList(), p); }
 
 Button* UiInput::buttonIn(const DrawList& list, Vec2 p) {
-  for (GameObject* o = hitIn(list, p); o; o = o->parent())
+  for (SceneObject* o = hitIn(list, p); o; o = o->parent())
     if (Button* b = buttonOn(*o)) return usable(b) ? b : nullptr;
   return nullptr;
 }
@@ -89,11 +89,11 @@ void UiInput::setHovered(Button* b) {
   hovered_ = b;
   if (old) {
     old->hovered = false;
-    old->onPointerExit.Invoke();
+    old->onPointerExit.run();
   }
   if (b && hovered_.get() == b) {
     b->hovered = true;
-    b->onPointerEnter.Invoke();
+    b->onPointerEnter.run();
   }
 }
 
@@ -113,10 +113,10 @@ void UiInput::pointerMove(Vec2 p) {
     }
   }
   if (dragging_) {
-    if (ScrollRect* s = dragScroll_.get()) {
-      float scale = frameOf(*s->gameObject()).sy;
+    if (ScrollView* s = dragScroll_.get()) {
+      float scale = frameOf(*s->object()).sy;
       // Content follows the finger: dragging up shows what lies further down.
-      if (scale > 0) s->ScrollBy(-(p.y - last.y) / scale);
+      if (scale > 0) s->scrollBy(-(p.y - last.y) / scale);
     }
     return;
   }
@@ -145,7 +145,7 @@ void UiInput::pointerUp(Vec2 p) {
   Button* b = pressed_.get();
   bool press = b && !dragging_ && buttonAt(p) == b;
   release();
-  if (press) b->Press();
+  if (press) b->press();
 }
 
 void UiInput::release() {
@@ -162,9 +162,9 @@ void UiInput::pointerLeave() {
 }
 
 void UiInput::wheel(Vec2 p, float notches) {
-  if (ScrollRect* s = scrollAt(p)) {
-    float scale = frameOf(*s->gameObject()).sy;
-    if (scale > 0) s->ScrollBy(-notches * kWheelStep / scale);
+  if (ScrollView* s = scrollAt(p)) {
+    float scale = frameOf(*s->object()).sy;
+    if (scale > 0) s->scrollBy(-notches * kWheelStep / scale);
   }
 }
 
@@ -213,19 +213,19 @@ void UiInput::setFocused(Button* b) {
 }
 
 void UiInput::scrollIntoView(Button& b) {
-  ScrollRect* s = scrollAbove(b.gameObject());
+  ScrollView* s = scrollAbove(b.object());
   if (!s) return;
-  UiFrame view = frameOf(*s->gameObject());
-  ScreenRect r = frameOf(*b.gameObject()).rect(), v = view.rect();
+  UiFrame view = frameOf(*s->object());
+  ScreenRect r = frameOf(*b.object()).rect(), v = view.rect();
   if (view.sy <= 0) return;
-  if (r.bottom() > v.bottom()) s->ScrollBy((r.bottom() - v.bottom()) / view.sy);
-  else if (r.y < v.y) s->ScrollBy((r.y - v.y) / view.sy);
+  if (r.bottom() > v.bottom()) s->scrollBy((r.bottom() - v.bottom()) / view.sy);
+  else if (r.y < v.y) s->scrollBy((r.y - v.y) / view.sy);
 }
 
 void UiInput::navigate(Nav nav) {
   if (nav == Nav::Back) return input::queueBackKey();
   if (nav == Nav::Activate) {
-    if (Button* b = focused_.get(); usable(b)) b->Press();
+    if (Button* b = focused_.get(); usable(b)) b->press();
     return;
   }
   auto order = focusOrder();
@@ -246,14 +246,14 @@ void UiInput::navigate(Nav nav) {
     case Nav::Up:
     case Nav::Down: {
       // The nearest row beyond this one, then the button in it closest horizontally.
-      ScreenRect here = frameOf(*order[i]->gameObject()).rect();
+      ScreenRect here = frameOf(*order[i]->object()).rect();
       struct Candidate {
         Button* button;
         float row, dx;
       };
       std::vector<Candidate> beyond;
       for (Button* b : order) {
-        ScreenRect r = frameOf(*b->gameObject()).rect();
+        ScreenRect r = frameOf(*b->object()).rect();
         float dy = centreY(r) - centreY(here);
         if (nav == Nav::Up) dy = -dy;
         if (dy >= here.h / 2) beyond.push_back({b, dy, std::fabs(centreX(r) - centreX(here))});

@@ -5,12 +5,12 @@
 // and moves the keyboard focus.
 //
 // Hit test: the topmost (last drawn) active object under the pointer that is
-// a raycast target (an enabled Image with raycastTarget, an enabled RawImage,
-// or a Button) takes the pointer; from it the nearest enabled, interactable
+// a raycast target (an enabled Image with catchesPointer, an enabled RawPicture,
+// or a Button) takes the pointer; from it the nearest enabled, usable
 // Button up the parents is the one hit. Texts never block. An object outside
-// the rectangle of an enclosing ScrollRect cannot be hit.
+// the rectangle of an enclosing ScrollView cannot be hit.
 //
-// Focus: interactable buttons active in the hierarchy, not covered by a later
+// Focus: usable buttons active in the hierarchy, not covered by a later
 // drawn raycast target outside their own subtree that spans the whole button
 // (a popup's backdrop covers everything under it, so focus stays inside an
 // open popup), in reading order: rows top to bottom, each row left to right.
@@ -53,7 +53,7 @@ class UiInput {
   Button* hovered() const { return hovered_.get(); }
   Button* focused() const { return focused_.get(); }
   // The object that takes the pointer at `canvas` (see above), or null.
-  GameObject* hitObject(Vec2 canvas) const;
+  SceneObject* hitObject(Vec2 canvas) const;
   // The button hit at `canvas`, or null.
   Button* buttonAt(Vec2 canvas) const;
   // The buttons the keyboard focus may visit, in reading order.
@@ -61,7 +61,7 @@ class UiInput {
 
  private:
   struct Drawn {
-    GameObject* object;
+    SceneObject* object;
     ScreenRect rect;
     ScreenRect clip;
     bool blocks;
@@ -72,9 +72,9 @@ class UiInput {
   // What is drawn now, in drawing order. Each step of input below works on
   // one such list, made once for the step.
   DrawList drawList() const;
-  static GameObject* hitIn(const DrawList& list, Vec2 canvas);
+  static SceneObject* hitIn(const DrawList& list, Vec2 canvas);
   static Button* buttonIn(const DrawList& list, Vec2 canvas);
-  static ScrollRect* scrollIn(const DrawList& list, Vec2 canvas);
+  static ScrollView* scrollIn(const DrawList& list, Vec2 canvas);
   static std::vector<Button*> focusOrderIn(const DrawList& list);
   void setHovered(Button* b);
   void setFocused(Button* b);
@@ -82,13 +82,13 @@ class UiInput {
   void scrollIntoView(Button& b);
   // The scrolling view a drag or the wheel at `canvas` moves: the one around
   // the object hit, or over no target at all, the topmost view there.
-  ScrollRect* scrollAt(Vec2 canvas) const;
+  ScrollView* scrollAt(Vec2 canvas) const;
 
   Runtime& runtime_;
   Ref<Button> hovered_;
   Ref<Button> pressed_;
   Ref<Button> focused_;
-  Ref<ScrollRect> dragScroll_;
+  Ref<ScrollView> dragScroll_;
   bool down_ = false;
   bool dragging_ = false;
   bool pointerInside_ = false;

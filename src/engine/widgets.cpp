@@ -7,34 +7,34 @@
 
 namespace sino {
 
-void Button::Press() {
-  if (!interactable || !isActiveAndEnabled()) return;
-  onClick.Invoke();
+void Button::press() {
+  if (!usable || !runsEachFrame()) return;
+  onPress.run();
 }
 
-void Slider::SetValue(float v) {
+void Slider::setValue(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
   if (v == value) return;
   value = v;
-  onValueChanged.Invoke();
+  onChange.run();
 }
 
-void Slider::Update() {
-  if (GameObject* h = handle.get()) h->rect.x = std::clamp(value, 0.0f, 1.0f) * gameObject()->rect.w - h->rect.w / 2;
+void Slider::eachFrame(float) {
+  if (SceneObject* h = handle.get()) h->rect.x = std::clamp(value, 0.0f, 1.0f) * object()->rect.w - h->rect.w / 2;
 }
 
-void Toggle::SetIsOn(bool on) {
-  if (on == isOn) return;
-  isOn = on;
-  if (auto* g = graphic.get()) g->SetActive(on);
-  onValueChanged.Invoke();
+void Toggle::setOn(bool value) {
+  if (value == on) return;
+  on = value;
+  if (auto* mark = onMark.get()) mark->setShown(on);
+  onChange.run();
 }
 
-void GridLayoutGroup::Update() {
+void Grid::eachFrame(float) {
   int cols = std::max(1, columns);
   int i = 0;
-  for (auto& child : gameObject()->children()) {
-    if (child->destroyed() || !child->activeSelf()) continue;
+  for (auto& child : object()->children()) {
+    if (child->destroyed() || !child->shown()) continue;
     int row = i / cols, col = i % cols;
     child->rect.x = padding + col * (cellSize.x + spacing.x);
     child->rect.y = padding + row * (cellSize.y + spacing.y);
@@ -45,38 +45,38 @@ void GridLayoutGroup::Update() {
   int rows = (i + cols - 1) / cols;
   float height = 2 * padding + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
   // A grid that is the content of a scrolling view grows with its cells.
-  if (gameObject()->rect.h < height) gameObject()->rect.h = height;
+  if (object()->rect.h < height) object()->rect.h = height;
 }
 
-void ScrollRect::ScrollBy(float canvasUnits) {
-  GameObject* c = content.get();
+void ScrollView::scrollBy(float canvasUnits) {
+  SceneObject* c = content.get();
   if (!c || !vertical) return;
-  float range = std::max(0.0f, c->rect.h - gameObject()->rect.h);
+  float range = std::max(0.0f, c->rect.h - object()->rect.h);
   if (range <= 0) return;
-  float offset = (1 - verticalNormalizedPosition) * range + canvasUnits;
-  verticalNormalizedPosition = 1 - std::clamp(offset, 0.0f, range) / range;
+  float offset = (1 - scrollFraction) * range + canvasUnits;
+  scrollFraction = 1 - std::clamp(offset, 0.0f, range) / range;
 }
 
-void ScrollRect::Update() {
-  GameObject* c = content.get();
+void ScrollView::eachFrame(float) {
+  SceneObject* c = content.get();
   if (!c) return;
-  verticalNormalizedPosition = std::clamp(verticalNormalizedPosition, 0.0f, 1.0f);
-  float range = std::max(0.0f, c->rect.h - gameObject()->rect.h);
-  c->rect.y = -(1 - verticalNormalizedPosition) * range;
+  scrollFraction = std::clamp(scrollFraction, 0.0f, 1.0f);
+  float range = std::max(0.0f, c->rect.h - object()->rect.h);
+  c->rect.y = -(1 - scrollFraction) * range;
   if (auto* bar = verticalScrollbar.get()) {
-    bar->value = verticalNormalizedPosition;
-    bar->size = c->rect.h > 0 ? std::clamp(gameObject()->rect.h / c->rect.h, 0.05f, 1.0f) : 1.0f;
+    bar->value = scrollFraction;
+    bar->size = c->rect.h > 0 ? std::clamp(object()->rect.h / c->rect.h, 0.05f, 1.0f) : 1.0f;
   }
 }
 
-float AnimationClip::length() const {
+float NamedAnimation::length() const {
   float len = 0;
   for (auto& t : tracks)
     if (!t.keys.empty()) len = std::max(len, t.keys.back().time);
   return len;
 }
 
-void Animation::Play(std::string name) {
+void Animation::play(std::string name) {
   for (std::size_t i = 0; i < clips.size(); ++i)
     if (clips[i].name == name) {
       playing_ = static_cast<int>(i);
@@ -84,10 +84,10 @@ void Animation::Play(std::string name) {
       apply();
       return;
     }
-  reportFault("Animation on " + gameObject()->path() + " has no clip named \"" + name + "\"");
+  reportFault("Animation on " + object()->path() + " has no clip named \"" + name + "\"");
 }
 
-void Animation::Stop() { playing_ = -1; }
+void Animation::stop() { playing_ = -1; }
 
 bool Animation::isPlaying(const std::string& name) const {
   return playing_ >= 0 && clips[playing_].name == name;
@@ -95,14 +95,14 @@ bool Animation::isPlaying(const std::string& name) const {
 
 std::string Animation::current() const { return playing_ >= 0 ? clips[playing_].name : ""; }
 
-void Animation::OnEnable() {
-  if (!playAutomatically.empty()) Play(playAutomatically);
+void Animation::onEnabled() {
+  if (!playWhenShown.empty()) play(playWhenShown);
 }
 
-void Animation::Update() {
+void Animation::eachFrame(float dt) {
   if (playing_ < 0) return;
-  time_ += deltaTime();
-  const AnimationClip& clip = clips[playing_];
+  time_ += dt;
+  const NamedAnimation& clip = clips[playing_];
   float len = clip.length();
   bool finished = false;
   if (time_ >= len) {
@@ -147,7 +147,7 @@ struct C4 {
 
 void Animation::apply() {
   if (playing_ < 0) return;
-  GameObject* o = gameObject();
+  SceneObject* o = object();
   for (auto& track : clips[playing_].tracks) {
     if (track.keys.empty()) continue;
     switch (track.property) {
@@ -160,11 +160,11 @@ void Animation::apply() {
       case AnimatedProperty::Color:
       case AnimatedProperty::Alpha: {
         Color c = sample<C4>(track.keys, time_, [](auto& k) { return C4{k.color}; }).c;
-        if (auto* img = o->GetComponent<Image>()) {
+        if (auto* img = o->get<Image>()) {
           if (track.property == AnimatedProperty::Alpha) img->color.a = c.a;
           else img->color = c;
         }
-        if (auto* txt = o->GetComponent<Text>()) {
+        if (auto* txt = o->get<Text>()) {
           if (track.property == AnimatedProperty::Alpha) txt->color.a = c.a;
           else txt->color = c;
         }

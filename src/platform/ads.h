@@ -13,7 +13,7 @@ struct AdError {
   std::string message;
   std::string text() const { return message; }
 };
-struct AdValue {
+struct PaidImpression {
   std::int64_t micros = 0;
   std::string currency = "USD";
 };
@@ -24,46 +24,46 @@ struct Reward {
 
 enum class AdPosition { Bottom, Top };
 
-class BannerView {
+class Banner {
  public:
-  virtual ~BannerView() = default;
-  virtual void LoadAd() = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  virtual void Destroy() = 0;
-  std::function<void()> OnBannerAdLoaded;
-  std::function<void(const AdError&)> OnBannerAdLoadFailed;
-  std::function<void()> OnAdFullScreenContentOpened;
-  std::function<void()> OnAdFullScreenContentClosed;
-  std::function<void(const AdValue&)> OnAdPaid;
+  virtual ~Banner() = default;
+  virtual void load() = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual void release() = 0;
+  std::function<void()> onLoaded;
+  std::function<void(const AdError&)> onLoadFailed;
+  std::function<void()> onOpened;
+  std::function<void()> onClosed;
+  std::function<void(const PaidImpression&)> onPaidImpression;
 };
 
-class InterstitialAd {
+class Interstitial {
  public:
-  virtual ~InterstitialAd() = default;
-  virtual void Load() = 0;
-  virtual bool IsLoaded() const = 0;
-  virtual void Show() = 0;  // covers the screen; returns at once
-  virtual void Destroy() = 0;
-  std::function<void()> OnAdLoaded;
-  std::function<void()> OnAdClosed;
+  virtual ~Interstitial() = default;
+  virtual void load() = 0;
+  virtual bool isReady() const = 0;
+  virtual void show() = 0;  // covers the screen; returns at once
+  virtual void release() = 0;
+  std::function<void()> onLoaded;
+  std::function<void()> onClosed;
   // The load ended without an ad (no fill, no network).
-  std::function<void(const AdError&)> OnAdFailedToLoad;
+  std::function<void(const AdError&)> onLoadFailed;
 };
 
-class RewardedAd {
+class RewardedVideo {
  public:
-  virtual ~RewardedAd() = default;
-  virtual void Load() = 0;
-  virtual bool IsLoaded() const = 0;
-  virtual void Show() = 0;
-  virtual void Destroy() = 0;
-  std::function<void()> OnAdLoaded;
-  std::function<void(const Reward&)> OnUserEarnedReward;
-  std::function<void()> OnAdClosed;
-  std::function<void(const AdError&)> OnAdFailedToShow;
+  virtual ~RewardedVideo() = default;
+  virtual void load() = 0;
+  virtual bool isReady() const = 0;
+  virtual void show() = 0;
+  virtual void release() = 0;
+  std::function<void()> onLoaded;
+  std::function<void(const Reward&)> onRewardEarned;
+  std::function<void()> onClosed;
+  std::function<void(const AdError&)> onShowFailed;
   // The load ended without an ad (no fill, no network).
-  std::function<void(const AdError&)> OnAdFailedToLoad;
+  std::function<void(const AdError&)> onLoadFailed;
 
   // A reward must survive the process dying between the moment the service
   // learns of it and the moment the game has granted it. When
@@ -78,10 +78,10 @@ class RewardedAd {
 class AdService {
  public:
   virtual ~AdService() = default;
-  virtual void Initialize(std::function<void()> onComplete) = 0;
-  virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdPosition position) = 0;
-  virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
-  virtual std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) = 0;
+  virtual void start(std::function<void()> onComplete) = 0;
+  virtual std::shared_ptr<Banner> makeBanner(const std::string& unitId, AdPosition position) = 0;
+  virtual std::shared_ptr<Interstitial> makeInterstitial(const std::string& unitId) = 0;
+  virtual std::shared_ptr<RewardedVideo> makeRewardedVideo(const std::string& unitId) = 0;
 };
 
 AdService& ads();

@@ -8,21 +8,21 @@
 namespace sino {
 
 namespace analytics_names {
-inline constexpr const char* kEventLevelStart = "level_start";
-inline constexpr const char* kEventLevelEnd = "level_end";
-inline constexpr const char* kEventShare = "share";
-inline constexpr const char* kEventPostScore = "post_score";
-inline constexpr const char* kParameterLevel = "level";
-inline constexpr const char* kParameterLevelName = "level_name";
-inline constexpr const char* kParameterItemName = "item_name";
-inline constexpr const char* kParameterScore = "score";
+inline constexpr const char* levelStart = "level_start";
+inline constexpr const char* levelEnd = "level_end";
+inline constexpr const char* share = "share";
+inline constexpr const char* postScore = "post_score";
+inline constexpr const char* level = "level";
+inline constexpr const char* levelName = "level_name";
+inline constexpr const char* itemName = "item_name";
+inline constexpr const char* score = "score";
 }  // namespace analytics_names
 
 class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;
   // Fire and forget.
-  virtual void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
+  virtual void logEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
 };
 
 AnalyticsService& analytics();

@@ -1,5 +1,5 @@
 // An operation of an outside service that completes later, on the main
-// thread. Routines wait for it with `co_await WaitUntil{[op]{ return op->done(); }}`.
+// thread. Routines wait for it with `co_await until{[op]{ return op->done(); }}`.
 #pragma once
 
 #include <memory>

@@ -11,55 +11,55 @@
 namespace sino {
 
 // A sound clip: a resource by path ("audio/click") with its length.
-struct AudioClip {
+struct SoundClip {
   std::string name;     // the resource name, e.g. "click"
   std::string path;     // the resource path without extension, e.g. "audio/click"
   std::string file;     // the file on disk, empty when there is none
   float length = 0;     // seconds
   explicit operator bool() const { return !path.empty(); }
-  bool operator==(const AudioClip& o) const { return path == o.path; }
+  bool operator==(const SoundClip& o) const { return path == o.path; }
 };
 
 // One sound started over whatever the channel plays.
-struct OneShot {
-  AudioClip clip;
+struct OnceSound {
+  SoundClip clip;
   float volume = 1;
   double startedAt = 0;
   float elapsed = 0;
 };
 
 // An audio channel on a scene object.
-class AudioSource : public Component {
+class AudioChannel : public Component {
  public:
-  AudioClip clip;
+  SoundClip clip;
   bool loop = false;
   float volume = 1;
   float pitch = 1;
-  bool playOnAwake = false;
+  bool playWhenCreated = false;
 
-  void Play();
-  void Stop();
-  void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
+  void play();
+  void stop();
+  void playOnce(const SoundClip& shot, float volumeScale = 1);
   // Plays the clip at a resource path once over what the channel plays.
-  void PlayClip(std::string path);
+  void playClip(std::string path);
   bool isPlaying() const { return playing_; }
   float time() const { return position_; }  // seconds into the clip
-  const std::vector<OneShot>& oneShots() const { return oneShots_; }
-  // Increases each time Play starts the clip from its beginning, so a mixer
+  const std::vector<OnceSound>& onceSounds() const { return onceSounds_; }
+  // Increases each time play() starts the clip from its beginning, so a mixer
   // can tell a restart from a clip that goes on.
   std::uint64_t playSerial() const { return playSerial_; }
 
   // Advances the model by `dt` seconds of game time.
   void advance(float dt);
 
-  void Awake() override;
-  void OnDisable() override;
+  void onCreated() override;
+  void onDisabled() override;
 
  private:
   bool playing_ = false;
   float position_ = 0;
   std::uint64_t playSerial_ = 0;
-  std::vector<OneShot> oneShots_;
+  std::vector<OnceSound> onceSounds_;
 };
 
 // What has been heard, for tests and the headless driver: every start of a

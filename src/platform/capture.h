@@ -11,9 +11,9 @@ namespace sino {
 
 // An off-screen render target: the subtree of `source` drawn on its own
 // into a picture of `width` x `height` pixels.
-class RenderTexture : public Component {
+class RenderTarget : public Component {
  public:
-  Ref<GameObject> source;
+  Ref<SceneObject> source;
   std::int32_t width = 512;
   std::int32_t height = 512;
 };
@@ -22,7 +22,7 @@ class Capture {
  public:
   virtual ~Capture() = default;
   // Draws the render target and returns its pixels (empty when it cannot be drawn).
-  virtual std::optional<PixelData> capture(const RenderTexture& target) = 0;
+  virtual std::optional<PixelData> capture(const RenderTarget& target) = 0;
   // Encodes pixels as a PNG file; false on failure.
   virtual bool writePng(const PixelData& pixels, const std::string& path) = 0;
 };

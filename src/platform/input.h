@@ -12,7 +12,7 @@ namespace input {
 Vec2 pointerPosition();
 bool pointerDown();
 // True during the one frame after the key went down.
-bool GetKeyDown(Key key);
+bool keyWentDown(Key key);
 }  // namespace input
 
 }  // namespace sino

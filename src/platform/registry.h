@@ -35,7 +35,7 @@ namespace sino {
 enum class ArgKind { None, Bool, Int, Float, Text, Object };
 const char* argKindName(ArgKind kind);
 
-using Arg = std::variant<std::monostate, bool, std::int32_t, float, std::string, Ref<GameObject>>;
+using Arg = std::variant<std::monostate, bool, std::int32_t, float, std::string, Ref<SceneObject>>;
 
 // ---- reading field values from the layout ----
 
@@ -66,22 +66,22 @@ class ValueReader {
   // resolve once every object exists, so the result is delivered through
   // `assign`; a path that leads nowhere fails the load.
   virtual void resolvePath(std::string path, std::string className,
-                           std::function<void(GameObject*, Component*)> assign) = 0;
-  void resolveObject(std::function<void(GameObject*)> assign) {
-    resolvePath(asText(), "", [assign](GameObject* o, Component*) { assign(o); });
+                           std::function<void(SceneObject*, Component*)> assign) = 0;
+  void resolveObject(std::function<void(SceneObject*)> assign) {
+    resolvePath(asText(), "", [assign](SceneObject* o, Component*) { assign(o); });
   }
   void resolveComponent(std::string className, std::function<void(Component*)> assign) {
-    resolvePath(asText(), std::move(className), [assign](GameObject*, Component* c) { assign(c); });
+    resolvePath(asText(), std::move(className), [assign](SceneObject*, Component* c) { assign(c); });
   }
   virtual Picture picture() = 0;  // a picture resource by path
-  virtual AudioClip clip() = 0;   // a sound clip resource by path
+  virtual SoundClip clip() = 0;   // a sound clip resource by path
   virtual void fail(std::string_view expected) = 0;
   virtual bool failed() const = 0;
 };
 
 // Remaps references after a copy: given an original object, the object of
 // the copy that took its place (or the original when outside the copy).
-using RemapObject = std::function<GameObject*(GameObject*)>;
+using RemapObject = std::function<SceneObject*(SceneObject*)>;
 
 struct ClassInfo;
 
@@ -91,7 +91,7 @@ struct ValueView {
   const void* record = nullptr;  // a record, or the Component* of a component
   const ClassInfo* info = nullptr;
   std::string text;
-  GameObject* object = nullptr;  // set when the value is an object reference
+  SceneObject* object = nullptr;  // set when the value is an object reference
 };
 
 struct FieldInfo {
@@ -130,7 +130,7 @@ struct ClassInfo {
 // One operation bound to a component (or to the object itself, for the
 // generic object operations), with its argument.
 struct BoundCall {
-  Ref<GameObject> target;
+  Ref<SceneObject> target;
   Ref<Component> component;  // empty for operations of the object itself
   const ClassInfo* info = nullptr;
   const OpInfo* op = nullptr;
@@ -142,10 +142,10 @@ struct BoundCall {
 class ActionList {
  public:
   std::vector<BoundCall> calls;
-  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
+  void add(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void clear() { listeners_.clear(); }
   std::size_t listenerCount() const { return listeners_.size(); }
-  void Invoke() const;
+  void run() const;
 
   ActionList() = default;
   // Listeners added by code belong to one object: copies keep only the bound calls.
@@ -294,26 +294,26 @@ struct FieldTraits<Picture> {
   static std::string text(const Picture& v) { return v.name(); }
 };
 template <>
-struct FieldTraits<AudioClip> {
-  static void read(ValueReader& r, AudioClip& v) {
-    if (r.isNull()) return void(v = AudioClip{});
+struct FieldTraits<SoundClip> {
+  static void read(ValueReader& r, SoundClip& v) {
+    if (r.isNull()) return void(v = SoundClip{});
     if (!r.isText()) return r.fail("a sound clip path such as \"audio/click\"");
     v = r.clip();
   }
-  static std::string text(const AudioClip& v) { return v.name; }
+  static std::string text(const SoundClip& v) { return v.name; }
 };
 template <>
-struct FieldTraits<Ref<GameObject>> {
-  static void read(ValueReader& r, Ref<GameObject>& v) {
+struct FieldTraits<Ref<SceneObject>> {
+  static void read(ValueReader& r, Ref<SceneObject>& v) {
     if (r.isNull()) return void(v = nullptr);
     if (!r.isText()) return r.fail("an object path such as \"/Canvas/Menu\"");
-    r.resolveObject([&v](GameObject* o) { v = o; });
+    r.resolveObject([&v](SceneObject* o) { v = o; });
   }
-  static std::string text(const Ref<GameObject>& v) { return v ? v->name() : ""; }
-  static void remap(Ref<GameObject>& v, const RemapObject& m) {
+  static std::string text(const Ref<SceneObject>& v) { return v ? v->name() : ""; }
+  static void remap(Ref<SceneObject>& v, const RemapObject& m) {
     if (v) v = m(v.get());
   }
-  static ValueView view(const Ref<GameObject>& v) { return {nullptr, nullptr, text(v), v.get()}; }
+  static ValueView view(const Ref<SceneObject>& v) { return {nullptr, nullptr, text(v), v.get()}; }
 };
 
 const ClassInfo* classInfoOf(std::type_index type);  // registry lookup by C++ type
@@ -326,13 +326,13 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     if (!r.isText() || !info) return r.fail("a path to an object carrying a component");
     r.resolveComponent(info->name, [&v](Component* c) { v = dynamic_cast<T*>(c); });
   }
-  static std::string text(const Ref<T>& v) { return v ? v->gameObject()->name() : ""; }
+  static std::string text(const Ref<T>& v) { return v ? v->object()->name() : ""; }
   static void remap(Ref<T>& v, const RemapObject& m) {
     if (!v) return;
-    GameObject* mapped = m(v->gameObject());
-    if (mapped == v->gameObject()) return;
+    SceneObject* mapped = m(v->object());
+    if (mapped == v->object()) return;
     // The copy's component at the same index as the original's.
-    auto& from = v->gameObject()->components();
+    auto& from = v->object()->components();
     for (std::size_t i = 0; i < from.size(); ++i)
       if (from[i].get() == v.get() && i < mapped->components().size()) {
         v = dynamic_cast<T*>(mapped->components()[i].get());
@@ -342,7 +342,7 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static ValueView view(const Ref<T>& v) {
     if (!v) return {nullptr, nullptr, "", nullptr};
     const ClassInfo* info = v->classInfo();
-    return {static_cast<const Component*>(v.get()), info, text(v), v->gameObject()};
+    return {static_cast<const Component*>(v.get()), info, text(v), v->object()};
   }
 };
 
@@ -439,7 +439,7 @@ ArgKind argKindOf() {
   else if constexpr (std::is_same_v<U, std::int32_t>) return ArgKind::Int;
   else if constexpr (std::is_same_v<U, float>) return ArgKind::Float;
   else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) return ArgKind::Text;
-  else if constexpr (std::is_same_v<U, GameObject*> || std::is_same_v<U, Ref<GameObject>>) return ArgKind::Object;
+  else if constexpr (std::is_same_v<U, SceneObject*> || std::is_same_v<U, Ref<SceneObject>>) return ArgKind::Object;
   else static_assert(sizeof(U) == 0, "an operation takes no argument or one bool, int32, float, text or object");
 }
 
@@ -451,8 +451,8 @@ T argAs(const Arg& a) {
   else if constexpr (std::is_same_v<U, float>) return std::get<float>(a);
   else if constexpr (std::is_same_v<U, std::string>) return std::get<std::string>(a);
   else if constexpr (std::is_same_v<U, std::string_view>) return std::get<std::string>(a);
-  else if constexpr (std::is_same_v<U, GameObject*>) return std::get<Ref<GameObject>>(a).get();
-  else return std::get<Ref<GameObject>>(a);
+  else if constexpr (std::is_same_v<U, SceneObject*>) return std::get<Ref<SceneObject>>(a).get();
+  else return std::get<Ref<SceneObject>>(a);
 }
 
 template <auto F>
@@ -478,7 +478,7 @@ struct OpOf<F> {
 };
 
 // Fields and operations of a component receive the Component*; those of a
-// record or of GameObject receive the object itself.
+// record or of SceneObject receive the object itself.
 template <class C>
 C* selfAs(void* p) {
   if constexpr (std::is_base_of_v<Component, C>) return static_cast<C*>(static_cast<Component*>(p));

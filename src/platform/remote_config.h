@@ -13,17 +13,18 @@
 
 namespace sino {
 
-enum class DependencyStatus { Available = 0, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailablePermission, UnavailableUpdateRequired, UnavailableUpdating, UnavailableOther };
-std::string dependencyStatusName(DependencyStatus status);
+// Whether the service can run on this device: 0 when it can, else the reason it cannot.
+enum class ServiceCheck { Available = 0, NotOnDevice, Disabled, NeedsUpdate, Other };
+std::string serviceCheckName(ServiceCheck check);
 
-enum class LastFetchStatus { Success, Failure, Pending };
-enum class FetchFailureReason { Invalid, Throttled, Error };
-
-struct ConfigInfo {
-  LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
-  FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
-  double throttledEndTime = 0;  // seconds since the epoch
-  double fetchTime = 0;         // seconds since the epoch of the last successful fetch
+// What became of the latest fetch.
+struct LastFetch {
+  enum class Status { Success, Failure, Pending };
+  enum class Reason { None, Throttled, Error };  // why it failed
+  Status status = Status::Pending;
+  Reason reason = Reason::None;
+  double throttledUntil = 0;  // seconds since the epoch
+  double fetchedAt = 0;       // seconds since the epoch of the last successful fetch
 };
 
 // A default value: text, a 32-bit number, or a list of texts.
@@ -32,13 +33,13 @@ using RemoteDefault = std::variant<std::string, std::int32_t, std::vector<std::s
 class RemoteConfigService {
  public:
   virtual ~RemoteConfigService() = default;
-  virtual std::shared_ptr<AsyncResult<DependencyStatus>> CheckAndFixDependencies() = 0;
-  virtual std::shared_ptr<AsyncOp> SetDefaults(const std::vector<std::pair<std::string, RemoteDefault>>& defaults) = 0;
-  virtual std::shared_ptr<AsyncOp> FetchAsync(double cacheExpirySeconds) = 0;
-  virtual std::shared_ptr<AsyncOp> ActivateAsync() = 0;
+  virtual std::shared_ptr<AsyncResult<ServiceCheck>> checkDependencies() = 0;
+  virtual std::shared_ptr<AsyncOp> setDefaults(const std::vector<std::pair<std::string, RemoteDefault>>& defaults) = 0;
+  virtual std::shared_ptr<AsyncOp> fetch(double cacheExpirySeconds) = 0;
+  virtual std::shared_ptr<AsyncOp> activate() = 0;
   // The value as text: the activated fetched value, else the default, else "".
-  virtual std::string GetValue(const std::string& key) const = 0;
-  virtual ConfigInfo Info() const = 0;
+  virtual std::string value(const std::string& key) const = 0;
+  virtual LastFetch lastFetch() const = 0;
 };
 
 RemoteConfigService& remoteConfig();

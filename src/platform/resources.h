@@ -12,7 +12,7 @@
 
 namespace sino {
 
-struct AudioClip;
+struct SoundClip;
 
 // Pixels in memory (a capture, a downloaded picture), RGBA 8 bits each.
 struct PixelData {
@@ -55,7 +55,7 @@ class Resources {
   // A picture by path, without decoding it; empty when there is no such file.
   virtual Picture picture(const std::string& path) = 0;
   // A sound clip by path with its length; empty when there is no such file.
-  virtual AudioClip clip(const std::string& path) = 0;
+  virtual SoundClip clip(const std::string& path) = 0;
   // The packaged assets folder.
   virtual std::string root() const = 0;
 };

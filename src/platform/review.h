@@ -8,25 +8,26 @@
 
 namespace sino {
 
-enum class ReviewErrorCode { NoError, ErrorRequestingFlow, ErrorLaunchingFlow, InvalidRequest, InvalidReviewInfo };
+// Why a step of the review prompt failed.
+enum class ReviewError { None, Request, Launch };
 
-struct ReviewInfo {
+struct ReviewTicket {
   std::string token;
 };
 
-class ReviewManager {
+class ReviewPrompt {
  public:
-  virtual ~ReviewManager() = default;
-  virtual std::shared_ptr<AsyncResult<ReviewInfo>> RequestReviewFlow() = 0;
-  virtual std::shared_ptr<AsyncOp> LaunchReviewFlow(const ReviewInfo& info) = 0;
-  virtual ReviewErrorCode lastError() const = 0;
+  virtual ~ReviewPrompt() = default;
+  virtual std::shared_ptr<AsyncResult<ReviewTicket>> requestReview() = 0;
+  virtual std::shared_ptr<AsyncOp> launchReview(const ReviewTicket& info) = 0;
+  virtual ReviewError lastError() const = 0;
 };
 
 class ReviewService {
  public:
   virtual ~ReviewService() = default;
   // Null where the platform has no store review (everywhere but the phone).
-  virtual std::unique_ptr<ReviewManager> CreateManager() = 0;
+  virtual std::unique_ptr<ReviewPrompt> makePrompt() = 0;
 };
 
 ReviewService& review();

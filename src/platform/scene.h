@@ -35,8 +35,10 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-class GameObject;
+class SceneObject;
 class Component;
+class Scene;
+class Runtime;
 struct ClassInfo;
 
 // Common base of everything a weak handle can point at. Destroyed entities
@@ -54,7 +56,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
 
  private:
   friend class Runtime;
-  friend class GameObject;
+  friend class SceneObject;
   bool destroyed_ = false;
 };
 
@@ -101,27 +103,30 @@ class Component : public Entity {
  public:
   ~Component() override = default;
 
-  GameObject* gameObject() const { return owner_; }
+  SceneObject* object() const { return owner_; }
   const ClassInfo* classInfo() const { return class_; }
   const std::string& className() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  // Enabled and on an object active in the hierarchy: its per-frame hook runs.
-  bool isActiveAndEnabled() const;
+  // Enabled and on an object shown in the tree: its per-frame hook runs.
+  bool runsEachFrame() const;
+
+  // The scene this component's object lives in.
+  Scene& scene() const;
 
   // Life cycle hooks.
-  virtual void Awake() {}      // once, when the object is first active
-  virtual void OnEnable() {}   // each time it becomes active and enabled
-  virtual void Start() {}      // once, before its first frame
-  virtual void Update() {}     // once per frame while active and enabled
-  virtual void OnDisable() {}  // each time it stops being active and enabled
-  virtual void OnDestroy() {}  // when destroyed
-  virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
+  virtual void onCreated() {}              // once, when the object is first shown in the tree
+  virtual void onEnabled() {}              // each time it becomes shown and enabled
+  virtual void beforeFirstFrame() {}       // once, before its first frame
+  virtual void eachFrame(float /*dt*/) {}  // once per frame while shown and enabled; dt in seconds
+  virtual void onDisabled() {}             // each time it stops being shown and enabled
+  virtual void onDestroyed() {}            // when destroyed
+  virtual void onContact(SceneObject& /*other*/) {}  // a 2D contact box started to overlap another
 
   // Runs a public operation of this component, by its registered name, after
   // `seconds` of game time. An unknown name is reported at once.
-  void Invoke(std::string_view operation, float seconds);
+  void callLater(std::string_view operation, float seconds);
 
  protected:
   Component() = default;
@@ -129,12 +134,12 @@ class Component : public Entity {
 
  private:
   friend class Runtime;
-  friend class GameObject;
-  GameObject* owner_ = nullptr;
+  friend class SceneObject;
+  SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool enabledCalled_ = false;  // onEnabled ran and onDisabled has not
   const ClassInfo* class_ = nullptr;
   std::uint64_t order_ = 0;  // creation order, for the hook order
 };
@@ -145,34 +150,40 @@ class Behaviour : public Component {
  public:
   // Starts a waiting routine owned by this behaviour: it runs at once up to
   // its first wait and dies with the behaviour.
-  void StartCoroutine(Routine routine);
-  void StopAllCoroutines();
+  void startRoutine(Routine routine);
+  void stopRoutines();
 };
 
-class GameObject : public Entity {
+class SceneObject : public Entity {
  public:
-  explicit GameObject(std::string name = "GameObject");
-  ~GameObject() override;
+  explicit SceneObject(std::string name = "SceneObject");
+  ~SceneObject() override;
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   std::string tag;
 
-  bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
-  void SetActive(bool on);
+  // The scene this object lives in.
+  Scene& scene() const;
 
-  GameObject* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  // Shown by its own flag; shown in the tree when it and every ancestor are.
+  bool shown() const { return active_; }
+  bool shownInTree() const { return shownInTree_; }
+  void setShown(bool on);
+  void show() { setShown(true); }
+  void hide() { setShown(false); }
+
+  SceneObject* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
-  GameObject* child(int index) const;
-  GameObject* FindChild(std::string_view name) const;  // direct child by name
+  SceneObject* child(int index) const;
+  SceneObject* child(std::string_view name) const;  // direct child by name
   // Display order: the index among the parent's children; later is on top.
-  int siblingIndex() const;
-  void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-  void SetParent(GameObject* newParent);
+  int displayIndex() const;
+  void setDisplayIndex(int index);
+  void toBack() { setDisplayIndex(0); }
+  void toFront() { setDisplayIndex(1 << 30); }
+  void moveUnder(SceneObject* newParent);
   // "/A/B/C" from the scene root.
   std::string path() const;
   bool isTemplate() const;
@@ -182,33 +193,33 @@ class GameObject : public Entity {
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   template <class T>
-  T* GetComponent() const {
+  T* get() const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  std::vector<T*> allBelow(bool includeInactive = false) const {
     std::vector<T*> out;
     collect<T>(out, includeInactive);
     return out;
   }
   template <class T>
-  T* AddComponent() {
+  T* add() {
     auto c = std::make_shared<T>();
     T* raw = c.get();
     attach(std::move(c));
     return raw;
   }
   // The first live component whose registered class is `className`.
-  Component* GetComponentByClass(std::string_view className) const;
+  Component* componentNamed(std::string_view className) const;
   // Attaches a component made elsewhere (the layout loader, a copy).
   Component* attach(std::shared_ptr<Component> component);
 
  private:
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
+    if (!includeInactive && !shownInTree()) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
     for (auto& ch : children_)
@@ -216,51 +227,78 @@ class GameObject : public Entity {
   }
 
   friend class Runtime;
+  Runtime& runtime() const;
+  // Recomputes the cached shown-in-tree state here and, where it changed, below.
+  void refreshShownInTree();
+
   std::string name_;
+  Scene* scene_ = nullptr;
   bool active_ = true;
+  bool shownInTree_ = false;
+  bool isSceneRoot_ = false;
+  bool isTemplatesRoot_ = false;
   bool persistent_ = false;
-  GameObject* parent_ = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children_;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
 };
 
-// ---- the scene runtime, reached from anywhere on the main thread ----
+// ---- the scene as a behaviour sees it ----
 
-// Seconds of game time since the start, and the length of the current frame.
-double timeNow();
-float deltaTime();
-std::uint64_t frameCount();
-
-GameObject* FindWithTag(std::string_view tag);
-std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
-// "/A/B" from the scene root; nullptr when there is no such object.
-GameObject* FindByPath(std::string_view path);
-// A copy of `original` (a template or any object), placed under `parent`
-// (the scene root when null). References inside the copied tree point into
-// the copy.
-GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
-// Destroyed at the end of the frame.
-void Destroy(GameObject* object);
-void Destroy(Component* component);
-// Destroyed now: its hooks run and every handle reads empty before this returns.
-void DestroyImmediate(GameObject* object);
-void DontDestroyOnLoad(GameObject* object);
-// Replaces the scene at the end of the frame, keeping the objects that
-// survive scene loads.
-void LoadScene(std::string_view name);
-void LoadScene(int buildIndex);
-std::string activeSceneName();
 // Size of the reference canvas the layout is made on.
-Vec2 screenSize();
+inline Vec2 screenSize() { return {1080, 1920}; }
 
-// Every live component of type T, in creation order.
-std::vector<Component*> allComponents();
-template <class T>
-T* FindObjectOfType() {
-  for (auto* c : allComponents())
-    if (auto* t = dynamic_cast<T*>(c)) return t;
-  return nullptr;
-}
+class Routine;
+
+// The scene a scene object lives in: its clock, lookups, copies of
+// templates, destruction, scene loads, delayed calls and waiting routines.
+class Scene {
+ public:
+  virtual ~Scene() = default;
+
+  // Seconds of game time since the start, and the number of the current frame.
+  virtual double time() const = 0;
+  virtual std::uint64_t frameCount() const = 0;
+
+  // The first object, in tree order, whose tag is `tag`; every such object.
+  virtual SceneObject* findTagged(std::string_view tag) const = 0;
+  virtual std::vector<SceneObject*> findAllTagged(std::string_view tag) const = 0;
+  // "/A/B" from the scene root, "#T/B" inside a template; nullptr when there is no such object.
+  virtual SceneObject* findByPath(std::string_view path) const = 0;
+  // Every live component outside the templates, in creation order.
+  virtual std::vector<Component*> liveComponents() const = 0;
+  template <class T>
+  T* firstLive() const {
+    for (auto* c : liveComponents())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+
+  // A copy of `original` (a template or any object), placed under `parent`
+  // (the scene root when null). References inside the copied tree point into
+  // the copy.
+  virtual SceneObject* copyOf(const SceneObject& original, SceneObject* parent = nullptr) = 0;
+  // Destroyed at the end of the frame.
+  virtual void destroyAtFrameEnd(SceneObject* object) = 0;
+  virtual void destroyAtFrameEnd(Component* component) = 0;
+  // Destroyed now: its hooks run and every handle reads empty before this returns.
+  virtual void destroyNow(SceneObject* object) = 0;
+  virtual void destroyNow(Component* component) = 0;
+  // The object's whole tree survives scene loads.
+  virtual void keepAcrossScenes(SceneObject* object) = 0;
+
+  // Replaces the scene at the end of the frame, keeping the objects that
+  // survive scene loads: by name, or by its position in the list of scenes.
+  virtual void loadScene(std::string name) = 0;
+  virtual void loadSceneAt(int position) = 0;
+  virtual const std::string& sceneName() const = 0;
+
+  // Runs `operation` (a registered operation without argument) of `target`
+  // after `seconds` of game time; an unknown name is reported at once.
+  virtual void callLater(Component& target, std::string_view operation, float seconds) = 0;
+  virtual void startRoutine(Component& owner, Routine routine) = 0;
+  virtual void stopRoutines(Component& owner) = 0;
+};
 
 // Reports a fault in the game's own logic or data: logged always; a test
 // build turns it into a failure.
@@ -269,11 +307,16 @@ void reportFault(std::string_view message);
 // ---- waiting routines ----
 
 // The wait a suspended routine is in.
+// The wait a suspended routine is in. An awaitable says only what it waits
+// for; the scene that resumes the routine stamps the wait with its own clock
+// when the routine yields.
 struct RoutineWait {
-  enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until } kind = Kind::None;
-  double until = 0;                 // Seconds: game time to resume at
-  std::uint64_t afterFrame = 0;     // NextFrame and Until: resume in a later frame
+  enum class Kind { None, Seconds, NextFrame, AfterDrawing, Until } kind = Kind::None;
+  float seconds = 0;                // Seconds: how long to wait
   std::function<bool()> ready;      // Until: resume once this holds
+  bool stamped = false;             // the scene has set the two below
+  double resumeAt = 0;              // Seconds: game time to resume at
+  std::uint64_t afterFrame = 0;     // NextFrame and Until: resume in a later frame than this
 };
 
 class Routine {
@@ -308,35 +351,29 @@ class Routine {
   Handle handle_;
 };
 
-// co_await WaitSeconds{1.5f};  co_await WaitNextFrame{};  co_await WaitEndOfFrame{};
-// co_await WaitUntil{[&]{ return done; }};
-struct WaitSeconds {
+// co_await afterSeconds{1.5f};  co_await nextFrame{};  co_await afterDrawing{};
+// co_await until{[&]{ return done; }};
+struct afterSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::Seconds, timeNow() + seconds, 0, {}};
-  }
+  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Seconds, seconds, {}}; }
   void await_resume() const noexcept {}
 };
-struct WaitNextFrame {
+struct nextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::NextFrame, 0, frameCount(), {}};
-  }
+  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}}; }
   void await_resume() const noexcept {}
 };
-struct WaitEndOfFrame {
+struct afterDrawing {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::EndOfFrame, 0, 0, {}}; }
+  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::AfterDrawing, 0, {}}; }
   void await_resume() const noexcept {}
 };
 // Always yields, then checks once per frame from the next frame on.
-struct WaitUntil {
+struct until {
   std::function<bool()> ready;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::Until, 0, frameCount(), ready};
-  }
+  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Until, 0, ready}; }
   void await_resume() const noexcept {}
 };
 

@@ -10,17 +10,15 @@ namespace sino {
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
-  virtual bool HasKey(const std::string& key) const = 0;
+  virtual bool has(const std::string& key) const = 0;
   // An absent key reads as `fallback`; a key that holds the other type
   // reads as 0 or as the empty text.
-  virtual std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const = 0;
-  virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
-  virtual void SetInt(const std::string& key, std::int32_t value) = 0;
-  virtual void SetString(const std::string& key, const std::string& value) = 0;
-  virtual void DeleteKey(const std::string& key) = 0;
-  virtual void DeleteAll() = 0;
-  // Writes are already durable; kept for callers that ask for it.
-  virtual void Save() {}
+  virtual std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const = 0;
+  virtual std::string getText(const std::string& key, const std::string& fallback = "") const = 0;
+  virtual void setInt(const std::string& key, std::int32_t value) = 0;
+  virtual void setText(const std::string& key, const std::string& value) = 0;
+  virtual void remove(const std::string& key) = 0;
+  virtual void clear() = 0;
   // Changes made between these two calls reach the disk together or not at
   // all, for steps whose writes must not be split by a killed process.
   // Nested calls join the outermost one. Use `SettingsBatch`.

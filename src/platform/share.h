@@ -16,9 +16,9 @@ struct ShareRequest {
 class ShareService {
  public:
   virtual ~ShareService() = default;
-  virtual bool TargetExists(const std::string& packageName, const std::string& activityClass) = 0;
+  virtual bool hasApp(const std::string& packageName, const std::string& activityClass) = 0;
   // Opens the sheet; returns at once.
-  virtual void Share(const ShareRequest& request) = 0;
+  virtual void open(const ShareRequest& request) = 0;
 };
 
 ShareService& share();

@@ -9,8 +9,7 @@
 
 namespace sino {
 
-enum class Reachability { NotReachable, ViaCarrierData, ViaLocalAreaNetwork };
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, Headless };
+enum class Platform { Linux, Android, Ios, Headless };
 enum class LogLevel { Info, Warning, Error };
 
 class SystemServices {
@@ -23,17 +22,17 @@ class SystemServices {
   // "ChineseSimplified"); "Unknown" when the device says nothing usable.
   virtual std::string deviceLanguage() const = 0;
   virtual std::string appVersion() const = 0;
-  virtual RuntimePlatform platform() const = 0;
-  virtual Reachability internetReachability() const = 0;
+  virtual Platform platform() const = 0;
+  virtual bool internetReachable() const = 0;
   // Opens an http or https link with the desktop's opener; anything else is
   // refused with a log line. Returns whether the link was handed on.
-  virtual bool openURL(const std::string& url) = 0;
+  virtual bool openLink(const std::string& url) = 0;
   virtual void quit() = 0;
   virtual bool quitRequested() const = 0;
   virtual void log(LogLevel level, std::string_view line) = 0;
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-  virtual std::int32_t randomRange(std::int32_t minInclusive, std::int32_t maxExclusive) = 0;
-  virtual float randomValue() = 0;  // uniform in [0, 1)
+  virtual std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) = 0;
+  virtual float randomFraction() = 0;  // uniform in [0, 1)
   // Writes a whole file, creating its folders; false on failure.
   virtual bool writeFile(const std::string& path, std::string_view bytes) = 0;
   virtual bool createFolder(const std::string& path) = 0;
@@ -43,9 +42,9 @@ SystemServices& system();
 void installSystem(SystemServices* services);
 
 // The diagnostic log, as the game writes it.
-void Log(std::string_view line);
-void LogWarning(std::string_view line);
-void LogError(std::string_view line);
+void log(std::string_view line);
+void logWarning(std::string_view line);
+void logError(std::string_view line);
 // Every line written goes to these observers too (the headless driver's
 // `expect log`); the number returned takes the observer away again.
 int addLogObserver(std::function<void(LogLevel, std::string_view)> observer);

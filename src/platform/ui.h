@@ -12,54 +12,54 @@
 
 namespace sino {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Align { TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter, BottomRight };
 
 class Text : public Component {
  public:
   std::string text;
   float fontSize = 36;
   Color color{0.96f, 0.97f, 0.98f, 1};
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  Align alignment = Align::Center;
   bool wrap = true;
   bool bold = false;
   // Shrinks the type, down to half its size, when the text would leave its box.
-  bool bestFit = true;
+  bool shrinkToFit = true;
 };
 
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class FillDirection { Horizontal, Vertical, Round };
 
 class Image : public Component {
  public:
-  Picture sprite;  // drawn tinted by `color`; without a picture, a plain colour
+  Picture picture;  // drawn tinted by `color`; without a picture, a plain colour
   Color color{1, 1, 1, 1};
-  float fillAmount = 1;  // 0..1, the part of the image drawn
-  FillMethod fillMethod = FillMethod::Horizontal;
-  bool filled = false;  // `fillAmount` applies only when set
+  float fill = 1;  // 0..1, the part of the image drawn
+  FillDirection fillDirection = FillDirection::Horizontal;
+  bool filled = false;  // `fill` applies only when set
   float cornerRadius = 0;
   float outlineWidth = 0;
   Color outlineColor{0, 0, 0, 0};
-  bool preserveAspect = false;
-  bool raycastTarget = true;  // blocks the pointer from what lies under it
+  bool keepAspect = false;
+  bool catchesPointer = true;  // blocks the pointer from what lies under it
 };
 
-class RawImage : public Component {
+class RawPicture : public Component {
  public:
-  Picture texture;
+  Picture picture;
   Color color{1, 1, 1, 1};
 };
 
-// A button: a tap raises `onClick`; code may raise it too (`Press`).
+// A button: a tap raises `onPress`; code may raise it too (`press`).
 class Button : public Component {
  public:
-  bool interactable = true;
-  ActionList onClick;
+  bool usable = true;
+  ActionList onPress;
   ActionList onPointerEnter;
   ActionList onPointerExit;
   Color hoverTint{1.08f, 1.08f, 1.08f, 1};
   float pressedScale = 0.95f;
 
-  // Raises the press event as a tap would (nothing when not interactable).
-  void Press();
+  // Raises the press event as a tap would (nothing when not usable).
+  void press();
   // Pointer state, set by the input side, read by the renderer.
   bool hovered = false;
   bool pressed = false;
@@ -69,14 +69,14 @@ class Button : public Component {
 class Slider : public Component {
  public:
   float value = 0;  // 0..1
-  bool interactable = true;
-  ActionList onValueChanged;
+  bool usable = true;
+  ActionList onChange;
   Color fillColor{0.99f, 0.64f, 0.07f, 1};
   Color backColor{0.12f, 0.18f, 0.30f, 1};
   // A child placed along the bar at the value (centred on it).
-  Ref<GameObject> handle;
-  void SetValue(float v);
-  void Update() override;
+  Ref<SceneObject> handle;
+  void setValue(float v);
+  void eachFrame(float dt) override;
 };
 
 class Scrollbar : public Component {
@@ -88,35 +88,35 @@ class Scrollbar : public Component {
 
 class Toggle : public Component {
  public:
-  bool isOn = false;
-  bool interactable = true;
-  ActionList onValueChanged;
-  Ref<GameObject> graphic;  // shown while on
-  void SetIsOn(bool on);
-  void Flip() { SetIsOn(!isOn); }
+  bool on = false;
+  bool usable = true;
+  ActionList onChange;
+  Ref<SceneObject> onMark;  // shown while on
+  void setOn(bool value);
+  void flip() { setOn(!on); }
 };
 
 // Places the children of its object in a grid of equal cells, in sibling order.
-class GridLayoutGroup : public Component {
+class Grid : public Component {
  public:
   Vec2 cellSize{200, 200};
   Vec2 spacing{16, 16};
   std::int32_t columns = 3;
   float padding = 0;
-  void Update() override;  // lays out the children
+  void eachFrame(float dt) override;  // lays out the children
 };
 
 // A scrolling view: its `content` child moves inside the view's rectangle.
-class ScrollRect : public Component {
+class ScrollView : public Component {
  public:
-  Ref<GameObject> content;
+  Ref<SceneObject> content;
   bool vertical = true;
   bool horizontal = false;
   Ref<Scrollbar> verticalScrollbar;
   // 1 at the top, 0 at the bottom, as scroll bars read.
-  float verticalNormalizedPosition = 1;
-  void ScrollBy(float canvasUnits);
-  void Update() override;  // keeps content in range and the bar in step
+  float scrollFraction = 1;
+  void scrollBy(float canvasUnits);
+  void eachFrame(float dt) override;  // keeps content in range and the bar in step
 };
 
 // Named keyframe animations of scale, position and colour.
@@ -132,7 +132,7 @@ struct AnimationTrack {
   AnimatedProperty property = AnimatedProperty::Scale;
   std::vector<AnimationKey> keys;
 };
-struct AnimationClip {
+struct NamedAnimation {
   static constexpr bool isRecord = true;
   std::string name;
   bool loop = false;
@@ -142,17 +142,17 @@ struct AnimationClip {
 
 class Animation : public Component {
  public:
-  std::vector<AnimationClip> clips;
-  std::string playAutomatically;  // clip started when enabled, if any
+  std::vector<NamedAnimation> clips;
+  std::string playWhenShown;  // clip started when enabled, if any
 
-  void Play(std::string name);
-  void Stop();
+  void play(std::string name);
+  void stop();
   bool isPlaying() const { return playing_ >= 0; }
   bool isPlaying(const std::string& name) const;
   std::string current() const;
 
-  void OnEnable() override;
-  void Update() override;
+  void onEnabled() override;
+  void eachFrame(float dt) override;
 
  private:
   int playing_ = -1;

@@ -19,24 +19,24 @@ std::string claveNivelDeFill(TIPO_FILL tipo) {
   return "LEVEL_TARLO";
 }
 
-void escribeBarra(GameObject* objeto, float valor) {
+void escribeBarra(SceneObject* objeto, float valor) {
   if (!objeto) return;
   // NaN would survive a clamp; a bar of nothing is empty.
   if (!(valor == valor)) valor = 0;
   valor = std::clamp(valor, 0.0f, 1.0f);
-  if (Slider* s = objeto->GetComponent<Slider>()) s->SetValue(valor);
-  else if (Image* img = objeto->GetComponent<Image>()) img->fillAmount = valor;
+  if (Slider* s = objeto->get<Slider>()) s->setValue(valor);
+  else if (Image* img = objeto->get<Image>()) img->fill = valor;
 }
 
-std::int32_t ActualizaFillLevels::nivelGuardado() { return settings().GetInt(claveNivelDeFill(TIPO_FILL::BRELOKAN)); }
+std::int32_t ActualizaFillLevels::nivelGuardado() { return settings().getInt(claveNivelDeFill(TIPO_FILL::BRELOKAN)); }
 
-void ActualizaFillLevels::Awake() {
-  if (!fill) fill = gameObject();
+void ActualizaFillLevels::onCreated() {
+  if (!fill) fill = object();
   escribeBarra(fill.get(), 0);
   if (tipoFill == TIPO_FILL::BRELOKAN) numeroNivelTemporal = nivelGuardado();
 }
 
-void ActualizaFillLevels::Update() {
+void ActualizaFillLevels::eachFrame(float) {
   MotorJuego* quiz = MotorJuego::instance;
   if (quiz && quiz->activaFills && !puedeCambiar) {
     if (tipoFill == TIPO_FILL::BRELOKAN) numeroNivelTemporal = nivelGuardado();
@@ -56,7 +56,7 @@ void ActualizaFillLevels::CambiaFills() {
     // An empty bank has no progress to show: the bar stays empty rather than
     // dividing by zero.
     valorFill = numeroPreguntas > 0 ? static_cast<float>(numeroNivel) / static_cast<float>(numeroPreguntas) : 0.0f;
-    escribeBarra(fill ? fill.get() : gameObject(), valorFill);
+    escribeBarra(fill ? fill.get() : object(), valorFill);
     numeroNivelTemporal = numeroNivel;
   }
   if (numeroNivel < numeroPreguntas) {

@@ -21,12 +21,12 @@ std::string claveNivelDeFill(TIPO_FILL tipo);
 
 // Writes `valor` into the bar carried by `objeto`: a slider's value, or the
 // fill fraction of an image. Either shows at most full and at least empty.
-void escribeBarra(GameObject* objeto, float valor);
+void escribeBarra(SceneObject* objeto, float valor);
 
 class ActualizaFillLevels : public Behaviour {
  public:
   TIPO_FILL tipoFill = TIPO_FILL::BRELOKAN;
-  Ref<GameObject> fill;  // empty: the own object
+  Ref<SceneObject> fill;  // empty: the own object
   Ref<Text> objetoTextoNivel;
   std::string textoNivel;
   float valorFill = 0;
@@ -35,8 +35,8 @@ class ActualizaFillLevels : public Behaviour {
   std::int32_t numeroNivelTemporal = 0;
   bool puedeCambiar = false;
 
-  void Awake() override;
-  void Update() override;
+  void onCreated() override;
+  void eachFrame(float dt) override;
 
   // Writes the bar and the text from the numbers of its kind.
   void CambiaFills();

@@ -15,7 +15,7 @@ class BotonJuego : public Behaviour {
   std::string idBoton;
   std::int32_t nivelBoton = 0;
   bool muerto = false;
-  Ref<GameObject> objetoMarcado;
+  Ref<SceneObject> objetoMarcado;
   Ref<Text> objetoTexto;
   Ref<Image> objetoIcono;
   Picture spriteIcono;

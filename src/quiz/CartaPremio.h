@@ -26,15 +26,15 @@ class CartaPremio : public Behaviour {
   Picture iconoPremioTiempo, iconoPremioQuitar, iconoPremioVer, iconoPremioVidas, iconoPremioDinero, iconoPremioMonton;
   Ref<Image> iconoPremio;
   Ref<Text> textoPremio;
-  Ref<GameObject> cubreCarta;
-  Ref<GameObject> cartaOscura;
-  Ref<GameObject> fx;
-  Ref<GameObject> colisionador;
-  AudioClip sonidoPremio;
+  Ref<SceneObject> cubreCarta;
+  Ref<SceneObject> cartaOscura;
+  Ref<SceneObject> fx;
+  Ref<SceneObject> colisionador;
+  SoundClip sonidoPremio;
   std::string cartaPulsa;
   std::string cartaDespulsa;
 
-  void Start() override;
+  void beforeFirstFrame() override;
   void DescubreCarta();
   void EsteticaCarta();
 };
@@ -44,8 +44,8 @@ class Estrella : public Behaviour {
  public:
   Ref<Image> objetoEstrella;
   std::string keyLevelStars;
-  void Start() override;
-  void OnTriggerEnter2D(GameObject& other) override;
+  void beforeFirstFrame() override;
+  void onContact(SceneObject& other) override;
 };
 
 // A second display of the level-up stars.

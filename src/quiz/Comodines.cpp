@@ -35,9 +35,9 @@ DatosComodin datosComodin(COMODIN_TIPO tipo) {
 
 // ---- the quiz controller's jokers ----
 
-void MotorJuego::refrescaComodin(const Ref<GameObject>& boton) {
-  if (GameObject* b = boton.get())
-    if (EsteticaComodin* look = b->GetComponent<EsteticaComodin>()) look->CompruebaComodin();
+void MotorJuego::refrescaComodin(const Ref<SceneObject>& boton) {
+  if (SceneObject* b = boton.get())
+    if (EsteticaComodin* look = b->get<EsteticaComodin>()) look->CompruebaComodin();
 }
 
 void MotorJuego::refrescaComodines() {
@@ -49,25 +49,25 @@ void MotorJuego::refrescaComodines() {
 }
 
 MotorJuego::Pago MotorJuego::pagaComodin(std::int32_t& count, const std::string& key, std::int32_t price,
-                                         const Ref<GameObject>& boton) {
+                                         const Ref<SceneObject>& boton) {
   IniciandoApp* app = IniciandoApp::instance;
   SettingsStore& store = settings();
-  count = store.GetInt(key);
+  count = store.getInt(key);
   if (count >= 1) {
     count -= 1;
-    store.SetInt(key, count);
+    store.setInt(key, count);
     return Pago::Comodin;
   }
-  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  app->numeroMonedas = store.getInt(app->keyMonedas);
   if (app->numeroMonedas >= price) {
     app->numeroMonedas -= price;
-    store.SetInt(app->keyMonedas, app->numeroMonedas);
+    store.setInt(app->keyMonedas, app->numeroMonedas);
     return Pago::Monedas;
   }
   count = 0;
-  store.SetInt(key, 0);
-  if (GameObject* b = boton.get())
-    if (BotonReward* video = b->GetComponent<BotonReward>()) video->CompruebaBoton();
+  store.setInt(key, 0);
+  if (SceneObject* b = boton.get())
+    if (BotonReward* video = b->get<BotonReward>()) video->CompruebaBoton();
   return Pago::Video;
 }
 
@@ -76,8 +76,8 @@ MotorJuego::Pago MotorJuego::pagaComodin(std::int32_t& count, const std::string&
 bool MotorJuego::comodinUtil() const { return JuegoEmpezado && !respuestaJuzgada_; }
 
 void MotorJuego::pulsaCorrecto() {
-  if (GameObject* correcto = botonCorrecto.get())
-    if (BotonJuego* b = correcto->GetComponent<BotonJuego>()) b->AccionPulsar();
+  if (SceneObject* correcto = botonCorrecto.get())
+    if (BotonJuego* b = correcto->get<BotonJuego>()) b->AccionPulsar();
 }
 
 void MotorJuego::ComodinPararTiempo() {
@@ -113,15 +113,15 @@ void MotorJuego::CorrectoVer() {
 
 void MotorJuego::VerBotonCorrecto() {
   if (modoDeJuego == JUEGO_MODO::SI_O_NO) numeroNivelActivo = numeroNivelTarlo;
-  if (GameObject* correcto = botonCorrecto.get())
-    if (Image* img = correcto->GetComponent<Image>()) img->color = {0, 1, 0, 1};
+  if (SceneObject* correcto = botonCorrecto.get())
+    if (Image* img = correcto->get<Image>()) img->color = {0, 1, 0, 1};
   pulsaCorrecto();
 }
 
 void MotorJuego::cuentaBotonesAQuitar() {
   botonesDisponiblesIncorrectos.clear();
   for (auto& b : botonJuego) {
-    BotonJuego* boton = b ? b->GetComponent<BotonJuego>() : nullptr;
+    BotonJuego* boton = b ? b->get<BotonJuego>() : nullptr;
     if (boton && !boton->yaHasPulsadoEsteBoton && !boton->esElCorrecto) botonesDisponiblesIncorrectos.push_back(b);
   }
   botonesDisponibles = static_cast<std::int32_t>(botonesDisponiblesIncorrectos.size());
@@ -138,40 +138,40 @@ void MotorJuego::ComodinQuitarUno() {
   SettingsStore& store = settings();
   pulsadoComodinQuitar = true;
   app->SuenaSonidoBoton();
-  app->comodinQuitarUnoNumero = store.GetInt(app->keyComodinQuitarUno);
+  app->comodinQuitarUnoNumero = store.getInt(app->keyComodinQuitarUno);
   cuentaBotonesAQuitar();
   // The wrong answers to take away are chosen once, before any is pressed,
   // so that five left lose three. A press made by the joker marks its button
   // as taken away and costs no life (see CompruebaCorrecto).
   auto quita = [&] {
-    std::vector<Ref<GameObject>> elegidos = botonesDisponiblesIncorrectos;
+    std::vector<Ref<SceneObject>> elegidos = botonesDisponiblesIncorrectos;
     int cuantos = static_cast<int>(botonesquitar);
     for (int i = 0; i < cuantos && i < static_cast<int>(elegidos.size()); ++i) {
-      GameObject* b = elegidos[i].get();
-      if (BotonJuego* boton = b ? b->GetComponent<BotonJuego>() : nullptr) boton->AccionPulsar();
+      SceneObject* b = elegidos[i].get();
+      if (BotonJuego* boton = b ? b->get<BotonJuego>() : nullptr) boton->AccionPulsar();
     }
-    store.SetInt(app->keyVidas, app->numeroVidas);
+    store.setInt(app->keyVidas, app->numeroVidas);
   };
   if (app->comodinQuitarUnoNumero >= 1) {
     app->comodinQuitarUnoNumero -= 1;
-    store.SetInt(app->keyComodinQuitarUno, app->comodinQuitarUnoNumero);
+    store.setInt(app->keyComodinQuitarUno, app->comodinQuitarUnoNumero);
     if (botonesDisponibles > 0) quita();
     else pulsaCorrecto();
   } else {
-    app->numeroMonedas = store.GetInt(app->keyMonedas);
+    app->numeroMonedas = store.getInt(app->keyMonedas);
     if (app->numeroMonedas >= app->valorComodinQuitarUno) {
       if (botonesDisponibles > 0) {
         app->numeroMonedas -= app->valorComodinQuitarUno;
-        store.SetInt(app->keyMonedas, app->numeroMonedas);
+        store.setInt(app->keyMonedas, app->numeroMonedas);
         quita();
       } else {
         pulsaCorrecto();
       }
     } else {
       app->comodinQuitarUnoNumero = 0;
-      store.SetInt(app->keyComodinQuitarUno, 0);
-      if (GameObject* b = app->objetoComodinQuitarUno.get())
-        if (BotonReward* video = b->GetComponent<BotonReward>()) video->CompruebaBoton();
+      store.setInt(app->keyComodinQuitarUno, 0);
+      if (SceneObject* b = app->objetoComodinQuitarUno.get())
+        if (BotonReward* video = b->get<BotonReward>()) video->CompruebaBoton();
     }
   }
   refrescaComodin(app->objetoComodinQuitarUno);
@@ -182,24 +182,24 @@ void MotorJuego::RecompensaComodinTiempo() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   if (Cronometro* crono = cronoNivel.get()) crono->tiempoextra = app->tiempoExtraComodin;
-  settings().SetInt(app->keyComodinTiempo, app->comodinTiempoNumero + app->rewardComodinTiempo);
-  app->comodinTiempoNumero = settings().GetInt(app->keyComodinTiempo);
+  settings().setInt(app->keyComodinTiempo, app->comodinTiempoNumero + app->rewardComodinTiempo);
+  app->comodinTiempoNumero = settings().getInt(app->keyComodinTiempo);
   refrescaComodin(app->objetoComodinTiempo);
 }
 
 void MotorJuego::RecompensaComodinQuitarUno() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  settings().SetInt(app->keyComodinQuitarUno, app->comodinQuitarUnoNumero + app->rewardComodinQuitarUno);
-  app->comodinQuitarUnoNumero = settings().GetInt(app->keyComodinQuitarUno);
+  settings().setInt(app->keyComodinQuitarUno, app->comodinQuitarUnoNumero + app->rewardComodinQuitarUno);
+  app->comodinQuitarUnoNumero = settings().getInt(app->keyComodinQuitarUno);
   refrescaComodin(app->objetoComodinQuitarUno);
 }
 
 void MotorJuego::RecompensaComodinVer() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  settings().SetInt(app->keyComodinVer, app->comodinVerNumero + app->rewardComodinVer);
-  app->comodinVerNumero = settings().GetInt(app->keyComodinVer);
+  settings().setInt(app->keyComodinVer, app->comodinVerNumero + app->rewardComodinVer);
+  app->comodinVerNumero = settings().getInt(app->keyComodinVer);
   refrescaComodin(app->objetoComodinVer);
 }
 
@@ -221,16 +221,16 @@ void IniciandoApp::compraComodin(std::int32_t& count, const std::string& key, st
   if (numeroMonedas < price) {
     mostrar(textInfoConMonedas, false);
     mostrar(textInfoSinMonedas, true);
-    if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoBotonFallo);
-    Invoke("TextoInformaMonedas", sonidoBotonFallo.length);
+    if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoBotonFallo);
+    callLater("TextoInformaMonedas", sonidoBotonFallo.length);
     return;
   }
   SuenaSonidoBoton();
   SettingsBatch trade(store);  // coins and joker reach the disk together
   numeroMonedas -= price;
-  store.SetInt(keyMonedas, numeroMonedas);
+  store.setInt(keyMonedas, numeroMonedas);
   count += 1;
-  store.SetInt(key, count);
+  store.setInt(key, count);
 }
 
 void IniciandoApp::CanjeaComodinTiempo() { compraComodin(comodinTiempoNumero, keyComodinTiempo, valorComodinTiempo); }
@@ -253,9 +253,9 @@ void EsteticaComodin::CompruebaComodin() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   DatosComodin d = datosComodin(tipocomodin);
-  numeroComodines = settings().GetInt(d.key);
+  numeroComodines = settings().getInt(d.key);
   precioComodin = d.precio;
-  monedasJuego = settings().GetInt(app->keyMonedas);
+  monedasJuego = settings().getInt(app->keyMonedas);
   if (numeroComodines > 0) mostrar(objetoConComodines, true);
   else if (monedasJuego >= precioComodin) mostrar(objetoPrecioComodines, true);
   else mostrar(objetoVerVideoComodin, true);
@@ -268,32 +268,32 @@ void refresca(Ref<Text>& label, Component& self, std::int32_t value, std::int32_
   if (written && value == shown) return;
   shown = value;
   written = true;
-  if (!label) label = self.gameObject()->GetComponent<Text>();
+  if (!label) label = self.object()->get<Text>();
   if (Text* t = label.get()) t->text = text;
 }
 }  // namespace
 
-void NumeroDeComodines::Start() { Update(); }
-void NumeroDeComodines::Update() {
+void NumeroDeComodines::beforeFirstFrame() { eachFrame(0); }
+void NumeroDeComodines::eachFrame(float) {
   std::int32_t n = datosComodin(tipoDeComodin).numero;
   refresca(textoNumeroComodines, *this, n, numerodeComodines, escrito_, std::to_string(n > 0 ? n : 0));
 }
 
-void PrecioMonedasComodin::Start() { Update(); }
-void PrecioMonedasComodin::Update() {
+void PrecioMonedasComodin::beforeFirstFrame() { eachFrame(0); }
+void PrecioMonedasComodin::eachFrame(float) {
   std::int32_t p = datosComodin(precioComodin).precio;
   refresca(textoNumeroMonedas, *this, p, numeroDeMonedas, escrito_, std::to_string(p));
 }
 
-void ComodinesExtra::Start() { Update(); }
-void ComodinesExtra::Update() {
+void ComodinesExtra::beforeFirstFrame() { eachFrame(0); }
+void ComodinesExtra::eachFrame(float) {
   std::int32_t r = datosComodin(comodinesExtras).recompensa;
   std::string text = "+";
   text += std::to_string(r);
   refresca(textoNumComExtra, *this, r, numeroDeComExtra, escrito_, text);
 }
 
-void PanelCanjearr::Update() {
+void PanelCanjearr::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   mostrar(botonCanjMonedasTiempo, app->numeroMonedas >= app->valorComodinTiempo);
@@ -303,7 +303,7 @@ void PanelCanjearr::Update() {
 
 void QuitarElementoComodin::CompruebaQuitarComodines() {
   MotorJuego* quiz = MotorJuego::instance;
-  if (quiz && quiz->tipoJuego == JUEGO::SI_O_NO) gameObject()->SetActive(false);
+  if (quiz && quiz->tipoJuego == JUEGO::SI_O_NO) object()->hide();
 }
 
 }  // namespace sino

@@ -24,13 +24,13 @@ DatosComodin datosComodin(COMODIN_TIPO tipo);
 class EsteticaComodin : public Behaviour {
  public:
   COMODIN_TIPO tipocomodin = COMODIN_TIPO::TIEMPO;
-  Ref<GameObject> objetoConComodines;
-  Ref<GameObject> objetoPrecioComodines;
-  Ref<GameObject> objetoVerVideoComodin;
+  Ref<SceneObject> objetoConComodines;
+  Ref<SceneObject> objetoPrecioComodines;
+  Ref<SceneObject> objetoVerVideoComodin;
   std::int32_t numeroComodines = 0;
   std::int32_t monedasJuego = 0;
   std::int32_t precioComodin = 0;
-  void Start() override { CompruebaComodin(); }
+  void beforeFirstFrame() override { CompruebaComodin(); }
   void CompruebaComodin();
 };
 
@@ -39,8 +39,8 @@ class NumeroDeComodines : public Behaviour {
   Ref<Text> textoNumeroComodines;
   std::int32_t numerodeComodines = 0;
   COMODIN_TIPO tipoDeComodin = COMODIN_TIPO::TIEMPO;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   bool escrito_ = false;
@@ -51,8 +51,8 @@ class PrecioMonedasComodin : public Behaviour {
   Ref<Text> textoNumeroMonedas;
   std::int32_t numeroDeMonedas = 0;
   COMODIN_TIPO precioComodin = COMODIN_TIPO::TIEMPO;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   bool escrito_ = false;
@@ -63,8 +63,8 @@ class ComodinesExtra : public Behaviour {
   Ref<Text> textoNumComExtra;
   std::int32_t numeroDeComExtra = 0;
   COMODIN_TIPO comodinesExtras = COMODIN_TIPO::TIEMPO;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   bool escrito_ = false;
@@ -72,16 +72,16 @@ class ComodinesExtra : public Behaviour {
 
 class PanelCanjearr : public Behaviour {
  public:
-  Ref<GameObject> botonCanjMonedasTiempo;
-  Ref<GameObject> botonCanjMonedasQuitar;
-  Ref<GameObject> botonCanjMonedasVer;
-  void Update() override;
+  Ref<SceneObject> botonCanjMonedasTiempo;
+  Ref<SceneObject> botonCanjMonedasQuitar;
+  Ref<SceneObject> botonCanjMonedasVer;
+  void eachFrame(float dt) override;
 };
 
 // An object of the remove joker that this yes-or-no game does not show.
 class QuitarElementoComodin : public Behaviour {
  public:
-  void Start() override { CompruebaQuitarComodines(); }
+  void beforeFirstFrame() override { CompruebaQuitarComodines(); }
   void CompruebaQuitarComodines();
 };
 

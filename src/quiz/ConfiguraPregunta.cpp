@@ -7,16 +7,16 @@ namespace sino {
 
 shareWindow* shareWindow::instance = nullptr;
 
-void GridRandom::OnEnable() {
+void GridRandom::onEnabled() {
   if (collected_) return;
   collected_ = true;
-  if (GameObject* c = contenedorDeBotones.get()) {
+  if (SceneObject* c = contenedorDeBotones.get()) {
     numeroDeBotones = c->childCount();
     logos.clear();
-    for (BotonJuego* b : c->GetComponentsInChildren<BotonJuego>(true)) logos.push_back(b);
+    for (BotonJuego* b : c->allBelow<BotonJuego>(true)) logos.push_back(b);
   }
 }
 
-void OpenUrl::AbrirUrl() { system().openURL(urlLink); }
+void OpenUrl::AbrirUrl() { system().openLink(urlLink); }
 
 }  // namespace sino

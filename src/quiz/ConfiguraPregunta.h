@@ -23,15 +23,15 @@ class ConfiguraPregunta : public Behaviour {
   Ref<Text> fechaTarlo;
   std::string edad;
   Ref<Text> textoEdad;
-  Ref<GameObject> padreBotones;
-  Ref<GameObject> padreInformacion;
-  Ref<GameObject> botonTarlo;
+  Ref<SceneObject> padreBotones;
+  Ref<SceneObject> padreInformacion;
+  Ref<SceneObject> botonTarlo;
   bool tarloEsElCorrecto = false;
-  Ref<GameObject> botonMuerto;
+  Ref<SceneObject> botonMuerto;
   bool muertoEsElCorrecto = false;
-  Ref<GameObject> botonLink;
-  Ref<GameObject> padreContinuar;
-  Ref<GameObject> padreComodines;
+  Ref<SceneObject> botonLink;
+  Ref<SceneObject> padreContinuar;
+  Ref<SceneObject> padreComodines;
 };
 
 // Companions of the question views without behaviour of their own.
@@ -43,17 +43,17 @@ class BotonComprueba : public Behaviour {
 class ShareText : public Behaviour {
  public:
   Ref<Text> textoRespuestaBoton;
-  Ref<GameObject> iconoJuego;
-  Ref<GameObject> iconoShare;
-  Ref<GameObject> objetoManeger;
+  Ref<SceneObject> iconoJuego;
+  Ref<SceneObject> iconoShare;
+  Ref<SceneObject> objetoManeger;
   std::int32_t estadoPantallaPartida = 0;
 };
 
 class shareWindow : public Behaviour {
  public:
   static shareWindow* instance;
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
+  void onCreated() override { instance = this; }
+  void onDestroyed() override {
     if (instance == this) instance = nullptr;
   }
   void SetUp() {}
@@ -62,8 +62,8 @@ class shareWindow : public Behaviour {
  private:
   Ref<Text> nombre;
   Ref<Text> equipo;
-  Ref<GameObject> imagenPregunta;
-  Ref<GameObject> soccer;
+  Ref<SceneObject> imagenPregunta;
+  Ref<SceneObject> soccer;
 };
 
 enum class TIPO_BOTON_JUEGO { BOTON_TEXTO = 0, BOTON_IMAGEN = 1 };
@@ -73,17 +73,17 @@ class BotonJuego;
 // Collects the answer buttons of a container when first active.
 class GridRandom : public Behaviour {
  public:
-  Ref<GameObject> contenedorDeBotones;
+  Ref<SceneObject> contenedorDeBotones;
   std::int32_t numeroDeBotones = 0;
   std::vector<Ref<BotonJuego>> logos;
   std::vector<std::string> textos;
-  Ref<GameObject> iconoVerdadero;
+  Ref<SceneObject> iconoVerdadero;
   std::vector<Picture> iconosJuego;
   TIPO_BOTON_JUEGO botonTipoJuego = TIPO_BOTON_JUEGO::BOTON_TEXTO;
   bool quitarTexto = false;
   bool quitarIcono = false;
-  Ref<GameObject> botonCorrecto;
-  void OnEnable() override;
+  Ref<SceneObject> botonCorrecto;
+  void onEnabled() override;
 
  private:
   bool collected_ = false;

@@ -17,9 +17,9 @@ char separadorDecimal() {
 }
 }  // namespace
 
-void Cronometro::Awake() { setEnabled(false); }
+void Cronometro::onCreated() { setEnabled(false); }
 
-void Cronometro::Start() {
+void Cronometro::beforeFirstFrame() {
   mostrar(objetoPausa, false);
   mostrar(objetofxPausa, false);
   timerInt = tiempoCargando;
@@ -37,7 +37,8 @@ void Cronometro::finDelTiempo() {
   timerFloat = static_cast<float>(tiempoCargando);
 }
 
-void Cronometro::Update() {
+void Cronometro::eachFrame(float dt) {
+  frameTime_ = dt;
   if (puedeEmpezar || tiempoEmpieza) {
     if (!tiempoEmpieza) {
       ResetetValues();
@@ -48,7 +49,7 @@ void Cronometro::Update() {
     std::string texto;
     if (modoCronometro == TIPO_CRONOMETRO::DESCENDENTE) {
       tiempoTerminado = false;
-      timerFloat -= deltaTime();
+      timerFloat -= dt;
       valor = total > 0 ? timerFloat / total : 0;
       timerInt -= 1;
       texto = formatF0(timerFloat + 0.5f);
@@ -61,7 +62,7 @@ void Cronometro::Update() {
       }
     } else {
       tiempoTerminado = false;
-      timerFloat += deltaTime();
+      timerFloat += dt;
       valor = total > 0 ? timerFloat / total : 1;
       timerInt -= 1;
       texto = formatF0(timerFloat - 0.4f);
@@ -73,11 +74,11 @@ void Cronometro::Update() {
   }
   if (pausarTiempo) {
     if (!activadoCrono) {
-      if (settings().GetInt("SOUND") != 0)
-        if (AudioSource* canal = gameObject()->GetComponent<AudioSource>()) {
+      if (settings().getInt("SOUND") != 0)
+        if (AudioChannel* canal = object()->get<AudioChannel>()) {
           canal->clip = sonidoCronometro;
           canal->loop = true;
-          canal->Play();
+          canal->play();
         }
       activadoCrono = true;
     }
@@ -99,7 +100,7 @@ void Cronometro::PausaCrono() {
     mostrar(objetoPausa, true);
     mostrar(objetofxPausa, true);
     pictureOfBar(spriteFillPause);
-    cronoPause += deltaTime();
+    cronoPause += frameTime_;
     tiempoPausaTemp = static_cast<float>(tiempoextra) - cronoPause;
     if (Text* t = timerPauseText.get()) t->text = formatF0(tiempoPausaTemp);
     if (Text* t = timerText.get()) t->text = "";
@@ -125,13 +126,13 @@ void Cronometro::muestraSinPausa() {
 }
 
 void Cronometro::pictureOfBar(const Picture& p) {
-  if (Image* img = fillImage.get()) img->sprite = p;
+  if (Image* img = fillImage.get()) img->picture = p;
 }
 
 void Cronometro::stopChannel() {
-  if (AudioSource* canal = gameObject()->GetComponent<AudioSource>()) {
-    canal->clip = AudioClip{};
-    canal->Stop();
+  if (AudioChannel* canal = object()->get<AudioChannel>()) {
+    canal->clip = SoundClip{};
+    canal->stop();
   }
 }
 
@@ -167,7 +168,7 @@ void Cronometro::Stop() {
   stopChannel();
   activadoCrono = false;
   muestraSinPausa();
-  gameObject()->SetActive(false);
+  object()->hide();
 }
 
 }  // namespace sino

@@ -15,7 +15,7 @@ namespace sino {
 
 class Cronometro : public Behaviour {
  public:
-  Ref<GameObject> manoTiempo;
+  Ref<SceneObject> manoTiempo;
   bool activarMano = false;
   TIPO_CRONOMETRO modoCronometro = TIPO_CRONOMETRO::DESCENDENTE;
   Ref<Slider> fill;
@@ -27,21 +27,21 @@ class Cronometro : public Behaviour {
   Ref<Text> timerText;
   bool puedeEmpezar = false;
   bool pausarTiempo = false;
-  Ref<GameObject> objetoPausa;
-  Ref<GameObject> objetofxPausa;
+  Ref<SceneObject> objetoPausa;
+  Ref<SceneObject> objetofxPausa;
   Ref<Text> timerPauseText;
   Ref<Image> fillImage;
-  AudioClip sonidoCronometro;
+  SoundClip sonidoCronometro;
   bool activadoCrono = false;
   std::int32_t tiempoextra = 4;
   float cronoPause = 0;
   float tiempoPausaTemp = 0;
-  Ref<GameObject> comodinTiempoOn;
-  Ref<GameObject> comodinTiempoOff;
+  Ref<SceneObject> comodinTiempoOn;
+  Ref<SceneObject> comodinTiempoOff;
 
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  void onCreated() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
   void ResetetValues();
   void Stop();
@@ -59,6 +59,7 @@ class Cronometro : public Behaviour {
   void stopChannel();
   std::int32_t timerInt = 0;
   float timerFloat = 0;
+  float frameTime_ = 0;  // the latest frame's length, for the pause that counts per frame
 };
 
 }  // namespace sino

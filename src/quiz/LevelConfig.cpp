@@ -15,7 +15,7 @@ void colorea(const Ref<Text>& label, Color c) {
 
 }  // namespace
 
-void LevelConfig::Start() { ConfiguraBotonNivel(); }
+void LevelConfig::beforeFirstFrame() { ConfiguraBotonNivel(); }
 
 void LevelConfig::ConfiguraBotonNivel() {
   escribe(numeroNivel, std::to_string(levelNumero));
@@ -27,7 +27,7 @@ void LevelConfig::ConfiguraBotonNivel() {
 void LevelConfig::EsteticaBotonNivel() {
   Aspecto ahora{activado, 0};
   if (activado) {
-    std::int32_t guardadas = settings().GetInt(keyLevel);
+    std::int32_t guardadas = settings().getInt(keyLevel);
     ahora.estrellas = guardadas >= 1 && guardadas <= 3 ? guardadas : 0;
   }
   if (pintado_ && ahora == mostrado_) return;
@@ -37,9 +37,9 @@ void LevelConfig::EsteticaBotonNivel() {
   Color texto = activado ? colorTextoActivo : colorTextoBloqueado;
   colorea(titleNivel, texto);
   colorea(numeroNivel, texto);
-  if (Image* img = gameObject()->GetComponent<Image>()) img->color = activado ? colorImagenActivo : colorImagenBloqueado;
+  if (Image* img = object()->get<Image>()) img->color = activado ? colorImagenActivo : colorImagenBloqueado;
   // A locked level cannot be tapped at all, so nothing of its press list runs.
-  if (Button* b = gameObject()->GetComponent<Button>()) b->interactable = activado;
+  if (Button* b = object()->get<Button>()) b->usable = activado;
   mostrar(star1, ahora.estrellas >= 1);
   mostrar(star2, ahora.estrellas >= 2);
   mostrar(star3, ahora.estrellas >= 3);
@@ -58,7 +58,7 @@ void LevelConfig::AbreNivel() {
   if (IniciandoApp* app = IniciandoApp::instance) app->SuenaSonidoBoton();
   MotorJuego* quiz = MotorJuego::instance;
   if (!quiz) return;
-  quiz->botonModoJuegoPulsado = gameObject()->GetComponent<Button>();
+  quiz->botonModoJuegoPulsado = object()->get<Button>();
   quiz->ActivarInterstitial();
   // The store keeps the level reached and is not written. A level below it is
   // played as a replay; going on from a level (the same button pressed again

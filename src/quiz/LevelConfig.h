@@ -19,12 +19,12 @@ class LevelConfig : public Behaviour {
   Ref<Text> titleNivel;
   Ref<Text> numeroNivel;
   std::string keyLevel = "LevelStars_1";
-  Ref<GameObject> star1;
-  Ref<GameObject> star2;
-  Ref<GameObject> star3;
+  Ref<SceneObject> star1;
+  Ref<SceneObject> star2;
+  Ref<SceneObject> star3;
   bool activado = false;
   // Shown while the level is locked; may be absent.
-  Ref<GameObject> candado;
+  Ref<SceneObject> candado;
   // The looks of the two states: the button's own image and its two labels.
   // The defaults are plain white, grey and black; the layout gives the
   // game's palette.
@@ -33,7 +33,7 @@ class LevelConfig : public Behaviour {
   Color colorTextoActivo{1, 1, 1, 1};
   Color colorTextoBloqueado{0, 0, 0, 1};
 
-  void Start() override;
+  void beforeFirstFrame() override;
 
   // Writes the number, unlocks the button when the level to play has reached
   // it, and gives it the look of its state.
@@ -61,16 +61,16 @@ class LevelConfig : public Behaviour {
 
 class ListaNiveles : public Behaviour {
  public:
-  Ref<GameObject> plantillaBoton;  // a template carrying LevelConfig and a Button
-  Ref<GameObject> contenido;       // receives the buttons, in level order
-  Ref<GameObject> pantalla;        // the level list screen
-  Ref<ScrollRect> vista;           // scrolled to the level to play when shown
+  Ref<SceneObject> plantillaBoton;  // a template carrying LevelConfig and a Button
+  Ref<SceneObject> contenido;       // receives the buttons, in level order
+  Ref<SceneObject> pantalla;        // the level list screen
+  Ref<ScrollView> vista;           // scrolled to the level to play when shown
   std::int32_t estadoPantalla = 0;  // 1 while the screen is shown
   std::int32_t botonesCreados = 0;
 
   // Builds the buttons as soon as the bank has questions; refreshes them
   // each time the screen is shown.
-  void Update() override;
+  void eachFrame(float dt) override;
 
   // One button per question of the bank, numbered from 1, named
   // "Nivel_" and the level with three digits; they become the quiz

@@ -13,14 +13,14 @@ namespace sino {
 
 // ---- the builder ----
 
-void ListaNiveles::Update() {
+void ListaNiveles::eachFrame(float) {
   MotorJuego* quiz = MotorJuego::instance;
   if (!quiz) return;
   // The bank is filled in one step, so a bank with questions is a bank that
   // is ready. It is built once per run; a size that differs from the buttons
   // made means there is something to build.
   if (static_cast<std::int32_t>(quiz->questionsList.size()) != botonesCreados) CreaBotonesNiveles();
-  bool visible = pantalla && pantalla->activeInHierarchy();
+  bool visible = pantalla && pantalla->shownInTree();
   if (visible && estadoPantalla == 0) {
     estadoPantalla = 1;
     quiz->CompruebaNiveles();
@@ -33,23 +33,23 @@ void ListaNiveles::Update() {
 void ListaNiveles::CreaBotonesNiveles() {
   MotorJuego* quiz = MotorJuego::instance;
   if (!quiz) return;
-  GameObject* destino = contenido.get();
+  SceneObject* destino = contenido.get();
   if (!plantillaBoton || !destino) {
-    reportFault("ListaNiveles on " + gameObject()->path() + " needs plantillaBoton and contenido");
+    reportFault("ListaNiveles on " + object()->path() + " needs plantillaBoton and contenido");
     setEnabled(false);
     return;
   }
-  std::vector<GameObject*> viejos;
+  std::vector<SceneObject*> viejos;
   for (auto& c : destino->children())
     if (!c->destroyed()) viejos.push_back(c.get());
-  for (GameObject* v : viejos) DestroyImmediate(v);
+  for (SceneObject* v : viejos) scene().destroyNow(v);
 
   auto total = static_cast<std::int32_t>(quiz->questionsList.size());
   quiz->botonesNiveles.clear();
   quiz->botonesNiveles.reserve(static_cast<std::size_t>(total));
   for (std::int32_t nivel = 1; nivel <= total; ++nivel) {
-    GameObject* boton = Instantiate(*plantillaBoton, destino);
-    LevelConfig* config = boton ? boton->GetComponent<LevelConfig>() : nullptr;
+    SceneObject* boton = scene().copyOf(*plantillaBoton, destino);
+    LevelConfig* config = boton ? boton->get<LevelConfig>() : nullptr;
     if (!config) {
       reportFault("the level button template carries no LevelConfig");
       setEnabled(false);
@@ -65,32 +65,32 @@ void ListaNiveles::CreaBotonesNiveles() {
 
 void ListaNiveles::MuestraNivelActual() {
   MotorJuego* quiz = MotorJuego::instance;
-  ScrollRect* scroll = vista.get();
-  GameObject* grid = contenido.get();
+  ScrollView* scroll = vista.get();
+  SceneObject* grid = contenido.get();
   if (!quiz || !scroll || !grid || quiz->botonesNiveles.empty()) return;
   // The grid places its cells once per frame; place them now so that the
   // button's place is known before the first frame of the screen.
-  if (GridLayoutGroup* g = grid->GetComponent<GridLayoutGroup>()) g->Update();
+  if (Grid* g = grid->get<Grid>()) g->eachFrame(0);
   auto ultimo = static_cast<std::int32_t>(quiz->botonesNiveles.size());
   std::int32_t indice = std::clamp(quiz->numeroNivelTarlo, 1, ultimo) - 1;
-  GameObject* boton = quiz->botonesNiveles[static_cast<std::size_t>(indice)].get();
+  SceneObject* boton = quiz->botonesNiveles[static_cast<std::size_t>(indice)].get();
   if (!boton) return;
-  float alto = scroll->gameObject()->rect.h;
+  float alto = scroll->object()->rect.h;
   float recorrido = grid->rect.h - alto;
   if (recorrido <= 0) {
-    scroll->verticalNormalizedPosition = 1;
+    scroll->scrollFraction = 1;
     return;
   }
   float desplazamiento = std::clamp(boton->rect.y + boton->rect.h / 2 - alto / 2, 0.0f, recorrido);
-  scroll->verticalNormalizedPosition = 1 - desplazamiento / recorrido;
+  scroll->scrollFraction = 1 - desplazamiento / recorrido;
 }
 
 // ---- the quiz controller's level list ----
 
 void MotorJuego::CompruebaNiveles() {
   for (auto& objeto : botonesNiveles)
-    if (GameObject* o = objeto.get())
-      if (LevelConfig* config = o->GetComponent<LevelConfig>()) config->ConfiguraBotonNivel();
+    if (SceneObject* o = objeto.get())
+      if (LevelConfig* config = o->get<LevelConfig>()) config->ConfiguraBotonNivel();
 }
 
 void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
@@ -99,17 +99,17 @@ void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
   for (auto& ref : sliderLevels) {
     ActualizaFillLevels* barra = ref.get();
     if (!barra) continue;
-    if (!barra->fill) barra->fill = barra->gameObject();
+    if (!barra->fill) barra->fill = barra->object();
     escribeBarra(barra->fill.get(), 0);
-    if (desdeMenu) barra->numeroNivelTemporal = store.GetInt(claveNivelDeFill(barra->tipoFill));
-    else if (barra->tipoFill == TIPO_FILL::BRELOKAN) barra->numeroNivelTemporal = store.GetInt(keyLevelTarlo);
+    if (desdeMenu) barra->numeroNivelTemporal = store.getInt(claveNivelDeFill(barra->tipoFill));
+    else if (barra->tipoFill == TIPO_FILL::BRELOKAN) barra->numeroNivelTemporal = store.getInt(keyLevelTarlo);
     // Written anew on the next frame.
     barra->puedeCambiar = false;
   }
   if (!sliderLevels.empty()) activaFills = true;
   // The level to play starts again from what the reset stored, and the level
   // list shows it at once rather than at the next level start.
-  numeroNivelTarlo = store.GetInt(keyLevelTarlo);
+  numeroNivelTarlo = store.getInt(keyLevelTarlo);
   CompruebaNiveles();
 }
 

@@ -16,26 +16,26 @@ namespace sino {
 MotorJuego* MotorJuego::instance = nullptr;
 
 namespace {
-void mostrarTodos(const std::vector<Ref<GameObject>>& list, bool on) {
+void mostrarTodos(const std::vector<Ref<SceneObject>>& list, bool on) {
   for (auto& o : list) mostrar(o, on);
 }
 }  // namespace
 
-void MotorJuego::Awake() {
+void MotorJuego::onCreated() {
   if (instance && instance != this) {
-    Destroy(gameObject());
+    scene().destroyAtFrameEnd(object());
     return;
   }
   instance = this;
-  DontDestroyOnLoad(gameObject());
+  scene().keepAcrossScenes(object());
   SettingsStore& store = settings();
-  if (!store.HasKey(keyEmpieza)) store.SetInt(keyEmpieza, 0);
-  if (!store.HasKey(keyLevelTarlo)) store.SetInt(keyLevelTarlo, 1);
-  if (store.HasKey(keyManoPlay)) {
-    countManoPlay = store.GetInt(keyManoPlay);
+  if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
+  if (!store.has(keyLevelTarlo)) store.setInt(keyLevelTarlo, 1);
+  if (store.has(keyManoPlay)) {
+    countManoPlay = store.getInt(keyManoPlay);
   } else {
     countManoPlay = 0;
-    store.SetInt(keyManoPlay, 0);
+    store.setInt(keyManoPlay, 0);
   }
   if (Cronometro* crono = cronoNivel.get()) {
     IniciandoApp* app = IniciandoApp::instance;
@@ -43,18 +43,18 @@ void MotorJuego::Awake() {
       crono->tiempoextra = app->tiempoExtraComodin;
       crono->tiempoCargando = app->tiempoNivel;
     }
-    crono->gameObject()->SetActive(esJuegoPorTiempo);
+    crono->object()->setShown(esJuegoPorTiempo);
   }
-  if (GameObject* s = FindWithTag("SoundSource")) soundSource = s->GetComponent<AudioSource>();
-  if (GameObject* m = FindWithTag("MusicSource")) musicSource = m->GetComponent<AudioSource>();
+  if (SceneObject* s = scene().findTagged("SoundSource")) soundSource = s->get<AudioChannel>();
+  if (SceneObject* m = scene().findTagged("MusicSource")) musicSource = m->get<AudioChannel>();
 }
 
-void MotorJuego::Start() {
+void MotorJuego::beforeFirstFrame() {
   if (instance != this) return;
-  if (settings().GetInt("POLITICA") == 1) Invoke("JuegoStart", 1);
+  if (settings().getInt("POLITICA") == 1) callLater("JuegoStart", 1);
 }
 
-void MotorJuego::OnDestroy() {
+void MotorJuego::onDestroyed() {
   if (instance == this) instance = nullptr;
 }
 
@@ -68,23 +68,23 @@ void MotorJuego::ponContadorCargando() {
 
 void MotorJuego::JuegoStart() {
   SettingsStore& store = settings();
-  if (store.HasKey("preguntasLocales")) ordenPreguntasLocales = store.GetString("preguntasLocales");
+  if (store.has("preguntasLocales")) ordenPreguntasLocales = store.getText("preguntasLocales");
   if (soloUnJuego) EsteticaCargando(iconoCargaTarlo, textoCargaTarlo.get());
   else EsteticaCargando(iconoCargaJuego, textoCargaJuego.get());
   mostrar(colisionadorPremio, false);
   ponContadorCargando();
-  if (GameObject* vista = preguntaActiva.get()) DestroyImmediate(vista);
-  countManoPlay = store.GetInt(keyManoPlay);
+  if (SceneObject* vista = preguntaActiva.get()) scene().destroyNow(vista);
+  countManoPlay = store.getInt(keyManoPlay);
   refrescaComodines();
-  Invoke("CompruebaInicio", tiempoLogo);
+  callLater("CompruebaInicio", tiempoLogo);
 }
 
-void MotorJuego::EsteticaCargando(const Picture& icono, GameObject* texto) {
+void MotorJuego::EsteticaCargando(const Picture& icono, SceneObject* texto) {
   mostrar(textoCargaQuelder, false);
   mostrar(textoCargaTarlo, false);
   mostrar(textoCargaJuego, false);
-  if (Image* img = objetoImagenCargando.get()) img->sprite = icono;
-  if (texto) texto->SetActive(true);
+  if (Image* img = objetoImagenCargando.get()) img->picture = icono;
+  if (texto) texto->show();
 }
 
 void MotorJuego::CompruebaInicio() {
@@ -101,9 +101,9 @@ void MotorJuego::CompruebaInicio() {
   app->monedasRecompensaNivelTemp = app->monedasRecompensaNivel;
   app->CompruebaVersion();
   SettingsStore& store = settings();
-  app->numeroVidas = store.GetInt(app->keyVidas);
-  numeroNivelTarlo = store.GetInt(keyLevelTarlo);
-  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  app->numeroVidas = store.getInt(app->keyVidas);
+  numeroNivelTarlo = store.getInt(keyLevelTarlo);
+  app->numeroMonedas = store.getInt(app->keyMonedas);
   refrescaComodines();
   if (app->aceptadaPolitica) {
     SetUpQuestions();
@@ -118,7 +118,7 @@ void MotorJuego::CompruebaInicio() {
         next = "ApareceMenuCombinado";
       }
       app->ActivaPantalla(app->pantallaCargando.get());
-      Invoke(next, static_cast<float>(app->tiempoCargando));
+      callLater(next, static_cast<float>(app->tiempoCargando));
     }
   } else {
     app->ActivaPantalla(app->pantallaPolitica.get());
@@ -138,7 +138,7 @@ void MotorJuego::Modotarlo() {
     ApareceMenuPrincipal();
   } else if (IniciandoApp* app = IniciandoApp::instance) {
     app->ActivaPantalla(app->pantallaCargando.get());
-    Invoke("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
+    callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
   }
 }
 
@@ -148,17 +148,17 @@ void MotorJuego::ApareceMenuPrincipal() {
   mostrar(botonExitModo, !salirDelJuego);
   mostrarTodos(elementosMenu, menuCombinado);
   mostrarTodos(elementosJuegos, !menuCombinado);
-  countManoPlay = settings().GetInt(keyManoPlay) + 1;
+  countManoPlay = settings().getInt(keyManoPlay) + 1;
   mostrar(panelJuegoTarlo, true);
   mostrar(panelJuegoQuelder, false);
   manoPlay = manoPlayJuegoTarlo;
   if (countManoPlay > 2 || quitarManoPLay) {
     mostrar(manoPlay, false);
     countManoPlay = 3;
-    settings().SetInt(keyManoPlay, 3);
+    settings().setInt(keyManoPlay, 3);
   } else {
     mostrar(manoPlay, true);
-    settings().SetInt(keyManoPlay, countManoPlay);
+    settings().setInt(keyManoPlay, countManoPlay);
   }
 }
 
@@ -181,12 +181,12 @@ void MotorJuego::AceptadaLaPolitica() {
   float espera = app ? static_cast<float>(app->tiempoCargando) : 0;
   if (soloUnJuego) {
     menuCombinado = false;
-    Invoke("Modotarlo", espera);
+    callLater("Modotarlo", espera);
   } else {
     menuCombinado = true;
-    Invoke("ApareceMenuCombinado", espera);
+    callLater("ApareceMenuCombinado", espera);
   }
-  Invoke("ActivarBanner", espera);
+  callLater("ActivarBanner", espera);
 }
 
 void MotorJuego::EntraLogoInicio() {
@@ -194,7 +194,7 @@ void MotorJuego::EntraLogoInicio() {
   if (!app) return;
   app->ActivaPantalla(app->pantallaCargando.get());
   CompruebaDatosRemote();
-  Invoke("IniciaStart", static_cast<float>(app->tiempoCargando));
+  callLater("IniciaStart", static_cast<float>(app->tiempoCargando));
 }
 
 void MotorJuego::CompruebaDatosRemote() {
@@ -205,10 +205,10 @@ void MotorJuego::CompruebaDatosRemote() {
 void MotorJuego::IniciaStart() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  std::int32_t politica = settings().GetInt("POLITICA");
+  std::int32_t politica = settings().getInt("POLITICA");
   if (politica == 1) {
     if (app->versionJuegoActual != app->versionRemote) app->ActivaPantalla(app->PantallaUpdate.get());
-    else Invoke("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
+    else callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
   } else if (politica == 0) {
     app->ActivaPantalla(app->pantallaPolitica.get());
   }
@@ -217,20 +217,20 @@ void MotorJuego::IniciaStart() {
 void MotorJuego::Resetea() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  auto shown = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
+  auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
   SettingsStore& store = settings();
   if (shown(app->pantallaWinFinal)) {
-    store.SetInt(keyLevelTarlo, 1);
-    store.SetInt(app->keyContadorPremio, 1);
+    store.setInt(keyLevelTarlo, 1);
+    store.setInt(app->keyContadorPremio, 1);
     ReseteaBarrasDeNivel(false);
     app->ActivaPantalla(app->pantallaCargando.get());
-    Invoke("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
+    callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
   } else if (shown(app->pantallaMenu)) {
     app->PopupCierra(app->popupSettingsMenu.get());
     app->PopupCierra(app->popupReset.get());
     app->ActivaPantalla(app->pantallaMenu.get());
-    store.SetInt(keyLevelTarlo, 1);
-    store.SetInt(app->keyContadorPremio, 1);
+    store.setInt(keyLevelTarlo, 1);
+    store.setInt(app->keyContadorPremio, 1);
     ReseteaBarrasDeNivel(true);
     app->SalirDeUpdate();
   }
@@ -242,11 +242,11 @@ void MotorJuego::ResetApp() {
   if (IniciandoApp* app = IniciandoApp::instance) app->PopupAbre(app->popupReset.get());
 }
 
-void MotorJuego::EmpienzaDespuesDerReset() { LoadScene(activeSceneName()); }
+void MotorJuego::EmpienzaDespuesDerReset() { scene().loadScene(scene().sceneName()); }
 
 void MotorJuego::UpdateGame() {
-  if (IniciandoApp* app = IniciandoApp::instance) system().openURL(app->urlUpdate);
-  Invoke("ExitGame", tiempoEntrePantallas);
+  if (IniciandoApp* app = IniciandoApp::instance) system().openLink(app->urlUpdate);
+  callLater("ExitGame", tiempoEntrePantallas);
 }
 
 void MotorJuego::SalirDeUpdate() {
@@ -260,7 +260,7 @@ void MotorJuego::SalirDelJuego() {
     return;
   }
   if (app && app->pantallaActivada && app->pantallaActivada == app->pantallaMenu) ActivarInterstitialDirect();
-  Invoke("ExitGame", 0.3f);
+  callLater("ExitGame", 0.3f);
 }
 
 void MotorJuego::ExitGame() {
@@ -273,11 +273,11 @@ void MotorJuego::CierraPopPupShop() {
 }
 
 void MotorJuego::SuenaSonidoBotonfallo() {
-  if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoBotonFallo);
+  if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoBotonFallo);
 }
 
-void MotorJuego::BotonModoJuegoPulsado(GameObject* boton) {
-  botonModoJuegoPulsado = boton ? boton->GetComponent<Button>() : nullptr;
+void MotorJuego::BotonModoJuegoPulsado(SceneObject* boton) {
+  botonModoJuegoPulsado = boton ? boton->get<Button>() : nullptr;
   // The menu's play buttons play on from the level reached.
   nivelRepetido = 0;
 }

@@ -47,47 +47,47 @@ class MotorJuego : public Behaviour {
   std::int32_t numeroNivelTarlo = 1;
 
   // ---- main menu ----
-  Ref<GameObject> botonExitGame;
-  Ref<GameObject> botonExitModo;
-  std::vector<Ref<GameObject>> elementosMenu;
-  std::vector<Ref<GameObject>> elementosJuegos;
-  Ref<GameObject> panelJuegoTarlo;
-  Ref<GameObject> panelJuegoQuelder;
-  std::vector<Ref<GameObject>> objetosLevelUpTarlo;
-  std::vector<Ref<GameObject>> objetosLevelUpQuelder;
+  Ref<SceneObject> botonExitGame;
+  Ref<SceneObject> botonExitModo;
+  std::vector<Ref<SceneObject>> elementosMenu;
+  std::vector<Ref<SceneObject>> elementosJuegos;
+  Ref<SceneObject> panelJuegoTarlo;
+  Ref<SceneObject> panelJuegoQuelder;
+  std::vector<Ref<SceneObject>> objetosLevelUpTarlo;
+  std::vector<Ref<SceneObject>> objetosLevelUpQuelder;
 
   // ---- loading screen look ----
   Ref<Image> objetoImagenCargando;
   Picture iconoCargaTarlo;
   Picture iconoCargaQuelder;
   Picture iconoCargaJuego;
-  Ref<GameObject> textoCargaTarlo;
-  Ref<GameObject> textoCargaQuelder;
-  Ref<GameObject> textoCargaJuego;
+  Ref<SceneObject> textoCargaTarlo;
+  Ref<SceneObject> textoCargaQuelder;
+  Ref<SceneObject> textoCargaJuego;
 
   // ---- hand hint ----
-  Ref<GameObject> manoPlay;
-  Ref<GameObject> manoPlayJuegoTarlo;
-  Ref<GameObject> manoPlayJuegoQuelder;
+  Ref<SceneObject> manoPlay;
+  Ref<SceneObject> manoPlayJuegoTarlo;
+  Ref<SceneObject> manoPlayJuegoQuelder;
   bool quitarManoPLay = false;
   std::int32_t countManoPlay = 0;
 
   // ---- sound ----
-  Ref<AudioSource> soundSource;
-  Ref<AudioSource> musicSource;
-  AudioClip sonidoBotonFallo;
+  Ref<AudioChannel> soundSource;
+  Ref<AudioChannel> musicSource;
+  SoundClip sonidoBotonFallo;
 
   // ---- exits, mode button, progress, timer, question view, prize ----
   bool activarAnuncioAlSalir = false;
   Ref<Button> botonModoJuegoPulsado;
   bool activaFills = false;
   bool esJuegoPorTiempo = false;
-  Ref<GameObject> preguntaActiva;
-  Ref<GameObject> colisionadorPremio;
+  Ref<SceneObject> preguntaActiva;
+  Ref<SceneObject> colisionadorPremio;
 
   // ---- question bank ----
   std::string nombreArchivoTxtTarlo;
-  Ref<GameObject> preguntasPrefab;
+  Ref<SceneObject> preguntasPrefab;
   std::string ordenPreguntasLocales;
   bool maxPreguntas = false;
   std::int32_t numerosDePreguntas = 0;
@@ -105,51 +105,51 @@ class MotorJuego : public Behaviour {
   bool JuegoEmpezado = false;
   std::string keyLevelStars;
   std::int32_t numeroEstrellasNivel = 3;
-  Ref<GameObject> estrella_1_partida;
-  Ref<GameObject> estrella_2_partida;
-  Ref<GameObject> estrella_3_partida;
-  Ref<GameObject> objetoJuegoTarlo;
-  Ref<GameObject> objetoJuegoQuelder;
-  Ref<GameObject> prefabPreguntaTarlo;
-  Ref<GameObject> contenedorBotonesTarlo;
+  Ref<SceneObject> estrella_1_partida;
+  Ref<SceneObject> estrella_2_partida;
+  Ref<SceneObject> estrella_3_partida;
+  Ref<SceneObject> objetoJuegoTarlo;
+  Ref<SceneObject> objetoJuegoQuelder;
+  Ref<SceneObject> prefabPreguntaTarlo;
+  Ref<SceneObject> contenedorBotonesTarlo;
   std::int32_t numeroDeBotones = 2;
-  std::vector<Ref<GameObject>> botonJuego;
-  Ref<GameObject> botonCorrecto;
-  Ref<GameObject> botonPulsado;
+  std::vector<Ref<SceneObject>> botonJuego;
+  Ref<SceneObject> botonCorrecto;
+  Ref<SceneObject> botonPulsado;
   Ref<ConfiguraPregunta> objetoFallo;
   Ref<ConfiguraPregunta> objetoLevelUp;
   Ref<ConfiguraPregunta> objetoShare;
-  Ref<GameObject> iconoMendriloLevelUp;
-  Ref<GameObject> iconoNormalLevelUp;
-  Ref<GameObject> imageCorrectoObj;
+  Ref<SceneObject> iconoMendriloLevelUp;
+  Ref<SceneObject> iconoNormalLevelUp;
+  Ref<SceneObject> imageCorrectoObj;
   bool desordenarRespuestas = false;
-  std::vector<Ref<GameObject>> botonesC;
-  Ref<GameObject> contenedorBotones;
-  Ref<GameObject> contenedorBotonesShare;
+  std::vector<Ref<SceneObject>> botonesC;
+  Ref<SceneObject> contenedorBotones;
+  Ref<SceneObject> contenedorBotonesShare;
   std::int32_t ultimaPosCorrecto = 0;
-  Ref<GameObject> manoTiempo;
-  Ref<GameObject> panelBotonContinuar;
-  Ref<GameObject> faldonCorrecto;
-  Ref<GameObject> faldonIncorrecto;
-  Ref<GameObject> fondoCorrecto;
-  Ref<GameObject> panelSinTiempo;
-  Ref<GameObject> panelSinVidas;
-  Ref<GameObject> panelCanjearPerder;
-  Ref<GameObject> panelNoTouch;
+  Ref<SceneObject> manoTiempo;
+  Ref<SceneObject> panelBotonContinuar;
+  Ref<SceneObject> faldonCorrecto;
+  Ref<SceneObject> faldonIncorrecto;
+  Ref<SceneObject> fondoCorrecto;
+  Ref<SceneObject> panelSinTiempo;
+  Ref<SceneObject> panelSinVidas;
+  Ref<SceneObject> panelCanjearPerder;
+  Ref<SceneObject> panelNoTouch;
   bool pulsadoComodinQuitar = false;
-  Ref<GameObject> prefabMagia;
-  AudioClip sonidoBotonCorrecto;
-  AudioClip sonidoPerder;
-  AudioClip musicaWinFinal;
+  Ref<SceneObject> prefabMagia;
+  SoundClip sonidoBotonCorrecto;
+  SoundClip sonidoPerder;
+  SoundClip musicaWinFinal;
   TIPO_GAMEOVER gameOverPor = TIPO_GAMEOVER::POR_VIDAS;
   std::vector<Picture> iconosJuego;
   Ref<Cronometro> cronoNivel;
 
   // ---- jokers ----
   std::int32_t botonesDisponibles = 0;
-  std::vector<Ref<GameObject>> botonesDisponiblesIncorrectos;
+  std::vector<Ref<SceneObject>> botonesDisponiblesIncorrectos;
   float botonesquitar = 0;
-  std::vector<Ref<GameObject>> comodinesQuitar;
+  std::vector<Ref<SceneObject>> comodinesQuitar;
 
   // ---- level completion and prize cards ----
   Ref<Image> estrella1LevelUp;
@@ -157,21 +157,21 @@ class MotorJuego : public Behaviour {
   Ref<Image> estrella3LevelUp;
   Ref<Text> textEstrellasConseguidas;
   Ref<Text> textNumeroMonedasLevel;
-  Ref<GameObject> marcoNivelSuperado;
-  Ref<GameObject> marcoPremioNivel;
-  Ref<GameObject> marcoNivelSuperadoTarlo;
-  Ref<GameObject> marcoPremioNivelTarlo;
-  Ref<GameObject> botonContinuarNivel;
-  Ref<GameObject> botonVerPremio;
-  Ref<GameObject> botonCompartirEnNivel;
+  Ref<SceneObject> marcoNivelSuperado;
+  Ref<SceneObject> marcoPremioNivel;
+  Ref<SceneObject> marcoNivelSuperadoTarlo;
+  Ref<SceneObject> marcoPremioNivelTarlo;
+  Ref<SceneObject> botonContinuarNivel;
+  Ref<SceneObject> botonVerPremio;
+  Ref<SceneObject> botonCompartirEnNivel;
   std::vector<Ref<CartaPremio>> cartasPremio;
-  Ref<GameObject> cartaPremio;
-  AudioClip sonidoSubirNivel;
+  Ref<SceneObject> cartaPremio;
+  SoundClip sonidoSubirNivel;
 
   // ---- level list ----
   // The level buttons' objects, in level order, and the progress bars that a
   // reset of progress sets back.
-  std::vector<Ref<GameObject>> botonesNiveles;
+  std::vector<Ref<SceneObject>> botonesNiveles;
   std::vector<Ref<class ActualizaFillLevels>> sliderLevels;
   void CompruebaNiveles();
   // A level picked from the level list below the level reached is played
@@ -198,20 +198,20 @@ class MotorJuego : public Behaviour {
 
  public:
   // ---- life cycle ----
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+  void onCreated() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
+  void onDestroyed() override;
 
   // ---- level start ----
   void JuegaBrelokan(bool tiempo);
   void JugarBrelokan();
   void EmpiezaJuego();
   void ConfiguraJuegoTarlo();
-  void DesordenarBotones(GameObject* contenedor);
+  void DesordenarBotones(SceneObject* contenedor);
   void DesordenarBotonesShare(std::int32_t unused);
   void CompruebaIndexCorrecto();
-  void RemoveAllChildren(GameObject* objeto);
+  void RemoveAllChildren(SceneObject* objeto);
 
   // ---- answers, lives and game over ----
   void CompruebaCorrecto();
@@ -265,7 +265,7 @@ class MotorJuego : public Behaviour {
   // ---- start-up and menus ----
   void JuegoStart();
   void CompruebaInicio();
-  void EsteticaCargando(const Picture& icono, GameObject* texto);
+  void EsteticaCargando(const Picture& icono, SceneObject* texto);
   void Modotarlo();
   void ApareceMenuPrincipal();
   void ApareceMenuCombinado();
@@ -284,7 +284,7 @@ class MotorJuego : public Behaviour {
   void SalirDelJuego();
   void CierraPopPupShop();
   void SuenaSonidoBotonfallo();
-  void BotonModoJuegoPulsado(GameObject* boton);
+  void BotonModoJuegoPulsado(SceneObject* boton);
   void ActivarBanner();
   void DesactivarBanner();
   void ActivarInterstitial();
@@ -297,15 +297,15 @@ class MotorJuego : public Behaviour {
  private:
   void Reorder();
   void ponContadorCargando();
-  std::vector<GameObject*> barajar(std::vector<GameObject*> objetos);
+  std::vector<SceneObject*> barajar(std::vector<SceneObject*> objetos);
   void atenuaOtrosBotones();
   void musicaDeJuego();
   void refrescaComodines();
   // Spends a held joker or its price; false when neither can be paid (the
   // count is then stored as 0 and the joker's video is offered).
   enum class Pago { Comodin, Monedas, Video };
-  Pago pagaComodin(std::int32_t& count, const std::string& key, std::int32_t price, const Ref<GameObject>& boton);
-  void refrescaComodin(const Ref<GameObject>& boton);
+  Pago pagaComodin(std::int32_t& count, const std::string& key, std::int32_t price, const Ref<SceneObject>& boton);
+  void refrescaComodin(const Ref<SceneObject>& boton);
   void cuentaBotonesAQuitar();
   void pulsaCorrecto();
   bool comodinUtil() const;

@@ -31,16 +31,16 @@ bool NivelActivo::formaTexto(bool alEmpezar, std::string& texto) const {
 
 void NivelActivo::escribe(const std::string& texto) {
   textoNivel = texto;
-  if (!numeroNivel) numeroNivel = gameObject()->GetComponent<Text>();
+  if (!numeroNivel) numeroNivel = object()->get<Text>();
   if (Text* t = numeroNivel.get()) t->text = texto;
 }
 
-void NivelActivo::Start() {
+void NivelActivo::beforeFirstFrame() {
   std::string texto;
   if (formaTexto(true, texto)) escribe(texto);
 }
 
-void NivelActivo::Update() {
+void NivelActivo::eachFrame(float) {
   std::string texto;
   if (formaTexto(false, texto) && texto != textoNivel) escribe(texto);
 }

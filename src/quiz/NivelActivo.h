@@ -19,8 +19,8 @@ class NivelActivo : public Behaviour {
   Ref<Text> numeroNivel;  // empty: the label on the own object
   std::string textoNivel;
 
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   // The text of this kind now; false when this kind shows nothing now (no

@@ -18,7 +18,7 @@ namespace sino {
 
 namespace {
 
-void colorea(const Ref<GameObject>& o, Color c) {
+void colorea(const Ref<SceneObject>& o, Color c) {
   if (Image* img = imagenDe(o)) img->color = c;
 }
 
@@ -42,13 +42,13 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
       crono->tiempoextra = app->tiempoExtraComodin;
       crono->tiempoCargando = app->tiempoNivel;
     }
-    crono->gameObject()->SetActive(esJuegoPorTiempo);
+    crono->object()->setShown(esJuegoPorTiempo);
   }
-  Log("COMIENZA JUGAR UNO DIFERENTE");
+  log("COMIENZA JUGAR UNO DIFERENTE");
   numeroNivelTarlo = NivelAJugar();
   nivelJugadoEsRepetido = nivelRepetido > 0;
   std::int32_t n = numeroNivelTarlo;
-  Log("EL NIVEL QUE TOCA ES: " + std::to_string(n));
+  log("EL NIVEL QUE TOCA ES: " + std::to_string(n));
   if (primeraVez) {
     nivelTemporal = n;
   } else {
@@ -56,7 +56,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     nivelTemporal = -1;
   }
   if (static_cast<std::int32_t>(questionsList.size()) < n) {
-    Log("HA TERMINADO - WIN FINAL");
+    log("HA TERMINADO - WIN FINAL");
     MusicaWinSuena();
     if (app) app->ActivaPantalla(app->pantallaWinFinal.get());
     return;
@@ -64,24 +64,24 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   std::string tag = identifierOf(n);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   for (const Question& q : questionsList) {
-    Log("nivel tarlo  es:" + tag);
+    log("nivel tarlo  es:" + tag);
     if (q.nivel != tag) continue;
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
       crono->tiempoCargando = app->tiempoNivel;
       crono->ResetetValues();
     }
-    Log("NIVEL COINCIDE CON :" + q.nivel);
+    log("NIVEL COINCIDE CON :" + q.nivel);
     JugarBrelokan();
   }
 }
 
 void MotorJuego::JugarBrelokan() {
-  if (IniciandoApp* app = IniciandoApp::instance) app->numeroMonedas = settings().GetInt(app->keyMonedas);
+  if (IniciandoApp* app = IniciandoApp::instance) app->numeroMonedas = settings().getInt(app->keyMonedas);
   mostrar(objetoJuegoTarlo, true);
   mostrar(objetoJuegoQuelder, false);
   modoDeJuego = JUEGO_MODO::SI_O_NO;
-  Invoke("EmpiezaJuego", tiempoEmpiezaPartida);
+  callLater("EmpiezaJuego", tiempoEmpiezaPartida);
 }
 
 void MotorJuego::EmpiezaJuego() {
@@ -101,16 +101,16 @@ void MotorJuego::EmpiezaJuego() {
   pulsadoComodinQuitar = false;
   JuegoEmpezado = true;
   respuestaJuzgada_ = false;
-  if (Image* img = imagenDe(imageCorrectoObj)) img->sprite = Picture{};
+  if (Image* img = imagenDe(imageCorrectoObj)) img->picture = Picture{};
   mostrar(fondoCorrecto, false);
   if (crono) crono->ResetPauseDefault();
   app->MusicaPartidaSuena();
-  if (GameObject* vista = preguntaActiva.get()) DestroyImmediate(vista);
+  if (SceneObject* vista = preguntaActiva.get()) scene().destroyNow(vista);
   // The stars are kept under the level's own number, also on the first
   // start of a run (whose marker is -1): the level list reads them so.
   std::int32_t nivelDeEstrellas = nivelTemporal >= 0 ? nivelTemporal : numeroNivelTarlo;
   keyLevelStars = "LevelStars_" + std::to_string(nivelDeEstrellas);
-  store.SetInt(keyLevelStars, 3);
+  store.setInt(keyLevelStars, 3);
   numeroEstrellasNivel = 3;
   if (crono) crono->ResetetValues();
   if (nivelTemporal == numeroNivelTemporal) {
@@ -121,21 +121,21 @@ void MotorJuego::EmpiezaJuego() {
     app->PopupAbre(app->popupAntePartida.get());
     numeroNivelTemporal = nivelTemporal;
   }
-  app->comodinTiempoNumero = store.GetInt(app->keyComodinTiempo);
-  app->comodinVerNumero = store.GetInt(app->keyComodinVer);
-  app->comodinQuitarUnoNumero = store.GetInt(app->keyComodinQuitarUno);
+  app->comodinTiempoNumero = store.getInt(app->keyComodinTiempo);
+  app->comodinVerNumero = store.getInt(app->keyComodinVer);
+  app->comodinQuitarUnoNumero = store.getInt(app->keyComodinQuitarUno);
   refrescaComodines();
   juegoActivo = modoDeJuego;
-  if (app->objetoComodinTiempo) app->objetoComodinTiempo->SetActive(esJuegoPorTiempo);
+  if (app->objetoComodinTiempo) app->objetoComodinTiempo->setShown(esJuegoPorTiempo);
   if (app->numeroVidas < 1) {
     mostrar(panelSinTiempo, false);
     mostrar(panelSinVidas, true);
     if (crono) {
       if (esJuegoPorTiempo) {
         crono->ResetetValues();
-        crono->gameObject()->SetActive(true);
+        crono->object()->show();
       } else {
-        crono->gameObject()->SetActive(false);
+        crono->object()->hide();
       }
     }
     HasPerdido();
@@ -153,22 +153,22 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   SettingsStore& store = settings();
-  app->numeroVidas = store.GetInt(app->keyVidas);
-  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  app->numeroVidas = store.getInt(app->keyVidas);
+  app->numeroMonedas = store.getInt(app->keyMonedas);
   numeroDeBotones = 2;
   numeroNivelTarlo = NivelAJugar();
   std::int32_t index = numeroNivelTarlo - 1;
   if (index < 0 || index >= static_cast<std::int32_t>(questionsList.size()) || !prefabPreguntaTarlo) return;
   const Question& q = questionsList[index];
 
-  botonJuego.assign(2, Ref<GameObject>());
-  GameObject* vista = Instantiate(*prefabPreguntaTarlo, contenedorBotonesTarlo.get());
+  botonJuego.assign(2, Ref<SceneObject>());
+  SceneObject* vista = scene().copyOf(*prefabPreguntaTarlo, contenedorBotonesTarlo.get());
   preguntaActiva = vista;
-  ConfiguraPregunta* view = vista ? vista->GetComponent<ConfiguraPregunta>() : nullptr;
+  ConfiguraPregunta* view = vista ? vista->get<ConfiguraPregunta>() : nullptr;
   if (!view) return reportFault("the question view template carries no ConfiguraPregunta");
 
-  auto preparaBoton = [&](const Ref<GameObject>& objeto, int posicion, const char* nombre) -> BotonJuego* {
-    BotonJuego* b = objeto ? objeto->GetComponent<BotonJuego>() : nullptr;
+  auto preparaBoton = [&](const Ref<SceneObject>& objeto, int posicion, const char* nombre) -> BotonJuego* {
+    BotonJuego* b = objeto ? objeto->get<BotonJuego>() : nullptr;
     botonJuego[posicion] = objeto;
     if (!b) return nullptr;
     b->idBoton = identifierOf(posicion + 1);
@@ -203,7 +203,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   // Localised captions are refreshed so that their text is the language in force.
   auto localiza = [](const Ref<Text>& label) {
     if (label)
-      if (Component* c = label->gameObject()->GetComponentByClass("CambiaIdioma"))
+      if (Component* c = label->object()->componentNamed("CambiaIdioma"))
         if (const OpInfo* op = c->classInfo()->op("CambiaIdiomaExterno")) op->call(c, Arg{});
   };
   if (!q.fechaMuerte.empty()) {
@@ -229,9 +229,9 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   }
 
   if (Image* foto = view->foto.get()) {
-    foto->sprite = q.foto;
+    foto->picture = q.foto;
     for (auto* o : otras)
-      if (o && o->foto) o->foto->sprite = foto->sprite;
+      if (o && o->foto) o->foto->picture = foto->picture;
   }
 
   std::string prefijo = "https://";
@@ -241,10 +241,10 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   ConfiguraPregunta* todas[] = {view, otras[0], otras[1], otras[2]};
   for (auto* v : todas)
     if (v && v->botonLink)
-      for (OpenUrl* link : v->botonLink->GetComponentsInChildren<OpenUrl>(true)) link->urlLink = enlace;
+      for (OpenUrl* link : v->botonLink->allBelow<OpenUrl>(true)) link->urlLink = enlace;
 
   for (auto* o : {&iconoMendriloLevelUp, &imageCorrectoObj, &iconoNormalLevelUp})
-    if (Image* img = imagenDe(*o)) img->sprite = q.foto;
+    if (Image* img = imagenDe(*o)) img->picture = q.foto;
 
   if (vivo) vivo->muerto = false;
   if (q.muerto) {
@@ -268,45 +268,45 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   }
   CompruebaBotonesComQuitar();
   if (desordenarRespuestas) DesordenarBotones(view->padreBotones.get());
-  Log("vuelta 1");
-  Invoke("CompruebaIndexCorrecto", 0.5f);
+  log("vuelta 1");
+  callLater("CompruebaIndexCorrecto", 0.5f);
 }
 
-std::vector<GameObject*> MotorJuego::barajar(std::vector<GameObject*> objetos) {
+std::vector<SceneObject*> MotorJuego::barajar(std::vector<SceneObject*> objetos) {
   std::size_t n = objetos.size();
   while (n > 0) {
-    std::size_t r = static_cast<std::size_t>(system().randomRange(0, static_cast<std::int32_t>(n)));
+    std::size_t r = static_cast<std::size_t>(system().randomInt(0, static_cast<std::int32_t>(n)));
     --n;
     std::swap(objetos[n], objetos[r]);
   }
   return objetos;
 }
 
-void MotorJuego::DesordenarBotones(GameObject* contenedor) {
+void MotorJuego::DesordenarBotones(SceneObject* contenedor) {
   if (!contenedor) return;
-  std::vector<GameObject*> hijos;
+  std::vector<SceneObject*> hijos;
   for (auto& c : contenedor->children())
     if (!c->destroyed()) hijos.push_back(c.get());
   hijos = barajar(hijos);
   botonesC.assign(hijos.begin(), hijos.end());
-  for (std::size_t i = 0; i < hijos.size(); ++i) hijos[i]->SetSiblingIndex(static_cast<int>(i));
+  for (std::size_t i = 0; i < hijos.size(); ++i) hijos[i]->setDisplayIndex(static_cast<int>(i));
 }
 
 void MotorJuego::DesordenarBotonesShare(std::int32_t) { DesordenarBotones(contenedorBotonesShare.get()); }
 
 void MotorJuego::CompruebaIndexCorrecto() {
-  GameObject* c = contenedorBotones.get();
+  SceneObject* c = contenedorBotones.get();
   if (!c) return;
   for (int i = 0; i < c->childCount(); ++i) {
-    GameObject* hijo = c->child(i);
-    for (BotonJuego* b : hijo->GetComponentsInChildren<BotonJuego>(true))
+    SceneObject* hijo = c->child(i);
+    for (BotonJuego* b : hijo->allBelow<BotonJuego>(true))
       if (b->esElCorrecto) ultimaPosCorrecto = i + 1;
   }
 }
 
-void MotorJuego::RemoveAllChildren(GameObject* objeto) {
+void MotorJuego::RemoveAllChildren(SceneObject* objeto) {
   if (!objeto) return;
-  for (auto& c : objeto->children()) Destroy(c.get());
+  for (auto& c : objeto->children()) scene().destroyAtFrameEnd(c.get());
 }
 
 void MotorJuego::EmpiezaTiempoNivel() {
@@ -316,7 +316,7 @@ void MotorJuego::EmpiezaTiempoNivel() {
   crono->ResetPauseDefault();
   if (app) crono->tiempoCargando = app->tiempoNivel;
   crono->ResetetValues();
-  crono->gameObject()->SetActive(true);
+  crono->object()->show();
 }
 
 void MotorJuego::CierraAntePartida() {

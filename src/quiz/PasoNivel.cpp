@@ -46,7 +46,7 @@ void MotorJuego::PasoNivel() {
   GuardaDatosMonedas(app->numeroMonedas);
   if (modoDeJuego == JUEGO_MODO::SI_O_NO) {
     AvanzaNivel();
-    if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoSubirNivel);
+    if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoSubirNivel);
     marcoNivelSuperado = marcoNivelSuperadoTarlo;
     marcoPremioNivel = marcoPremioNivelTarlo;
   }
@@ -54,14 +54,14 @@ void MotorJuego::PasoNivel() {
   mostrar(marcoNivelSuperado, true);
   if (app->countPremio < app->frecuenciaPremioNivel) {
     app->countPremio += 1;
-    settings().SetInt(app->keyContadorPremio, app->countPremio);
+    settings().setInt(app->keyContadorPremio, app->countPremio);
     mostrar(botonContinuarNivel, true);
     mostrar(botonVerPremio, false);
   } else {
     mostrar(botonContinuarNivel, false);
     mostrar(botonVerPremio, true);
     app->countPremio = 1;
-    settings().SetInt(app->keyContadorPremio, 1);
+    settings().setInt(app->keyContadorPremio, 1);
   }
   mostrar(botonCompartirEnNivel, tipoJuego != JUEGO::SI_O_NO);
   // Left in the second after the answer: the coins and the level are kept,
@@ -72,7 +72,7 @@ void MotorJuego::PasoNivel() {
 void MotorJuego::BarajarCartasPremio() {
   int n = static_cast<int>(cartasPremio.size());
   for (auto& c : cartasPremio)
-    if (c) c->gameObject()->SetSiblingIndex(system().randomRange(0, n));
+    if (c) c->object()->setDisplayIndex(system().randomInt(0, n));
 }
 
 void MotorJuego::VerPremio() {
@@ -89,18 +89,18 @@ void MotorJuego::VerPremio() {
 }
 
 void MotorJuego::ContinuaPremio() {
-  CartaPremio* elegida = cartaPremio ? cartaPremio->GetComponent<CartaPremio>() : nullptr;
+  CartaPremio* elegida = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
   for (auto& c : cartasPremio)
     if (c && c.get() != elegida) mostrar(c->cartaOscura, true);
   float espera = (elegida ? elegida->sonidoPremio.length : 0) + 1;
-  Invoke("ContinuarPartida", espera);
+  callLater("ContinuarPartida", espera);
 }
 
 void MotorJuego::ActivaPasoNivel() {
   IniciandoApp* app = IniciandoApp::instance;
   if (app) app->ActivaPantalla(app->pantallaPasoNivel.get());
   mostrar(contenedorBotones, true);
-  if (Cronometro* crono = cronoNivel.get()) crono->gameObject()->SetActive(true);
+  if (Cronometro* crono = cronoNivel.get()) crono->object()->show();
 }
 
 void MotorJuego::CompruebaEstrellas() {
@@ -111,19 +111,19 @@ void MotorJuego::CompruebaEstrellas() {
   escribe(textNumeroMonedasLevel, cantidades[numeroEstrellasNivel]);
 }
 
-void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) { settings().SetInt("MONEDAS", monedas); }
+void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) { settings().setInt("MONEDAS", monedas); }
 
 void MotorJuego::GuardaDatosNivel(std::int32_t nivel) {
-  if (modoDeJuego == JUEGO_MODO::SI_O_NO) settings().SetInt(keyLevelTarlo, nivel);
+  if (modoDeJuego == JUEGO_MODO::SI_O_NO) settings().setInt(keyLevelTarlo, nivel);
 }
 
 // ---- prize cards ----
 
-void CartaPremio::Start() {
-  if (colisionador) colisionador->SetActive(false);
-  if (fx) fx->SetActive(false);
-  if (cartaOscura) cartaOscura->SetActive(false);
-  if (cubreCarta) cubreCarta->SetActive(true);
+void CartaPremio::beforeFirstFrame() {
+  if (colisionador) colisionador->hide();
+  if (fx) fx->hide();
+  if (cartaOscura) cartaOscura->hide();
+  if (cubreCarta) cubreCarta->show();
   if (!sonidoPremio)
     if (MotorJuego* quiz = MotorJuego::instance) sonidoPremio = quiz->sonidoBotonCorrecto;
   EsteticaCarta();
@@ -140,7 +140,7 @@ void CartaPremio::EsteticaCarta() {
     case PREMIO::DINERO: icono = iconoPremioDinero, valor = valorPremioDinero; break;
     case PREMIO::MONTON_MONEDAS: icono = iconoPremioMonton, valor = valorPremioMonton; break;
   }
-  if (Image* img = iconoPremio.get()) img->sprite = icono;
+  if (Image* img = iconoPremio.get()) img->picture = icono;
   if (Text* t = textoPremio.get()) t->text = "+" + std::to_string(valor);
 }
 
@@ -151,16 +151,16 @@ void CartaPremio::DescubreCarta() {
   // One card per prize: a second press (or a press on another card) before
   // the game goes on pays nothing.
   if (quiz->cartaPremio) return;
-  if (colisionador) colisionador->SetActive(true);
+  if (colisionador) colisionador->show();
   if (!cartaPulsa.empty())
-    if (Animation* anim = gameObject()->GetComponent<Animation>()) anim->Play(cartaPulsa);
-  if (fx) fx->SetActive(true);
-  quiz->cartaPremio = gameObject();
-  if (AudioSource* s = quiz->soundSource.get()) s->PlayOneShot(sonidoPremio);
+    if (Animation* anim = object()->get<Animation>()) anim->play(cartaPulsa);
+  if (fx) fx->show();
+  quiz->cartaPremio = object();
+  if (AudioChannel* s = quiz->soundSource.get()) s->playOnce(sonidoPremio);
   SettingsStore& store = settings();
   auto suma = [&](std::int32_t& campo, const std::string& key, std::int32_t valor) {
     campo += valor;
-    store.SetInt(key, campo);
+    store.setInt(key, campo);
   };
   switch (tipoPremio) {
     case PREMIO::TIEMPO: suma(app->comodinTiempoNumero, app->keyComodinTiempo, valorPremioTiempo); break;
@@ -175,21 +175,21 @@ void CartaPremio::DescubreCarta() {
 
 // ---- star markers ----
 
-void Estrella::Start() {
-  if (!objetoEstrella) objetoEstrella = gameObject()->GetComponent<Image>();
+void Estrella::beforeFirstFrame() {
+  if (!objetoEstrella) objetoEstrella = object()->get<Image>();
   if (MotorJuego* quiz = MotorJuego::instance) keyLevelStars = quiz->keyLevelStars;
 }
 
-void Estrella::OnTriggerEnter2D(GameObject& other) {
+void Estrella::onContact(SceneObject& other) {
   if (other.name() != "COLISIONADOR_TIEMPO") return;
   MotorJuego* quiz = MotorJuego::instance;
   if (!quiz) return;
   if (Image* img = objetoEstrella.get()) img->color = {0, 0, 0, 1};
   quiz->numeroEstrellasNivel -= 1;
-  // The key of the level in play: the one copied at Start names the first
+  // The key of the level in play: the one copied before the first frame names the first
   // level of the run.
   keyLevelStars = quiz->keyLevelStars;
-  settings().SetInt(keyLevelStars, quiz->numeroEstrellasNivel);
+  settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
 }
 
 void EstrellasNivel::CompruebaEstrellas() {

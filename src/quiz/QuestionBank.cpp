@@ -34,10 +34,10 @@ void MotorJuego::SetUpQuestions() {
     }
   };
   auto documentoLocal = [&]() {
-    if (store.HasKey(kOrdenGuardado)) ordenPreguntasLocales = store.GetString(kOrdenGuardado);
-    Log(kUsuarioAntiguo);
+    if (store.has(kOrdenGuardado)) ordenPreguntasLocales = store.getText(kOrdenGuardado);
+    log(kUsuarioAntiguo);
     std::optional<std::string> text = resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
-    if (!text) LogWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
+    if (!text) logWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
     questions = cutLines(text.value_or(""));
     limiteLocal();
   };
@@ -45,14 +45,14 @@ void MotorJuego::SetUpQuestions() {
   if (!online) {
     documentoLocal();
   } else if (remote && !remote->preguntasTxtTarlo.empty()) {
-    if (store.HasKey(kOrdenGuardado)) {
-      ordenPreguntasLocales = store.GetString(kOrdenGuardado);
-      Log(kUsuarioAntiguo);
+    if (store.has(kOrdenGuardado)) {
+      ordenPreguntasLocales = store.getText(kOrdenGuardado);
+      log(kUsuarioAntiguo);
     } else {
       ordenPreguntasLocales = remote->holderOrder;
       // Only a real order is kept for good: an empty one would empty the game.
-      if (!ordenPreguntasLocales.empty()) store.SetString(kOrdenGuardado, ordenPreguntasLocales);
-      Log(kUsuarioNuevo);
+      if (!ordenPreguntasLocales.empty()) store.setText(kOrdenGuardado, ordenPreguntasLocales);
+      log(kUsuarioNuevo);
     }
     documentoPreguntas = remote->preguntasTxtTarlo;
     questions = cutLines(documentoPreguntas);
@@ -70,19 +70,19 @@ void MotorJuego::SetUpQuestions() {
       limiteLocal();
     }
   } else {
-    Log("no remote question document has arrived: the bank uses the app's own document");
+    log("no remote question document has arrived: the bank uses the app's own document");
     documentoLocal();
   }
 
   lineasDePreguntas_ = questionLines(questions, totalPreguntas, [](int line) {
-    Log("question document: line " + std::to_string(line) + " has fewer than 8 fields and is skipped");
+    log("question document: line " + std::to_string(line) + " has fewer than 8 fields and is skipped");
   });
   if (app && !lineasDePreguntas_.empty() && remote && remote->activarTiempoGenerico > 0)
     app->tiempoNivel = remote->activarTiempoGenerico;
   numerosDePreguntas = static_cast<std::int32_t>(lineasDePreguntas_.size());
   Reorder();
   activaFills = true;
-  if (store.GetInt(keyEmpieza) == 0) store.SetInt(keyEmpieza, 1);
+  if (store.getInt(keyEmpieza) == 0) store.setInt(keyEmpieza, 1);
 }
 
 // The questions are made here, straight in the play order, from the lines
@@ -90,10 +90,10 @@ void MotorJuego::SetUpQuestions() {
 // made first and then copied.
 void MotorJuego::Reorder() {
   SettingsStore& store = settings();
-  QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->GetComponent<QuestionPrefab>() : nullptr;
+  QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->get<QuestionPrefab>() : nullptr;
   if (holder) holder->order.clear();
   std::vector<int> lineas;
-  if (!store.HasKey(kOrdenGuardado)) {
+  if (!store.has(kOrdenGuardado)) {
     // No order kept yet (a first run offline, or before the remote order
     // arrived): every question, in document order.
     ordenPreguntasLocales.clear();
@@ -101,7 +101,7 @@ void MotorJuego::Reorder() {
     for (int n : lineasDePreguntas_) newOrder.push_back(identifierOf(n));
     lineas = lineasDePreguntas_;
   } else {
-    ordenPreguntasLocales = store.GetString(kOrdenGuardado);
+    ordenPreguntasLocales = store.getText(kOrdenGuardado);
     newOrder = cutOrder(ordenPreguntasLocales);
     lineas = linesInOrder(newOrder, lineasDePreguntas_);
   }

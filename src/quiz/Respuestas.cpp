@@ -14,7 +14,7 @@ namespace sino {
 
 namespace {
 
-bool musicaEncendida() { return settings().GetInt("MUSIC") == 1; }
+bool musicaEncendida() { return settings().getInt("MUSIC") == 1; }
 
 }  // namespace
 
@@ -22,12 +22,12 @@ void MotorJuego::PulsaBotonModo() {
   Button* b = botonModoJuegoPulsado.get();
   if (!b) return;
   pulsandoBotonModo = true;
-  b->onClick.Invoke();
+  b->onPress.run();
   pulsandoBotonModo = false;
 }
 
 std::int32_t MotorJuego::NivelAJugar() {
-  std::int32_t guardado = settings().GetInt(keyLevelTarlo);
+  std::int32_t guardado = settings().getInt(keyLevelTarlo);
   if (nivelRepetido >= guardado) nivelRepetido = 0;
   return nivelRepetido > 0 ? nivelRepetido : guardado;
 }
@@ -44,26 +44,26 @@ void MotorJuego::AvanzaNivel() {
     numeroNivelTarlo = NivelAJugar();
   } else {
     numeroNivelTarlo += 1;
-    settings().SetInt(keyLevelTarlo, numeroNivelTarlo);
+    settings().setInt(keyLevelTarlo, numeroNivelTarlo);
   }
   if (seQuedo) numeroNivelTemporal = numeroNivelTarlo;
 }
 
 void MotorJuego::musicaDeJuego() {
   IniciandoApp* app = IniciandoApp::instance;
-  AudioSource* m = musicSource.get();
+  AudioChannel* m = musicSource.get();
   if (!m || !app) return;
-  m->Stop();
+  m->stop();
   m->loop = true;
   m->clip = app->musicaEnJuego;
-  m->Play();
+  m->play();
 }
 
 void MotorJuego::atenuaOtrosBotones() {
   mostrar(fondoCorrecto, true);
   for (auto& b : botonJuego) {
     if (!b || b == botonPulsado) continue;
-    BotonJuego* boton = b->GetComponent<BotonJuego>();
+    BotonJuego* boton = b->get<BotonJuego>();
     if (!boton) continue;
     if (Image* icono = boton->objetoIcono.get()) icono->color.a = 100.0f / 255;
     if (Text* texto = boton->objetoTexto.get()) texto->color.a = 100.0f / 255;
@@ -72,16 +72,16 @@ void MotorJuego::atenuaOtrosBotones() {
 
 void MotorJuego::CompruebaCorrecto() {
   IniciandoApp* app = IniciandoApp::instance;
-  GameObject* pulsado = botonPulsado.get();
-  BotonJuego* boton = pulsado ? pulsado->GetComponent<BotonJuego>() : nullptr;
+  SceneObject* pulsado = botonPulsado.get();
+  BotonJuego* boton = pulsado ? pulsado->get<BotonJuego>() : nullptr;
   if (!app || !boton) return;
   // Only the first answer of a level counts; the remove joker still takes
   // wrong buttons away for the player.
   if (respuestaJuzgada_ && !(pulsadoComodinQuitar && !boton->esElCorrecto)) return;
-  ConfiguraPregunta* view = preguntaActiva ? preguntaActiva->GetComponent<ConfiguraPregunta>() : nullptr;
-  Picture foto = view && view->foto ? view->foto->sprite : Picture{};
+  ConfiguraPregunta* view = preguntaActiva ? preguntaActiva->get<ConfiguraPregunta>() : nullptr;
+  Picture foto = view && view->foto ? view->foto->picture : Picture{};
   for (auto* o : {&iconoMendriloLevelUp, &imageCorrectoObj})
-    if (Image* img = imagenDe(*o)) img->sprite = foto;
+    if (Image* img = imagenDe(*o)) img->picture = foto;
   Cronometro* crono = cronoNivel.get();
 
   if (boton->esElCorrecto) {
@@ -92,16 +92,16 @@ void MotorJuego::CompruebaCorrecto() {
     atenuaOtrosBotones();
     Image* icono = boton->objetoIcono.get();
     if (icono) icono->color = {0, 1, 0, 1};
-    if (GameObject* magia = prefabMagia.get(); magia && icono) {
-      GameObject* efecto = Instantiate(*magia, pulsado);
-      if (efecto) efecto->transform.position = icono->gameObject()->transform.position;
+    if (SceneObject* magia = prefabMagia.get(); magia && icono) {
+      SceneObject* efecto = scene().copyOf(*magia, pulsado);
+      if (efecto) efecto->transform.position = icono->object()->transform.position;
     }
     if (icono) {
-      Vec3& s = icono->gameObject()->transform.scale;
+      Vec3& s = icono->object()->transform.scale;
       s = {s.x + 0.1f, s.y + 0.1f, 0};
     }
-    if (AudioSource* sonido = soundSource.get()) sonido->PlayOneShot(sonidoBotonCorrecto);
-    Invoke("PasoNivel", 1);
+    if (AudioChannel* sonido = soundSource.get()) sonido->playOnce(sonidoBotonCorrecto);
+    callLater("PasoNivel", 1);
     return;
   }
 
@@ -112,11 +112,11 @@ void MotorJuego::CompruebaCorrecto() {
     mostrar(boton->objetoMarcado, true);
     if (Image* icono = boton->objetoIcono.get()) icono->color = {0, 0, 0, 0.6f};
     boton->yaHasPulsadoEsteBoton = true;
-    if (Button* b = pulsado->GetComponent<Button>()) b->interactable = false;
+    if (Button* b = pulsado->get<Button>()) b->usable = false;
     CompruebaBotonesComQuitar();
     return;
   }
-  if (AudioSource* sonido = soundSource.get()) sonido->PlayOneShot(sonidoBotonFallo);
+  if (AudioChannel* sonido = soundSource.get()) sonido->playOnce(sonidoBotonFallo);
   mostrar(faldonIncorrecto, true);
   mostrar(faldonCorrecto, false);
   atenuaOtrosBotones();
@@ -128,17 +128,17 @@ void MotorJuego::CompruebaCorrecto() {
   if (app->numeroVidas < 1) {
     gameOverPor = TIPO_GAMEOVER::POR_VIDAS;
     app->numeroVidas = 0;
-    store.SetInt(app->keyVidas, 0);
+    store.setInt(app->keyVidas, 0);
     mostrar(panelSinTiempo, false);
     mostrar(panelSinVidas, true);
     HasPerdido();
     return;
   }
   app->numeroVidas -= 1;
-  store.SetInt(app->keyVidas, app->numeroVidas);
+  store.setInt(app->keyVidas, app->numeroVidas);
   mostrar(boton->objetoMarcado, true);
   if (Image* icono = boton->objetoIcono.get()) icono->color = {1, 0, 0, 1};
-  Invoke("Pierde", 1);
+  callLater("Pierde", 1);
   boton->yaHasPulsadoEsteBoton = true;
 }
 
@@ -154,8 +154,8 @@ void MotorJuego::HasPerdido() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   mostrar(panelCanjearPerder, app->numeroMonedas >= app->valorCorazones);
-  if (AudioSource* m = musicSource.get()) m->volume = 0;
-  if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoPerder);
+  if (AudioChannel* m = musicSource.get()) m->volume = 0;
+  if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoPerder);
   if (esJuegoPorTiempo)
     if (Cronometro* crono = cronoNivel.get()) {
       crono->ResetPauseDefault();
@@ -164,7 +164,7 @@ void MotorJuego::HasPerdido() {
   app->ActivaPantalla(app->pantallaPerder.get());
 }
 
-void MotorJuego::Update() {
+void MotorJuego::eachFrame(float) {
   if (instance != this) return;
   Cronometro* crono = cronoNivel.get();
   if (esJuegoPorTiempo && crono && crono->tiempoTerminado) {
@@ -179,10 +179,10 @@ void MotorJuego::Update() {
 void MotorJuego::AccionCorrecto() {
   IniciandoApp* app = IniciandoApp::instance;
   if (musicaEncendida())
-    if (AudioSource* m = musicSource.get()) m->volume = 1;
+    if (AudioChannel* m = musicSource.get()) m->volume = 1;
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   if (static_cast<std::int32_t>(questionsList.size()) < numeroNivelTarlo) {
-    Log("HA TERMINADO - WIN FINAL");
+    log("HA TERMINADO - WIN FINAL");
     MusicaWinSuena();
     if (app) app->ActivaPantalla(app->pantallaWinFinal.get());
   } else {
@@ -193,9 +193,9 @@ void MotorJuego::AccionCorrecto() {
 void MotorJuego::Reintentar() {
   // A replayed level is tried again as a replay; the stored level stays.
   if (nivelJugadoEsRepetido) nivelRepetido = numeroNivelActivo;
-  else settings().SetInt(keyLevelTarlo, numeroNivelTarlo - 1);
+  else settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);
   if (musicaEncendida())
-    if (AudioSource* m = musicSource.get()) m->volume = 1;
+    if (AudioChannel* m = musicSource.get()) m->volume = 1;
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   PulsaBotonModo();
 }
@@ -209,11 +209,11 @@ void MotorJuego::ReintentarPorTiempo() {
 void MotorJuego::DarVidasPorVideoVisto() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  app->numeroVidas = settings().GetInt(app->keyVidas) + 3;
-  settings().SetInt(app->keyVidas, app->numeroVidas);
+  app->numeroVidas = settings().getInt(app->keyVidas) + 3;
+  settings().setInt(app->keyVidas, app->numeroVidas);
   PulsaBotonModo();
   if (musicaEncendida())
-    if (AudioSource* m = musicSource.get()) m->volume = 1;
+    if (AudioChannel* m = musicSource.get()) m->volume = 1;
   musicaDeJuego();
 }
 
@@ -221,24 +221,24 @@ void MotorJuego::CanjeaCorazones() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   SettingsStore& store = settings();
-  app->numeroVidas = store.GetInt(app->keyVidas);
-  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  app->numeroVidas = store.getInt(app->keyVidas);
+  app->numeroMonedas = store.getInt(app->keyMonedas);
   if (app->numeroMonedas < app->valorCorazones) return;
   mostrar(panelNoTouch, true);
   SettingsBatch trade(store);  // lives and coins reach the disk together
   app->numeroVidas += 3;
-  store.SetInt(app->keyVidas, app->numeroVidas);
+  store.setInt(app->keyVidas, app->numeroVidas);
   app->numeroMonedas -= app->valorCorazones;
-  store.SetInt(app->keyMonedas, app->numeroMonedas);
-  if (AudioSource* s = soundSource.get()) s->PlayOneShot(app->sonidoRecompensa);
-  Invoke("AbrePartidaPorVidas", 0.7f);
+  store.setInt(app->keyMonedas, app->numeroMonedas);
+  if (AudioChannel* s = soundSource.get()) s->playOnce(app->sonidoRecompensa);
+  callLater("AbrePartidaPorVidas", 0.7f);
 }
 
 void MotorJuego::AbrePartidaPorVidas() {
   mostrar(panelNoTouch, false);
   PulsaBotonModo();
   if (musicaEncendida())
-    if (AudioSource* m = musicSource.get()) m->volume = 1;
+    if (AudioChannel* m = musicSource.get()) m->volume = 1;
   musicaDeJuego();
 }
 
@@ -262,7 +262,7 @@ void MotorJuego::SalirDePartida() {
   if (app) app->MusicaMenuSuena();
   if (esJuegoPorTiempo && crono) crono->tiempoEmpieza = false;
   ReseteaPartida();
-  if (esJuegoPorTiempo && crono) crono->gameObject()->SetActive(true);
+  if (esJuegoPorTiempo && crono) crono->object()->show();
   JuegoEmpezado = false;
   if (app) app->ActivaPantalla(app->pantallaMenu.get());
 }
@@ -281,7 +281,7 @@ void MotorJuego::SalirDePerder() {
   ReseteaPartida();
   if (esJuegoPorTiempo) {
     if (crono) {
-      crono->gameObject()->SetActive(true);
+      crono->object()->show();
       crono->setEnabled(false);
     }
     if (app) app->ActivaPantalla(app->pantallaMenu.get());
@@ -296,7 +296,7 @@ void MotorJuego::SalirDePerder() {
 void MotorJuego::ReseteaPartida() {
   iconosJuego.clear();
   botonJuego.clear();
-  if (GameObject* vista = preguntaActiva.get()) DestroyImmediate(vista);
+  if (SceneObject* vista = preguntaActiva.get()) scene().destroyNow(vista);
   botonCorrecto = nullptr;
   botonPulsado = nullptr;
 }
@@ -305,20 +305,20 @@ void MotorJuego::CierraPopupSinConexion() {
   IniciandoApp* app = IniciandoApp::instance;
   if (app) app->PopupCierra(app->popupSinConexionGame.get());
   if (JuegoEmpezado && esJuegoPorTiempo)
-    if (Cronometro* crono = cronoNivel.get()) crono->gameObject()->SetActive(true);
+    if (Cronometro* crono = cronoNivel.get()) crono->object()->show();
 }
 
 void MotorJuego::ContinuarPartida() {
-  CartaPremio* carta = cartaPremio ? cartaPremio->GetComponent<CartaPremio>() : nullptr;
+  CartaPremio* carta = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
   if (carta) mostrar(carta->fx, false);
-  if (GameObject* continuar = botonContinuarNivel.get())
-    if (Button* b = continuar->GetComponent<Button>()) b->onClick.Invoke();
+  if (SceneObject* continuar = botonContinuarNivel.get())
+    if (Button* b = continuar->get<Button>()) b->onPress.run();
   marcoNivelSuperado = marcoNivelSuperadoTarlo;
   marcoPremioNivel = marcoPremioNivelTarlo;
   mostrar(marcoNivelSuperado, false);
   mostrar(marcoPremioNivel, false);
   if (carta && !carta->cartaDespulsa.empty())
-    if (Animation* anim = carta->gameObject()->GetComponent<Animation>()) anim->Play(carta->cartaDespulsa);
+    if (Animation* anim = carta->object()->get<Animation>()) anim->play(carta->cartaDespulsa);
   for (auto& c : cartasPremio)
     if (c) {
       mostrar(c->cartaOscura, false);
@@ -329,11 +329,11 @@ void MotorJuego::ContinuarPartida() {
 
 void MotorJuego::MusicaWinSuena() {
   if (!musicaEncendida()) return;
-  if (AudioSource* m = musicSource.get()) {
-    m->Stop();
+  if (AudioChannel* m = musicSource.get()) {
+    m->stop();
     m->loop = true;
     m->clip = musicaWinFinal;
-    m->Play();
+    m->play();
   }
 }
 

@@ -12,7 +12,7 @@ AdScript* AdScript::instance = nullptr;
 
 // ------------------------------------------------------------ life cycle
 
-void AdScript::Awake() {
+void AdScript::onCreated() {
   Singleton();
   if (instance != this) return;
   if (banner_id.empty() || interstitial_Ad_ID.empty() || rewardedAd_ID.empty()) {
@@ -24,30 +24,30 @@ void AdScript::Awake() {
 
 void AdScript::Singleton() {
   if (instance && instance != this) {
-    Destroy(gameObject());
+    scene().destroyAtFrameEnd(object());
     return;
   }
   instance = this;
-  DontDestroyOnLoad(gameObject());
+  scene().keepAcrossScenes(object());
 }
 
-void AdScript::Start() {
+void AdScript::beforeFirstFrame() {
   if (instance != this) return;
-  Invoke("Empieza", 1);
+  callLater("Empieza", 1);
 }
 
-void AdScript::Update() {
+void AdScript::eachFrame(float) {
   if (instance != this) return;
   if (RemoteConfigMain* remote = RemoteConfigMain::instance; remote && remote->frecuenciaAnuncios != frecuenciaAnuncios)
     frecuenciaAnuncios = remote->frecuenciaAnuncios;
 }
 
-void AdScript::OnDestroy() {
+void AdScript::onDestroyed() {
   // The ad objects go with their owner; their handlers hold this behaviour
   // weakly and do nothing once it is gone.
-  if (bannerView) bannerView->Destroy();
-  if (interstitial_Ad) interstitial_Ad->Destroy();
-  if (rewardedAd) rewardedAd->Destroy();
+  if (bannerView) bannerView->release();
+  if (interstitial_Ad) interstitial_Ad->release();
+  if (rewardedAd) rewardedAd->release();
   bannerView.reset();
   interstitial_Ad.reset();
   rewardedAd.reset();
@@ -65,10 +65,10 @@ void AdScript::Empieza() {
     interstitial_Ad_ID = interstitial_Ad_Test;
     rewardedAd_ID = rewardedAd_Test;
   }
-  ads().Initialize([] {});
+  ads().start([] {});
   RequestInterstitial();
   RequestRewardedVideo();
-  if (settings().HasKey(keyRecompensaPendiente)) StartCoroutine(ConcedePendiente());
+  if (settings().has(keyRecompensaPendiente)) startRoutine(ConcedePendiente());
 }
 
 // A reward recorded by the service whose notification never arrived (the
@@ -77,33 +77,33 @@ void AdScript::Empieza() {
 // values the grants read (prices, the shop's video coins) and the quiz
 // controller has loaded its state.
 Routine AdScript::ConcedePendiente() {
-  co_await WaitUntil{[] {
+  co_await until{[] {
     IniciandoApp* app = IniciandoApp::instance;
     if (!app) return true;
-    GameObject* shown = app->pantallaActivada.get();
+    SceneObject* shown = app->pantallaActivada.get();
     return shown && shown != app->pantallaLogo.get() && shown != app->pantallaPolitica.get() &&
            shown != app->PantallaUpdate.get() && shown != app->pantallaCargando.get();
   }};
   SettingsStore& store = settings();
-  if (!store.HasKey(keyRecompensaPendiente)) co_return;
+  if (!store.has(keyRecompensaPendiente)) co_return;
   SettingsBatch together(store);
-  std::string key = store.GetString(keyRecompensaPendiente);
+  std::string key = store.getText(keyRecompensaPendiente);
   BotonReward* boton = nullptr;
-  for (Component* c : allComponents())
+  for (Component* c : scene().liveComponents())
     if (auto* b = dynamic_cast<BotonReward*>(c); b && b->claveEfectiva() == key) {
       boton = b;
       break;
     }
   if (boton) {
-    Log("recompensa pendiente de " + key);
-    if (boton->keyRewardBoton.empty()) boton->keyRewardBoton = key;  // its Start has not run yet
-    botonRewardTemporal = boton->gameObject();
+    log("recompensa pendiente de " + key);
+    if (boton->keyRewardBoton.empty()) boton->keyRewardBoton = key;  // its first frame has not run yet
+    botonRewardTemporal = boton->object();
     keyBotonTemporal = key;
     RecompensaDeVideo();
   } else {
-    LogWarning("recompensa pendiente sin boton: " + key);
+    logWarning("recompensa pendiente sin boton: " + key);
   }
-  store.DeleteKey(keyRecompensaPendiente);
+  store.remove(keyRecompensaPendiente);
 }
 
 // ------------------------------------------------------------ requests
@@ -120,34 +120,34 @@ void AdScript::VerPublicidad(std::int32_t tipoPubli) {
 
 void AdScript::Display_Banner() {
   if (bannerView) {
-    bannerView->Show();
+    bannerView->show();
   } else {
     RequestBanner();
-    if (bannerView) bannerView->LoadAd();
+    if (bannerView) bannerView->load();
   }
   activadoBanner = true;
 }
 
 void AdScript::RemoveBanner() {
-  if (bannerView) bannerView->Hide();
+  if (bannerView) bannerView->hide();
   activadoBanner = false;
 }
 
 void AdScript::ShowInterstitial() {
   if (!puedeMostrarInterstitial) return;
-  bool cargado = interstitial_Ad && interstitial_Ad->IsLoaded();
+  bool cargado = interstitial_Ad && interstitial_Ad->isReady();
   if (activarContador) {
     ++contadorAnuncios;
     if (contadorAnuncios < frecuenciaAnuncios) return;
     if (cargado) {
-      interstitial_Ad->Show();
+      interstitial_Ad->show();
       RequestInterstitial();
     }
     // A request that comes due while nothing is loaded is lost.
     contadorAnuncios = 0;
   } else if (cargado) {
     contadorAnuncios = 0;
-    interstitial_Ad->Show();
+    interstitial_Ad->show();
     RequestInterstitial();
   }
 }
@@ -164,101 +164,100 @@ void AdScript::ShowRewardedVideo() {
   // button the reward goes to, and the service's record follows it.
   rewardedAd->pendingRewardKey = keyRecompensaPendiente;
   rewardedAd->pendingRewardValue = keyBotonTemporal;
-  if (!rewardedAd->IsLoaded()) return;
-  rewardedAd->Show();
+  if (!rewardedAd->isReady()) return;
+  rewardedAd->show();
 }
 
 void AdScript::RecompensaDeVideo() {
-  GameObject* objeto = botonRewardTemporal.get();
-  BotonReward* boton = objeto ? objeto->GetComponent<BotonReward>() : nullptr;
+  SceneObject* objeto = botonRewardTemporal.get();
+  BotonReward* boton = objeto ? objeto->get<BotonReward>() : nullptr;
   if (!boton) return;
   keyBotonTemporal = boton->keyRewardBoton;
   if (boton->tipoReward == REWARD::MUCHAS) {
     boton->haRecompensado = false;
-    boton->AccionBotonDesbloqueado.Invoke();
+    boton->AccionBotonDesbloqueado.run();
     return;
   }
   SettingsStore& store = settings();
-  if (store.GetInt(keyBotonTemporal) != 0) return;
-  store.SetInt(keyBotonTemporal, 1);
-  store.Save();
+  if (store.getInt(keyBotonTemporal) != 0) return;
+  store.setInt(keyBotonTemporal, 1);
   boton->haRecompensado = true;
-  boton->AccionBotonDesbloqueado.Invoke();
+  boton->AccionBotonDesbloqueado.run();
 }
 
 void AdScript::RequestBanner() {
-  bannerView = ads().CreateBanner(banner_id, AdPosition::Bottom);
+  bannerView = ads().makeBanner(banner_id, AdPosition::Bottom);
   if (!bannerView) return;
   Ref<AdScript> self(this);
-  bannerView->OnBannerAdLoaded = [self] {
+  bannerView->onLoaded = [self] {
     if (AdScript* s = self.get()) s->HandleOnAdLoaded();
   };
-  bannerView->OnBannerAdLoadFailed = [self](const AdError& e) {
+  bannerView->onLoadFailed = [self](const AdError& e) {
     if (AdScript* s = self.get()) s->HandleOnAdFailedToLoad(e);
   };
-  bannerView->OnAdFullScreenContentOpened = [self] {
+  bannerView->onOpened = [self] {
     if (AdScript* s = self.get()) s->HandleOnAdOpened();
   };
-  bannerView->OnAdFullScreenContentClosed = [self] {
+  bannerView->onClosed = [self] {
     if (AdScript* s = self.get()) s->HandleOnAdClosed();
   };
-  bannerView->OnAdPaid = [self](const AdValue& v) {
+  bannerView->onPaidImpression = [self](const PaidImpression& v) {
     if (AdScript* s = self.get()) s->HandleOnAdLeavingApplication(v);
   };
 }
 
 void AdScript::RequestInterstitial() {
   // The replaced object is only let go: a card it put on screen stays until closed.
-  interstitial_Ad = ads().CreateInterstitial(interstitial_Ad_ID);
+  interstitial_Ad = ads().makeInterstitial(interstitial_Ad_ID);
   if (!interstitial_Ad) return;
   Ref<AdScript> self(this);
-  interstitial_Ad->OnAdLoaded = [self] {
+  interstitial_Ad->onLoaded = [self] {
     if (AdScript* s = self.get()) s->HandleOnAdLoadedInterstitial();
   };
-  interstitial_Ad->Load();
+  interstitial_Ad->load();
 }
 
 void AdScript::RequestRewardedVideo() {
   // The replaced object is only let go, so its close notification, already
   // on its way after a reward, still arrives.
-  rewardedAd = ads().CreateRewarded(rewardedAd_ID);
+  rewardedAd = ads().makeRewardedVideo(rewardedAd_ID);
   if (!rewardedAd) return;
   Ref<AdScript> self(this);
-  rewardedAd->OnUserEarnedReward = [self](const Reward& r) {
+  rewardedAd->onRewardEarned = [self](const Reward& r) {
     if (AdScript* s = self.get()) s->HandleUserEarnedReward(r);
   };
-  rewardedAd->OnAdClosed = [self] {
+  rewardedAd->onClosed = [self] {
     if (AdScript* s = self.get()) s->HandleRewardedAdClosed();
   };
-  rewardedAd->OnAdFailedToShow = [self](const AdError& e) {
+  rewardedAd->onShowFailed = [self](const AdError& e) {
     if (AdScript* s = self.get()) s->HandleRewardedAdFailedToShow(e);
   };
-  rewardedAd->Load();
+  rewardedAd->load();
 }
 
 // ------------------------------------------------------------ notifications
 
-void AdScript::HandleOnAdLoaded() { Log("HandleAdLoaded event received"); }
+void AdScript::HandleOnAdLoaded() { log("HandleAdLoaded event received"); }
 
 void AdScript::HandleOnAdFailedToLoad(const AdError& error) {
-  Log("HandleFailedToReceiveAd event received with message: " + error.text());
+  log("HandleFailedToReceiveAd event received with message: " + error.text());
 }
 
-void AdScript::HandleOnAdOpened() { Log("HandleAdOpened event received"); }
+void AdScript::HandleOnAdOpened() { log("HandleAdOpened event received"); }
 
-void AdScript::HandleOnAdClosed() { Log("HandleAdClosed event received"); }
+void AdScript::HandleOnAdClosed() { log("HandleAdClosed event received"); }
 
-void AdScript::HandleOnAdLeavingApplication(const AdValue&) { Log("HandleAdLeavingApplication event received"); }
+void AdScript::HandleOnAdLeavingApplication(const PaidImpression&) { log("HandleAdLeavingApplication event received"); }
 
-void AdScript::HandleOnAdLoadedInterstitial() { Log("HandleAdLoaded event received"); }
+void AdScript::HandleOnAdLoadedInterstitial() { log("HandleAdLoaded event received"); }
 
 void AdScript::HandleRewardedAdFailedToShow(const AdError&) {
-  Log("ha fallado");
+  log("ha fallado");
   RequestRewardedVideo();
 }
 
 void AdScript::HandleRewardedAdClosed() {
-  Log("se ha cerrado");
+  log("se ha cerrado");
   RequestRewardedVideo();
 }
 
@@ -269,9 +268,9 @@ void AdScript::HandleUserEarnedReward(const Reward&) {
   {
     SettingsBatch together(settings());
     RecompensaDeVideo();
-    settings().DeleteKey(keyRecompensaPendiente);
+    settings().remove(keyRecompensaPendiente);
   }
-  Log("ha recompensado");
+  log("ha recompensado");
   RequestRewardedVideo();
 }
 

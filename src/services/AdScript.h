@@ -26,9 +26,9 @@ class AdScript : public Behaviour {
   static AdScript* instance;
 
  private:
-  std::shared_ptr<BannerView> bannerView;
-  std::shared_ptr<InterstitialAd> interstitial_Ad;
-  std::shared_ptr<RewardedAd> rewardedAd;
+  std::shared_ptr<Banner> bannerView;
+  std::shared_ptr<Interstitial> interstitial_Ad;
+  std::shared_ptr<RewardedVideo> rewardedAd;
 
  public:
   bool test = true;
@@ -42,7 +42,7 @@ class AdScript : public Behaviour {
   std::string banner_id_Test = "test-banner";
   std::string interstitial_Ad_Test = "test-interstitial";
   std::string rewardedAd_Test = "test-rewarded";
-  Ref<GameObject> botonRewardTemporal;
+  Ref<SceneObject> botonRewardTemporal;
   std::string keyBotonTemporal;
   bool activadoBanner = false;
   // The second built-in set of production units, taken when any unit in use is empty.
@@ -52,10 +52,10 @@ class AdScript : public Behaviour {
   // Settings-store key of a reward earned and not yet granted.
   std::string keyRecompensaPendiente = "RECOMPENSA_PENDIENTE";
 
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+  void onCreated() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
+  void onDestroyed() override;
 
   void Singleton();
   void Empieza();
@@ -73,7 +73,7 @@ class AdScript : public Behaviour {
   void HandleOnAdFailedToLoad(const AdError& error);
   void HandleOnAdOpened();
   void HandleOnAdClosed();
-  void HandleOnAdLeavingApplication(const AdValue& value);
+  void HandleOnAdLeavingApplication(const PaidImpression& value);
   void HandleOnAdLoadedInterstitial();
   void HandleRewardedAdFailedToShow(const AdError& error);
   void HandleRewardedAdClosed();

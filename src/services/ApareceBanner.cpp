@@ -3,8 +3,8 @@
 namespace sino {
 
 void ApareceBanner::Aparece() {
-  if (GameObject* b = banner.get(); b && !b->activeSelf()) b->SetActive(true);
-  if (AudioSource* s = audioSource.get()) s->PlayOneShot(sonido);
+  if (SceneObject* b = banner.get(); b && !b->shown()) b->show();
+  if (AudioChannel* s = audioSource.get()) s->playOnce(sonido);
 }
 
 }  // namespace sino

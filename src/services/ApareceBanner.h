@@ -1,4 +1,4 @@
-// Shows a banner graphic of the layout with a sound. It does not touch the
+// Shows a banner picture of the layout with a sound. It does not touch the
 // ad service; `Aparece` is bound in the layout.
 #pragma once
 
@@ -9,9 +9,9 @@ namespace sino {
 
 class ApareceBanner : public Behaviour {
  public:
-  Ref<GameObject> banner;
-  AudioClip sonido;
-  Ref<AudioSource> audioSource;
+  Ref<SceneObject> banner;
+  SoundClip sonido;
+  Ref<AudioChannel> audioSource;
 
   void Aparece();
 };

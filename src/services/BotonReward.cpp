@@ -9,26 +9,26 @@
 namespace sino {
 
 std::string BotonReward::claveEfectiva() const {
-  if (!keyRewardBoton.empty() || !gameObject()) return keyRewardBoton;
-  return gameObject()->name();
+  if (!keyRewardBoton.empty() || !object()) return keyRewardBoton;
+  return object()->name();
 }
 
-void BotonReward::Start() {
-  if (keyRewardBoton.empty()) keyRewardBoton = gameObject()->name();
+void BotonReward::beforeFirstFrame() {
+  if (keyRewardBoton.empty()) keyRewardBoton = object()->name();
   SettingsStore& store = settings();
-  if (!store.HasKey(keyRewardBoton)) store.SetInt(keyRewardBoton, 0);
-  std::int32_t v = store.GetInt(keyRewardBoton);
+  if (!store.has(keyRewardBoton)) store.setInt(keyRewardBoton, 0);
+  std::int32_t v = store.getInt(keyRewardBoton);
   if (v == 0) haRecompensado = false;
   else if (v == 1) haRecompensado = true;
   if (haRecompensado && tipoReward == REWARD::UNA_VEZ) quitaIcono();
 }
 
-void BotonReward::Update() {
+void BotonReward::eachFrame(float) {
   if (!quitarIconoReward && haRecompensado && tipoReward == REWARD::UNA_VEZ) quitaIcono();
 }
 
 void BotonReward::quitaIcono() {
-  if (GameObject* icono = iconoReward.get()) icono->SetActive(false);
+  if (SceneObject* icono = iconoReward.get()) icono->hide();
   quitarIconoReward = true;
 }
 
@@ -37,19 +37,19 @@ void BotonReward::CompruebaBoton() {
   if (app && !app->conectadoAInternet) {
     MotorJuego* motor = MotorJuego::instance;
     if (motor && motor->esJuegoPorTiempo && motor->JuegoEmpezado)
-      if (Cronometro* crono = motor->cronoNivel.get()) crono->gameObject()->SetActive(false);
+      if (Cronometro* crono = motor->cronoNivel.get()) crono->object()->hide();
     app->PopupAbre(app->popupSinConexionGame.get());
     return;
   }
   if (!haRecompensado) {
     AdScript* ads = AdScript::instance;
     if (!ads) return;
-    ads->botonRewardTemporal = gameObject();
+    ads->botonRewardTemporal = object();
     ads->keyBotonTemporal = keyRewardBoton;
     ads->ShowRewardedVideo();
     return;
   }
-  AccionBotonDesbloqueado.Invoke();
+  AccionBotonDesbloqueado.run();
 }
 
 }  // namespace sino

@@ -19,18 +19,18 @@ class BotonReward : public Behaviour {
   REWARD tipoReward = REWARD::UNA_VEZ;
   bool haRecompensado = false;
   std::string keyRewardBoton;
-  Ref<GameObject> iconoReward;
+  Ref<SceneObject> iconoReward;
   bool quitarIconoReward = false;
   ActionList AccionBotonDesbloqueado;
 
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
   // The press: without a connection the no-connection popup; locked, a
   // rewarded video; unlocked, the unlock list at once.
   void CompruebaBoton();
 
-  // The key in force: `keyRewardBoton`, or the object's name before Start has set it.
+  // The key in force: `keyRewardBoton`, or the object's name before its first frame has set it.
   std::string claveEfectiva() const;
 
  private:

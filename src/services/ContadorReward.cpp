@@ -4,18 +4,18 @@
 
 namespace sino {
 
-void ContadorReward::Start() {
+void ContadorReward::beforeFirstFrame() {
   SettingsStore& store = settings();
-  if (!store.HasKey(keyRewardCount)) store.SetInt(keyRewardCount, 0);
-  rewardCount = store.GetInt(keyRewardCount);
+  if (!store.has(keyRewardCount)) store.setInt(keyRewardCount, 0);
+  rewardCount = store.getInt(keyRewardCount);
   muestra();
 }
 
 void ContadorReward::SumaReward() {
   SettingsStore& store = settings();
-  rewardCount = store.GetInt(keyRewardCount) + 1;
+  rewardCount = store.getInt(keyRewardCount) + 1;
   muestra();
-  store.SetInt(keyRewardCount, rewardCount);
+  store.setInt(keyRewardCount, rewardCount);
 }
 
 void ContadorReward::muestra() {

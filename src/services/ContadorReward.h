@@ -16,7 +16,7 @@ class ContadorReward : public Behaviour {
   std::string keyRewardCount;
   Ref<Text> textCount;
 
-  void Start() override;
+  void beforeFirstFrame() override;
   // One more, from the stored count; stored at once.
   void SumaReward();
 

@@ -11,21 +11,21 @@ GestorRecompensas* GestorRecompensas::instance = nullptr;
 namespace {
 
 void suenaRecompensa(IniciandoApp& app) {
-  if (AudioSource* s = app.soundSource.get()) s->PlayOneShot(app.sonidoRecompensa);
+  if (AudioChannel* s = app.soundSource.get()) s->playOnce(app.sonidoRecompensa);
 }
 
 }  // namespace
 
-void GestorRecompensas::Awake() {
+void GestorRecompensas::onCreated() {
   if (instance && instance != this) {
-    Destroy(gameObject());
+    scene().destroyAtFrameEnd(object());
     return;
   }
   instance = this;
-  DontDestroyOnLoad(gameObject());
+  scene().keepAcrossScenes(object());
 }
 
-void GestorRecompensas::OnDestroy() {
+void GestorRecompensas::onDestroyed() {
   if (instance == this) instance = nullptr;
 }
 
@@ -33,9 +33,9 @@ void GestorRecompensas::monedasPorComodin(std::int32_t precio) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   SettingsStore& store = settings();
-  app->numeroMonedas = store.GetInt(app->keyMonedas) + precio;
+  app->numeroMonedas = store.getInt(app->keyMonedas) + precio;
   suenaRecompensa(*app);
-  store.SetInt(app->keyMonedas, app->numeroMonedas);
+  store.setInt(app->keyMonedas, app->numeroMonedas);
 }
 
 void GestorRecompensas::RewardVideoVer() {
@@ -58,7 +58,7 @@ void GestorRecompensas::OtorgaMonedas(std::int32_t monedas) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   app->numeroMonedas += monedas;
-  settings().SetInt(app->keyMonedas, app->numeroMonedas);
+  settings().setInt(app->keyMonedas, app->numeroMonedas);
   suenaRecompensa(*app);
   muestraPopup();
 }
@@ -67,24 +67,24 @@ void GestorRecompensas::VideoRewardShop() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   SettingsStore& store = settings();
-  app->numeroMonedas = store.GetInt(app->keyMonedas);
+  app->numeroMonedas = store.getInt(app->keyMonedas);
   suenaRecompensa(*app);
   app->numeroMonedas += app->valorMonedasRewardShop;
   // Stored now as well as 0.6 s later: coins earned by a video must not be
   // lost if the game dies before the delayed store.
-  store.SetInt(app->keyMonedas, app->numeroMonedas);
-  Invoke("MonedasShopVideo", 0.6f);
+  store.setInt(app->keyMonedas, app->numeroMonedas);
+  callLater("MonedasShopVideo", 0.6f);
   muestraPopup();
 }
 
 void GestorRecompensas::MonedasShopVideo() {
-  if (IniciandoApp* app = IniciandoApp::instance) settings().SetInt(app->keyMonedas, app->numeroMonedas);
+  if (IniciandoApp* app = IniciandoApp::instance) settings().setInt(app->keyMonedas, app->numeroMonedas);
 }
 
 void GestorRecompensas::muestraPopup() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  if (Image* icono = objetoIconoPopRecompensa.get()) icono->sprite = iconoCompraReward;
+  if (Image* icono = objetoIconoPopRecompensa.get()) icono->picture = iconoCompraReward;
   if (Text* t = text_MonedasConseguidas.get()) t->text = "+" + std::to_string(app->valorMonedasRewardShop);
   app->PopupCierra(app->popupShop.get());
   app->PopupAbre(app->popupRecompensaMonedas.get());

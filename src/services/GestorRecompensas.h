@@ -24,8 +24,8 @@ class GestorRecompensas : public Behaviour {
   Ref<Text> text_MonedasConseguidas;
   Picture iconoCompraReward;
 
-  void Awake() override;
-  void OnDestroy() override;
+  void onCreated() override;
+  void onDestroyed() override;
 
   // Coins worth the price of the see, remove-one and time jokers.
   void RewardVideoVer();

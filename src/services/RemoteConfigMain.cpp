@@ -15,8 +15,8 @@ namespace {
 
 // Waits, from the next frame on, until the operation completed, faulted or
 // was cancelled.
-WaitUntil esperar(std::shared_ptr<AsyncOp> op) {
-  return WaitUntil{[op] { return op->done(); }};
+until esperar(std::shared_ptr<AsyncOp> op) {
+  return until{[op] { return op->done(); }};
 }
 
 std::string fechaHora(double secondsSinceEpoch) {
@@ -30,34 +30,34 @@ std::string fechaHora(double secondsSinceEpoch) {
 
 }  // namespace
 
-void RemoteConfigMain::Awake() {
+void RemoteConfigMain::onCreated() {
   if (instance && instance != this) {
-    Destroy(gameObject());
+    scene().destroyAtFrameEnd(object());
     return;
   }
   instance = this;
-  DontDestroyOnLoad(gameObject());
+  scene().keepAcrossScenes(object());
 }
 
-void RemoteConfigMain::Start() {
+void RemoteConfigMain::beforeFirstFrame() {
   if (instance != this) return;
-  StartCoroutine(CompruebaDependencias());
+  startRoutine(CompruebaDependencias());
 }
 
-void RemoteConfigMain::OnDestroy() {
+void RemoteConfigMain::onDestroyed() {
   if (instance == this) instance = nullptr;
 }
 
 Routine RemoteConfigMain::CompruebaDependencias() {
-  auto check = remoteConfig().CheckAndFixDependencies();
+  auto check = remoteConfig().checkDependencies();
   co_await esperar(check);
   dependencyStatus = check->value;
-  if (dependencyStatus != DependencyStatus::Available) {
-    LogError("Could not resolve all remote configuration dependencies: " + dependencyStatusName(dependencyStatus));
+  if (dependencyStatus != ServiceCheck::Available) {
+    logError("Could not resolve all remote configuration dependencies: " + serviceCheckName(dependencyStatus));
     EscribeFallback();
     co_return;
   }
-  StartCoroutine(StartConfig());
+  startRoutine(StartConfig());
 }
 
 void RemoteConfigMain::EscribeFallback() {
@@ -117,44 +117,44 @@ Routine RemoteConfigMain::StartConfig() {
       {"urlUpdate", urlUpdate},
   };
   RemoteConfigService& service = remoteConfig();
-  co_await esperar(service.SetDefaults(defaults));
-  auto fetch = service.FetchAsync(0);
+  co_await esperar(service.setDefaults(defaults));
+  auto fetch = service.fetch(0);
   co_await esperar(fetch);
   InformaFetch(*fetch);
-  co_await esperar(service.ActivateAsync());
+  co_await esperar(service.activate());
   SetUpKeys();
   updateValues = true;
-  co_await WaitNextFrame{};
+  co_await nextFrame{};
 }
 
 void RemoteConfigMain::InformaFetch(const AsyncOp& fetch) {
-  if (fetch.cancelled()) Log("Fetch canceled.");
-  else if (fetch.faulted()) Log("Fetch encountered an error.");
-  else Log("Fetch completed successfully!");
-  ConfigInfo info = remoteConfig().Info();
-  switch (info.lastFetchStatus) {
-    case LastFetchStatus::Pending: Log("Latest Fetch call still pending."); break;
-    case LastFetchStatus::Failure:
-      if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
-        Log("Fetch throttled until " + fechaHora(info.throttledEndTime));
-      else if (info.lastFetchFailureReason == FetchFailureReason::Error)
-        Log("Fetch failed for unknown reason");
+  if (fetch.cancelled()) log("Fetch canceled.");
+  else if (fetch.faulted()) log("Fetch encountered an error.");
+  else log("Fetch completed successfully!");
+  LastFetch info = remoteConfig().lastFetch();
+  switch (info.status) {
+    case LastFetch::Status::Pending: log("Latest Fetch call still pending."); break;
+    case LastFetch::Status::Failure:
+      if (info.reason == LastFetch::Reason::Throttled)
+        log("Fetch throttled until " + fechaHora(info.throttledUntil));
+      else if (info.reason == LastFetch::Reason::Error)
+        log("Fetch failed for unknown reason");
       break;
-    case LastFetchStatus::Success:
-      Log("Remote data loaded and ready (last fetch time " + fechaHora(info.fetchTime) + ").");
+    case LastFetch::Status::Success:
+      log("Remote data loaded and ready (last fetch time " + fechaHora(info.fetchedAt) + ").");
       break;
   }
 }
 
 void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
-  std::string text = remoteConfig().GetValue(key);
+  std::string text = remoteConfig().value(key);
   double value = 0;
   // A decimal with a point, whatever the device's locale.
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
       std::trunc(value) < std::numeric_limits<std::int32_t>::min() ||
       std::trunc(value) > std::numeric_limits<std::int32_t>::max()) {
-    LogWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" + text +
+    logWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" + text +
                "\"); keeping " + std::to_string(field));
     return;
   }
@@ -163,7 +163,7 @@ void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
 
 void RemoteConfigMain::SetUpKeys() {
   RemoteConfigService& s = remoteConfig();
-  moreGames = s.GetValue("cross_promotion");
+  moreGames = s.value("cross_promotion");
   leeEntero("frecuenciaAnuncios", frecuenciaAnuncios);
   leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio);
   leeEntero("tiempoExtraComodin", tiempoExtraComodin);
@@ -178,17 +178,17 @@ void RemoteConfigMain::SetUpKeys() {
   leeEntero("monedasRecompensaNivel", monedasRecompensaNivel);
   leeEntero("cambiarOrden", cambiarOrden);
   leeEntero("publicidad_test", publicidad_test);
-  test = s.GetValue("test");
-  TextDisclaimerEng = s.GetValue("TextDisclaimerEng");
-  TextDisclaimerSpain = s.GetValue("TextDisclaimerSpain");
-  version = s.GetValue("version");
-  preguntasTxT = s.GetValue("preguntasTxT");
-  preguntasTxtTarlo = s.GetValue("preguntasTxtTarlo");
+  test = s.value("test");
+  TextDisclaimerEng = s.value("TextDisclaimerEng");
+  TextDisclaimerSpain = s.value("TextDisclaimerSpain");
+  version = s.value("version");
+  preguntasTxT = s.value("preguntasTxT");
+  preguntasTxtTarlo = s.value("preguntasTxtTarlo");
   leeEntero("monedasRewardShop", monedasRewardShop);
   leeEntero("activarTiempoGenerico", activarTiempoGenerico);
   leeEntero("activarBotonShop", activarBotonShop);
-  urlUpdate = s.GetValue("urlUpdate");
-  holderOrder = s.GetValue("order");
+  urlUpdate = s.value("urlUpdate");
+  holderOrder = s.value("order");
   std::size_t start = 0;
   while (true) {
     std::size_t space = holderOrder.find(' ', start);
@@ -198,6 +198,6 @@ void RemoteConfigMain::SetUpKeys() {
   }
 }
 
-void RemoteConfigMain::DisplayData() { Log("main_title_name: " + remoteConfig().GetValue("main_title_name")); }
+void RemoteConfigMain::DisplayData() { log("main_title_name: " + remoteConfig().value("main_title_name")); }
 
 }  // namespace sino

@@ -48,13 +48,13 @@ class RemoteConfigMain : public Behaviour {
   // the service is unavailable.
   std::string urlTienda;
 
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
+  void onCreated() override;
+  void beforeFirstFrame() override;
+  void onDestroyed() override;
 
   // Writes the value of "main_title_name" to the log.
   void DisplayData();
-  DependencyStatus estadoDependencias() const { return dependencyStatus; }
+  ServiceCheck estadoDependencias() const { return dependencyStatus; }
 
  private:
   Routine CompruebaDependencias();
@@ -64,7 +64,7 @@ class RemoteConfigMain : public Behaviour {
   void InformaFetch(const AsyncOp& fetch);
   void leeEntero(const char* key, std::int32_t& field);
 
-  DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
+  ServiceCheck dependencyStatus = ServiceCheck::NotOnDevice;
 };
 
 }  // namespace sino

@@ -7,13 +7,13 @@
 namespace sino {
 
 // Hidden while the language changed elsewhere: shown, it follows at once.
-void BotonConmutaIdioma::OnEnable() { CompruebaBandera(); }
+void BotonConmutaIdioma::onEnabled() { CompruebaBandera(); }
 
-void BotonConmutaIdioma::Update() { CompruebaBandera(); }
+void BotonConmutaIdioma::eachFrame(float) { CompruebaBandera(); }
 
 void BotonConmutaIdioma::muestra(const Picture& bandera) {
   if (Text* t = textoBoton.get()) t->text = bandera.name();
-  if (Image* i = banderaBoton.get()) i->sprite = bandera;
+  if (Image* i = banderaBoton.get()) i->picture = bandera;
   idiomaBoton = bandera.name();
 }
 
@@ -34,7 +34,7 @@ void BotonConmutaIdioma::CambiaBanderaBoton() {
   if (numeroBandera < 0 || numeroBandera >= static_cast<std::int32_t>(banderas.size())) numeroBandera = 0;
   const Picture& bandera = banderas[static_cast<std::size_t>(numeroBandera)];
   muestra(bandera);
-  settings().SetString(claveIdioma(), idiomaBoton);
+  settings().setText(claveIdioma(), idiomaBoton);
 }
 
 }  // namespace sino

@@ -23,8 +23,8 @@ class BotonConmutaIdioma : public Behaviour {
   std::int32_t numeroBandera = 0;  // the flag last stepped to
   Ref<Text> textoBoton;            // shows the language name, when set
 
-  void OnEnable() override;
-  void Update() override;
+  void onEnabled() override;
+  void eachFrame(float dt) override;
 
   // Follows the stored language: the flag of that name, if there is one.
   void CompruebaBandera();

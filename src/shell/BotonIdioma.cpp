@@ -5,19 +5,19 @@
 namespace sino {
 
 void BotonIdioma::compruebaMarca() {
-  if (GameObject* ok = objetoOk.get()) ok->SetActive(idiomaGuardado() == idiomaBoton);
+  if (SceneObject* ok = objetoOk.get()) ok->setShown(idiomaGuardado() == idiomaBoton);
 }
 
 // The list is a popup, hidden while the language may change: the mark is
 // right at the moment it appears.
-void BotonIdioma::OnEnable() { compruebaMarca(); }
+void BotonIdioma::onEnabled() { compruebaMarca(); }
 
 // Hidden before the first frame; the per-frame check of the same frame shows
 // it again when this is the language in force.
-void BotonIdioma::Start() {
-  if (GameObject* ok = objetoOk.get()) ok->SetActive(false);
+void BotonIdioma::beforeFirstFrame() {
+  if (SceneObject* ok = objetoOk.get()) ok->hide();
 }
 
-void BotonIdioma::Update() { compruebaMarca(); }
+void BotonIdioma::eachFrame(float) { compruebaMarca(); }
 
 }  // namespace sino

@@ -10,12 +10,12 @@ namespace sino {
 
 class BotonIdioma : public Behaviour {
  public:
-  Ref<GameObject> objetoOk;  // the check mark
+  Ref<SceneObject> objetoOk;  // the check mark
   std::string idiomaBoton;   // this item's language name
 
-  void OnEnable() override;
-  void Start() override;
-  void Update() override;
+  void onEnabled() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   void compruebaMarca();

@@ -4,14 +4,14 @@
 
 namespace sino {
 
-void BuscaSoundSource::Start() { objetoSoundSource = FindWithTag("SoundSource"); }
+void BuscaSoundSource::beforeFirstFrame() { objetoSoundSource = scene().findTagged("SoundSource"); }
 
 void BuscaSoundSource::SuenaClick() {
-  GameObject* o = objetoSoundSource.get();
-  AudioSource* channel = o ? o->GetComponent<AudioSource>() : nullptr;
+  SceneObject* o = objetoSoundSource.get();
+  AudioChannel* channel = o ? o->get<AudioChannel>() : nullptr;
   if (!channel) return;
-  channel->Stop();
-  channel->Play();
+  channel->stop();
+  channel->play();
 }
 
 }  // namespace sino

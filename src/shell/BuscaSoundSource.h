@@ -8,8 +8,8 @@ namespace sino {
 
 class BuscaSoundSource : public Behaviour {
  public:
-  Ref<GameObject> objetoSoundSource;
-  void Start() override;
+  Ref<SceneObject> objetoSoundSource;
+  void beforeFirstFrame() override;
   void SuenaClick();
 };
 

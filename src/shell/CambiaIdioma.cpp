@@ -10,7 +10,7 @@ namespace sino {
 
 std::string claveIdioma() { return IniciandoApp::instance ? IniciandoApp::instance->keyIdioma : "IDIOMA"; }
 
-std::string idiomaGuardado() { return settings().GetString(claveIdioma()); }
+std::string idiomaGuardado() { return settings().getText(claveIdioma()); }
 
 std::string* CambiaIdioma::slotDe(std::string_view idioma) {
   // Names as the platform gives the device languages, compared exactly. Both
@@ -45,11 +45,11 @@ std::string* CambiaIdioma::slotDe(std::string_view idioma) {
 
 // The object may have been hidden while the language changed, when no
 // per-frame check ran: showing it brings the text up to date at once.
-void CambiaIdioma::OnEnable() { CambiaIdiomaExterno(); }
+void CambiaIdioma::onEnabled() { CambiaIdiomaExterno(); }
 
-void CambiaIdioma::Start() { CambiaIdiomaExterno(); }
+void CambiaIdioma::beforeFirstFrame() { CambiaIdiomaExterno(); }
 
-void CambiaIdioma::Update() {
+void CambiaIdioma::eachFrame(float) {
   std::string guardado = idiomaGuardado();
   if (guardado == idiomaNuevo) return;
   idiomaNuevo = std::move(guardado);
@@ -57,7 +57,7 @@ void CambiaIdioma::Update() {
 }
 
 void CambiaIdioma::CambiaIdiomaExterno() {
-  if (!objetoTexto) objetoTexto = gameObject();
+  if (!objetoTexto) objetoTexto = object();
   idiomaNuevo = idiomaGuardado();
   CambiaTextos();
 }
@@ -70,9 +70,9 @@ void CambiaIdioma::CambiaTextos() {
 
 void CambiaIdioma::IdiomaCambia(std::string texto) {
   // The toolkit has one kind of text label.
-  GameObject* o = objetoTexto.get();
+  SceneObject* o = objetoTexto.get();
   if (!o) return;
-  if (Text* t = o->GetComponent<Text>()) t->text = std::move(texto);
+  if (Text* t = o->get<Text>()) t->text = std::move(texto);
 }
 
 }  // namespace sino

@@ -21,14 +21,14 @@ std::string idiomaGuardado();
 
 class CambiaIdioma : public Behaviour {
  public:
-  Ref<GameObject> objetoTexto;  // empty: the own object
+  Ref<SceneObject> objetoTexto;  // empty: the own object
   std::string idiomaNuevo;      // the language whose text is shown now
   std::string textEsp, textEng, textChn, textDeu, textFra, textGre, textIna, textIta, textJpn, textKor, textPol,
       texPra, texPrt, texRou, texRus, texSwe, texTha, texTur, texTwn, texUkr;
 
-  void OnEnable() override;
-  void Start() override;
-  void Update() override;
+  void onEnabled() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
   // Refreshes the text at once from the stored language (other behaviours
   // call it after changing a slot).

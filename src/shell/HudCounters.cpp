@@ -7,7 +7,7 @@ namespace sino {
 namespace {
 
 Text* labelOf(Ref<Text>& field, Component& self) {
-  if (!field) field = self.gameObject()->GetComponent<Text>();
+  if (!field) field = self.object()->get<Text>();
   return field.get();
 }
 
@@ -24,30 +24,30 @@ std::string atLeastZero(std::int32_t v) { return std::to_string(v > 0 ? v : 0); 
 
 }  // namespace
 
-void NumeroMonedas::Start() { Update(); }
-void NumeroMonedas::Update() {
+void NumeroMonedas::beforeFirstFrame() { eachFrame(0); }
+void NumeroMonedas::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   refresh(textoNumeroMonedas, *this, app->numeroMonedas, mostrado_, escrito_, atLeastZero(app->numeroMonedas));
 }
 
-void NumeroVidas::Start() { Update(); }
-void NumeroVidas::Update() {
+void NumeroVidas::beforeFirstFrame() { eachFrame(0); }
+void NumeroVidas::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   std::string text = std::to_string(app->numeroVidas);
   refresh(numeroVidas, *this, text, mostrado_, escrito_, text);
 }
 
-void ValorTiempo::Start() { Update(); }
-void ValorTiempo::Update() {
+void ValorTiempo::beforeFirstFrame() { eachFrame(0); }
+void ValorTiempo::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   refresh(textoNumeroTiempo, *this, app->tiempoExtraComodin, mostrado_, escrito_, atLeastZero(app->tiempoExtraComodin));
 }
 
-void ValorMonedasShop::Start() { Update(); }
-void ValorMonedasShop::Update() {
+void ValorMonedasShop::beforeFirstFrame() { eachFrame(0); }
+void ValorMonedasShop::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   std::string text = "+";

@@ -15,8 +15,8 @@ namespace sino {
 class NumeroMonedas : public Behaviour {
  public:
   Ref<Text> textoNumeroMonedas;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   std::int32_t mostrado_ = 0;
@@ -27,8 +27,8 @@ class NumeroMonedas : public Behaviour {
 class NumeroVidas : public Behaviour {
  public:
   Ref<Text> numeroVidas;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   std::string mostrado_;
@@ -39,8 +39,8 @@ class NumeroVidas : public Behaviour {
 class ValorTiempo : public Behaviour {
  public:
   Ref<Text> textoNumeroTiempo;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   std::int32_t mostrado_ = 0;
@@ -51,8 +51,8 @@ class ValorTiempo : public Behaviour {
 class ValorMonedasShop : public Behaviour {
  public:
   Ref<Text> textoNumeroMonedas;
-  void Start() override;
-  void Update() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
 
  private:
   std::int32_t mostrado_ = 0;

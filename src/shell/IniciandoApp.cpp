@@ -18,37 +18,37 @@ IniciandoApp* IniciandoApp::instance = nullptr;
 
 // ------------------------------------------------------------ creation
 
-void IniciandoApp::Awake() {
-  if (GameObject* m = FindWithTag("MusicSource")) musicSource = m->GetComponent<AudioSource>();
-  if (GameObject* s = FindWithTag("SoundSource")) soundSource = s->GetComponent<AudioSource>();
+void IniciandoApp::onCreated() {
+  if (SceneObject* m = scene().findTagged("MusicSource")) musicSource = m->get<AudioChannel>();
+  if (SceneObject* s = scene().findTagged("SoundSource")) soundSource = s->get<AudioChannel>();
   versionJuegoActual = system().appVersion();
 
   if (instance && instance != this) {
-    Destroy(gameObject());
+    scene().destroyAtFrameEnd(object());
     return;
   }
   instance = this;
-  DontDestroyOnLoad(gameObject());
+  scene().keepAcrossScenes(object());
   crearPerfil();
 }
 
 void IniciandoApp::crearPerfil() {
   SettingsStore& store = settings();
-  if (!store.HasKey(keyPolitica)) store.SetInt(keyPolitica, 0);
-  if (!store.HasKey(keyIdioma)) store.SetString(keyIdioma, system().deviceLanguage());
-  if (!store.HasKey(keyVidas)) {
+  if (!store.has(keyPolitica)) store.setInt(keyPolitica, 0);
+  if (!store.has(keyIdioma)) store.setText(keyIdioma, system().deviceLanguage());
+  if (!store.has(keyVidas)) {
     numeroVidas = 3;
-    store.SetInt(keyVidas, 3);
+    store.setInt(keyVidas, 3);
   }
   cargaComodin(keyComodinVer, comodinVerNumero);
-  if (store.HasKey(keyMonedas)) {
-    numeroMonedas = store.GetInt(keyMonedas);
+  if (store.has(keyMonedas)) {
+    numeroMonedas = store.getInt(keyMonedas);
   } else {
     numeroMonedas = 300;
-    store.SetInt(keyMonedas, 300);
+    store.setInt(keyMonedas, 300);
   }
-  if (store.HasKey(keyContadorPremio)) countPremio = store.GetInt(keyContadorPremio);
-  else store.SetInt(keyContadorPremio, 1);
+  if (store.has(keyContadorPremio)) countPremio = store.getInt(keyContadorPremio);
+  else store.setInt(keyContadorPremio, 1);
   musicaYSonidoAlCrear();
   cargaComodin(keyComodinTiempo, comodinTiempoNumero);
   cargaComodin(keyComodinQuitarUno, comodinQuitarUnoNumero);
@@ -61,76 +61,76 @@ void IniciandoApp::crearPerfil() {
 
 void IniciandoApp::cargaComodin(const std::string& key, std::int32_t& count) {
   SettingsStore& store = settings();
-  if (!store.HasKey(key)) {
-    store.SetInt(key, count);
+  if (!store.has(key)) {
+    store.setInt(key, count);
     return;
   }
-  count = store.GetInt(key);
+  count = store.getInt(key);
   if (count < 1) {
     count = 0;
-    store.SetInt(key, 0);
+    store.setInt(key, 0);
   }
 }
 
 void IniciandoApp::musicaYSonidoAlCrear() {
   SettingsStore& store = settings();
   if (!sinMusica) {
-    if (!store.HasKey(keyMusic)) store.SetInt(keyMusic, 0);
-    if (store.GetInt(keyMusic) == 0) store.SetInt(keyMusic, 1);
-    if (store.GetInt(keyMusic) == 1) {
-      if (AudioSource* m = musicSource.get()) m->volume = 1;
+    if (!store.has(keyMusic)) store.setInt(keyMusic, 0);
+    if (store.getInt(keyMusic) == 0) store.setInt(keyMusic, 1);
+    if (store.getInt(keyMusic) == 1) {
+      if (AudioChannel* m = musicSource.get()) m->volume = 1;
       mostrar(objetoMusicaOn, true);
       mostrar(objetoMusicaOnGame, true);
       mostrar(objetoMusicaOff, false);
       mostrar(objetoMusicaOffGame, false);
     }
   } else {
-    if (!store.HasKey(keyMusic)) store.SetInt(keyMusic, 0);
+    if (!store.has(keyMusic)) store.setInt(keyMusic, 0);
     for (auto& b : botonesMusica) mostrar(b, false);
-    if (store.GetInt(keyMusic) == 0) {
-      if (AudioSource* m = musicSource.get()) m->volume = 0;
+    if (store.getInt(keyMusic) == 0) {
+      if (AudioChannel* m = musicSource.get()) m->volume = 0;
       mostrar(objetoMusicaOff, true);
       mostrar(objetoMusicaOffGame, true);
       mostrar(objetoMusicaOn, false);
       mostrar(objetoMusicaOnGame, false);
     }
   }
-  if (!store.HasKey(keySound)) store.SetInt(keySound, 1);
-  if (store.GetInt(keySound) == 0) store.SetInt(keySound, 1);
-  if (store.GetInt(keySound) == 1) {
-    if (AudioSource* s = soundSource.get()) s->volume = 1;
+  if (!store.has(keySound)) store.setInt(keySound, 1);
+  if (store.getInt(keySound) == 0) store.setInt(keySound, 1);
+  if (store.getInt(keySound) == 1) {
+    if (AudioChannel* s = soundSource.get()) s->volume = 1;
     mostrar(objetoSonidoOn, true);
     mostrar(objetoSonidoOff, false);
   }
 }
 
-void IniciandoApp::OnDestroy() {
+void IniciandoApp::onDestroyed() {
   if (instance == this) instance = nullptr;
 }
 
 // ------------------------------------------------------------ first frame and per frame
 
-void IniciandoApp::Start() {
+void IniciandoApp::beforeFirstFrame() {
   mostrar(textInfoSinMonedas, false);
   idiomaDispositivo = system().deviceLanguage();
-  idioma = settings().GetString(keyIdioma);
+  idioma = settings().getText(keyIdioma);
   CompruebaConexion();
   CompruebaPolitica();
   ActivaPantalla(pantallaLogo.get());
   timerFloat = static_cast<float>(tiempoCargando);
   timerInt = tiempoCargando;
   escribe(timerText, std::to_string(tiempoCargando));
-  Invoke("CompruebaInicio", tiempoLogo);
+  callLater("CompruebaInicio", tiempoLogo);
 }
 
-void IniciandoApp::Update() {
-  std::string stored = settings().GetString(keyIdioma);
+void IniciandoApp::eachFrame(float dt) {
+  std::string stored = settings().getText(keyIdioma);
   if (stored != idioma) idioma = stored;
-  if (settings().GetInt(keyPolitica) == 1 && !aceptadaPolitica) aceptadaPolitica = true;
-  cuentaCargando();
+  if (settings().getInt(keyPolitica) == 1 && !aceptadaPolitica) aceptadaPolitica = true;
+  cuentaCargando(dt);
 }
 
-void IniciandoApp::cuentaCargando() {
+void IniciandoApp::cuentaCargando(float dt) {
   if (!tiempoEmpieza) {
     if (pantallaActivada && pantallaActivada == pantallaCargando) {
       ReseteaCronometro();
@@ -142,15 +142,15 @@ void IniciandoApp::cuentaCargando() {
   float total = static_cast<float>(tiempoCargando);
   float bar = 0;
   if (modoCronometro == TIPO_CRONOMETRO::ASCENDENTE) {
-    timerFloat += deltaTime();
+    timerFloat += dt;
     timerInt -= 1;
     bar = total > 0 ? timerFloat / total : 1;
   } else {
-    timerFloat -= deltaTime();
+    timerFloat -= dt;
     timerInt -= 1;
     bar = total > 0 ? timerFloat / total : 0;
   }
-  if (Image* f = fill.get()) f->fillAmount = bar;
+  if (Image* f = fill.get()) f->fill = bar;
   escribe(timerText, formatF0(timerFloat));
   bool finished = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE ? bar >= 1 : bar <= 0;
   if (finished) {
@@ -166,22 +166,22 @@ void IniciandoApp::ReseteaCronometro() {
   escribe(timerText, formatD3(tiempoCargando) + "%");
   if (modoCronometro == TIPO_CRONOMETRO::ASCENDENTE) {
     timerFloat = 0;
-    if (Image* f = fill.get()) f->fillAmount = 0;
+    if (Image* f = fill.get()) f->fill = 0;
   } else {
     timerFloat = static_cast<float>(tiempoCargando);
-    if (Image* f = fill.get()) f->fillAmount = 1;
+    if (Image* f = fill.get()) f->fill = 1;
   }
 }
 
 // ------------------------------------------------------------ screens and popups
 
-void IniciandoApp::ActivaPantalla(GameObject* pantalla) {
+void IniciandoApp::ActivaPantalla(SceneObject* pantalla) {
   DesactivaTodasLasPantallas();
   if (!pantalla) {
     DesactivaTodasLasPantallas();
     return;
   }
-  pantalla->SetActive(true);
+  pantalla->show();
   pantallaActivada = pantalla;
 }
 
@@ -189,22 +189,22 @@ void IniciandoApp::DesactivaTodasLasPantallas() {
   for (auto& p : pantallasJuego) mostrar(p, false);
 }
 
-void IniciandoApp::PopupAbre(GameObject* pantallaPopup) {
-  if (pantallaPopup) pantallaPopup->SetActive(true);
+void IniciandoApp::PopupAbre(SceneObject* pantallaPopup) {
+  if (pantallaPopup) pantallaPopup->show();
 }
 
-void IniciandoApp::PopupCierra(GameObject* pantallaPopup) {
-  if (pantallaPopup) pantallaPopup->SetActive(false);
+void IniciandoApp::PopupCierra(SceneObject* pantallaPopup) {
+  if (pantallaPopup) pantallaPopup->hide();
 }
 
 // ------------------------------------------------------------ start-up and consent
 
 void IniciandoApp::CompruebaConexion() {
-  conectadoAInternet = system().internetReachability() != Reachability::NotReachable;
+  conectadoAInternet = system().internetReachable();
 }
 
 void IniciandoApp::CompruebaPolitica() {
-  std::int32_t v = settings().GetInt(keyPolitica);
+  std::int32_t v = settings().getInt(keyPolitica);
   if (v == 0) aceptadaPolitica = false;
   else if (v == 1) aceptadaPolitica = true;
 }
@@ -216,7 +216,7 @@ void IniciandoApp::CompruebaVersion() {
 }
 
 void IniciandoApp::CompruebaInicio() {
-  countPremio = settings().GetInt(keyContadorPremio);
+  countPremio = settings().getInt(keyContadorPremio);
   if (RemoteConfigMain* r = RemoteConfigMain::instance) {
     valorComodinTiempo = r->precioCompodinTiempo;
     valorComodinQuitarUno = r->precioComodinQuitar;
@@ -241,7 +241,7 @@ void IniciandoApp::CompruebaInicio() {
       ActivaPantalla(PantallaUpdate.get());
     } else {
       ActivaPantalla(pantallaCargando.get());
-      Invoke("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
+      callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
     }
   } else {
     ActivaPantalla(pantallaPolitica.get());
@@ -252,24 +252,24 @@ void IniciandoApp::CompruebaInicio() {
 }
 
 void IniciandoApp::AceptaPolitica() {
-  settings().SetInt(keyPolitica, 1);
+  settings().setInt(keyPolitica, 1);
   aceptadaPolitica = true;
   ActivarBanner();
   if (MotorJuego* quiz = MotorJuego::instance) quiz->JuegoStart();
   ActivaPantalla(pantallaCargando.get());
-  Invoke("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
+  callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
 
-void IniciandoApp::TerminosDelServicio() { system().openURL(urlPolitic); }
+void IniciandoApp::TerminosDelServicio() { system().openLink(urlPolitic); }
 
 // ------------------------------------------------------------ navigation and exits
 
 void IniciandoApp::ApareceMenuPrincipal() {
-  Log("BANNER DESDE APARECEMENUPRINCIPAL EN INICIO");
+  log("BANNER DESDE APARECEMENUPRINCIPAL EN INICIO");
   ActivaPantalla(pantallaMenu.get());
 }
 
-void IniciandoApp::AbreJuegoBase(GameObject* pantalla) {
+void IniciandoApp::AbreJuegoBase(SceneObject* pantalla) {
   SuenaSonidoBoton();
   MusicaPartidaSuena();
   ActivarInterstitial();
@@ -283,7 +283,7 @@ void IniciandoApp::SalirDePartida() {
   ActivaPantalla(pantallaMenu.get());
 }
 
-void IniciandoApp::AbrePanelEfectosSonidos(GameObject* panelSonido) {
+void IniciandoApp::AbrePanelEfectosSonidos(SceneObject* panelSonido) {
   PararMusica();
   SuenaSonidoBoton();
   MusicaPartidaSuena();
@@ -301,13 +301,13 @@ void IniciandoApp::AbreShop() {
 }
 
 void IniciandoApp::UpdateGame() {
-  system().openURL(urlUpdate);
-  Invoke("ExitGame", 1);
+  system().openLink(urlUpdate);
+  callLater("ExitGame", 1);
 }
 
 void IniciandoApp::SalirDeUpdate() {
   ActivaPantalla(pantallaCargando.get());
-  Invoke("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
+  callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
 
 void IniciandoApp::SalirDelJuego() {
@@ -316,7 +316,7 @@ void IniciandoApp::SalirDelJuego() {
     return;
   }
   if (pantallaActivada && pantallaActivada == pantallaMenu) ActivarInterstitialDirect();
-  Invoke("ExitGame", 0.3f);
+  callLater("ExitGame", 0.3f);
 }
 
 void IniciandoApp::ExitGame() { system().quit(); }
@@ -324,16 +324,16 @@ void IniciandoApp::ExitGame() { system().quit(); }
 void IniciandoApp::ResetApp() { PopupAbre(popupReset.get()); }
 
 void IniciandoApp::Resetea() {
-  auto shown = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
+  auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
   if (!shown(pantallaWinFinal)) {
     if (!shown(pantallaMenu)) return;
     mostrar(popupSettingsMenu, false);
     mostrar(popupReset, false);
     ActivaPantalla(pantallaMenu.get());
   }
-  settings().SetInt(keyContadorPremio, 1);
+  settings().setInt(keyContadorPremio, 1);
   ActivaPantalla(pantallaCargando.get());
-  Invoke("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
+  callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
 
 // ------------------------------------------------------------ advertising forwarders
@@ -357,74 +357,74 @@ void IniciandoApp::DesactivarBanner() {
 // ------------------------------------------------------------ music and sound
 
 void IniciandoApp::SuenaSonidoBoton() {
-  if (AudioSource* s = soundSource.get()) s->PlayOneShot(sonidoBotonesUi);
+  if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoBotonesUi);
 }
 
 void IniciandoApp::MusicaMenuSuena() {
-  if (settings().GetInt(keyMusic) != 1) return;
-  AudioSource* m = musicSource.get();
+  if (settings().getInt(keyMusic) != 1) return;
+  AudioChannel* m = musicSource.get();
   if (!m) return;
   if (m->volume == 0) m->volume = 1;
-  m->Stop();
+  m->stop();
   m->loop = true;
   m->clip = musicaEnMenu;
-  m->Play();
+  m->play();
 }
 
 void IniciandoApp::MusicaPartidaSuena() {
-  if (settings().GetInt(keyMusic) != 1) return;
-  AudioSource* m = musicSource.get();
+  if (settings().getInt(keyMusic) != 1) return;
+  AudioChannel* m = musicSource.get();
   if (!m) return;
   if (m->clip && m->clip == musicaEnJuego) {
     m->loop = true;
     m->volume = 1;
     return;
   }
-  m->Stop();
+  m->stop();
   m->loop = true;
   m->clip = musicaEnJuego;
-  m->Play();
+  m->play();
 }
 
 void IniciandoApp::PararMusica() {
-  if (settings().GetInt(keyMusic) != 1) return;
-  if (AudioSource* m = musicSource.get()) {
+  if (settings().getInt(keyMusic) != 1) return;
+  if (AudioChannel* m = musicSource.get()) {
     m->loop = true;
     m->volume = 0;
   }
 }
 
 void IniciandoApp::MusicaConmutador() {
-  std::int32_t v = settings().GetInt(keyMusic);
+  std::int32_t v = settings().getInt(keyMusic);
   if (v == 0) {
     mostrar(objetoMusicaOff, false);
     mostrar(objetoMusicaOn, true);
     mostrar(objetoMusicaOnGame, true);
     mostrar(objetoMusicaOffGame, false);
-    settings().SetInt(keyMusic, 1);
-    if (AudioSource* m = musicSource.get()) m->volume = 1;
+    settings().setInt(keyMusic, 1);
+    if (AudioChannel* m = musicSource.get()) m->volume = 1;
   } else if (v == 1) {
     mostrar(objetoMusicaOn, false);
     mostrar(objetoMusicaOff, true);
     mostrar(objetoMusicaOnGame, false);
     mostrar(objetoMusicaOffGame, true);
-    settings().SetInt(keyMusic, 0);
-    if (AudioSource* m = musicSource.get()) m->volume = 0;
+    settings().setInt(keyMusic, 0);
+    if (AudioChannel* m = musicSource.get()) m->volume = 0;
   }
 }
 
 void IniciandoApp::SonidoConmutador() {
-  std::int32_t v = settings().GetInt(keySound);
+  std::int32_t v = settings().getInt(keySound);
   if (v == 0) {
     mostrar(objetoSonidoOff, false);
     mostrar(objetoSonidoOn, true);
-    settings().SetInt(keySound, 1);
-    if (AudioSource* s = soundSource.get()) s->volume = 1;
+    settings().setInt(keySound, 1);
+    if (AudioChannel* s = soundSource.get()) s->volume = 1;
   } else if (v == 1) {
     mostrar(objetoSonidoOn, false);
     mostrar(objetoSonidoOff, true);
-    settings().SetInt(keySound, 0);
-    if (AudioSource* s = soundSource.get()) s->volume = 0;
+    settings().setInt(keySound, 0);
+    if (AudioChannel* s = soundSource.get()) s->volume = 0;
   }
 }
 
@@ -433,8 +433,8 @@ void IniciandoApp::SonidoConmutador() {
 void IniciandoApp::LenguajeDispositivo() { idiomaDispositivo = system().deviceLanguage(); }
 
 void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
-  settings().SetString(keyIdioma, idiomaNuevo);
-  idioma = settings().GetString(keyIdioma);
+  settings().setText(keyIdioma, idiomaNuevo);
+  idioma = settings().getText(keyIdioma);
 }
 
 void IniciandoApp::CambiaDatosShareGame() {

@@ -63,34 +63,34 @@ class IniciandoApp : public Behaviour {
   std::int32_t frecuenciaPremioNivel = 10;
 
   // ---- screens ----
-  std::vector<Ref<GameObject>> pantallasJuego;
-  Ref<GameObject> pantallaActivada;
-  Ref<GameObject> pantallaLogo;
-  Ref<GameObject> pantallaPolitica;
-  Ref<GameObject> PantallaUpdate;
-  Ref<GameObject> pantallaCargando;
-  Ref<GameObject> pantallaMenu;
-  Ref<GameObject> pantallaJuego;
-  Ref<GameObject> pantallaPasoNivel;
-  Ref<GameObject> pantallaFalloTarlo;
-  Ref<GameObject> pantallaPerder;
-  Ref<GameObject> pantallaWinFinal;
-  Ref<GameObject> pantallaSettingsMenu;
-  Ref<GameObject> pantallaNiveles;
-  Ref<GameObject> pantallaPasoNivelTarlo;
+  std::vector<Ref<SceneObject>> pantallasJuego;
+  Ref<SceneObject> pantallaActivada;
+  Ref<SceneObject> pantallaLogo;
+  Ref<SceneObject> pantallaPolitica;
+  Ref<SceneObject> PantallaUpdate;
+  Ref<SceneObject> pantallaCargando;
+  Ref<SceneObject> pantallaMenu;
+  Ref<SceneObject> pantallaJuego;
+  Ref<SceneObject> pantallaPasoNivel;
+  Ref<SceneObject> pantallaFalloTarlo;
+  Ref<SceneObject> pantallaPerder;
+  Ref<SceneObject> pantallaWinFinal;
+  Ref<SceneObject> pantallaSettingsMenu;
+  Ref<SceneObject> pantallaNiveles;
+  Ref<SceneObject> pantallaPasoNivelTarlo;
 
   // ---- popups ----
-  Ref<GameObject> popupSettingsMenu;
-  Ref<GameObject> popupCortesiaSalir;
-  Ref<GameObject> popupReset;
-  Ref<GameObject> popupShop;
-  Ref<GameObject> popupRecompensaMonedas;
-  Ref<GameObject> popupIdiomas;
-  Ref<GameObject> popupAntePartida;
-  Ref<GameObject> popupMoreGames;
-  Ref<GameObject> popupSinConexionGame;
-  Ref<GameObject> popupSinConexionShop;
-  Ref<GameObject> popupCanjear;
+  Ref<SceneObject> popupSettingsMenu;
+  Ref<SceneObject> popupCortesiaSalir;
+  Ref<SceneObject> popupReset;
+  Ref<SceneObject> popupShop;
+  Ref<SceneObject> popupRecompensaMonedas;
+  Ref<SceneObject> popupIdiomas;
+  Ref<SceneObject> popupAntePartida;
+  Ref<SceneObject> popupMoreGames;
+  Ref<SceneObject> popupSinConexionGame;
+  Ref<SceneObject> popupSinConexionShop;
+  Ref<SceneObject> popupCanjear;
 
   // ---- start-up, links, loading counter ----
   float tiempoLogo = 3;
@@ -100,13 +100,13 @@ class IniciandoApp : public Behaviour {
   bool conectadoAInternet = false;
   bool inicioTerminado = false;
   bool activarAnuncioAlSalir = false;
-  Ref<GameObject> botonShop;
+  Ref<SceneObject> botonShop;
   Ref<Text> textoPrecioMonedasPerder;
-  Ref<GameObject> textInfoSinMonedas;
+  Ref<SceneObject> textInfoSinMonedas;
   // The three jokers' objects of the game screen.
-  Ref<GameObject> objetoComodinTiempo;
-  Ref<GameObject> objetoComodinQuitarUno;
-  Ref<GameObject> objetoComodinVer;
+  Ref<SceneObject> objetoComodinTiempo;
+  Ref<SceneObject> objetoComodinQuitarUno;
+  Ref<SceneObject> objetoComodinVer;
   std::string urlUpdate;
   std::string urlPolitic;
   TIPO_CRONOMETRO modoCronometro = TIPO_CRONOMETRO::ASCENDENTE;
@@ -117,20 +117,20 @@ class IniciandoApp : public Behaviour {
   bool tiempoEmpieza = false;
 
   // ---- music and sound ----
-  Ref<AudioSource> musicSource;
-  Ref<AudioSource> soundSource;
-  AudioClip musicaEnMenu;
-  AudioClip musicaEnJuego;
-  AudioClip sonidoBotonesUi;
-  AudioClip sonidoRecompensa;
-  AudioClip sonidoBotonFallo;
-  Ref<GameObject> objetoMusicaOn;
-  Ref<GameObject> objetoMusicaOff;
-  Ref<GameObject> objetoMusicaOnGame;
-  Ref<GameObject> objetoMusicaOffGame;
-  Ref<GameObject> objetoSonidoOn;
-  Ref<GameObject> objetoSonidoOff;
-  std::vector<Ref<GameObject>> botonesMusica;
+  Ref<AudioChannel> musicSource;
+  Ref<AudioChannel> soundSource;
+  SoundClip musicaEnMenu;
+  SoundClip musicaEnJuego;
+  SoundClip sonidoBotonesUi;
+  SoundClip sonidoRecompensa;
+  SoundClip sonidoBotonFallo;
+  Ref<SceneObject> objetoMusicaOn;
+  Ref<SceneObject> objetoMusicaOff;
+  Ref<SceneObject> objetoMusicaOnGame;
+  Ref<SceneObject> objetoMusicaOffGame;
+  Ref<SceneObject> objetoSonidoOn;
+  Ref<SceneObject> objetoSonidoOff;
+  std::vector<Ref<SceneObject>> botonesMusica;
   bool sinMusica = false;
 
   // ---- language ----
@@ -146,16 +146,16 @@ class IniciandoApp : public Behaviour {
       texSweShare, texThaShare, texTurShare, texTwnShare, texUkrShare;
 
   // ---- life cycle ----
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+  void onCreated() override;
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
+  void onDestroyed() override;
 
   // ---- screens and popups ----
-  void ActivaPantalla(GameObject* pantalla);
+  void ActivaPantalla(SceneObject* pantalla);
   void DesactivaTodasLasPantallas();
-  void PopupAbre(GameObject* pantallaPopup);
-  void PopupCierra(GameObject* pantallaPopup);
+  void PopupAbre(SceneObject* pantallaPopup);
+  void PopupCierra(SceneObject* pantallaPopup);
 
   // ---- start-up and consent ----
   void CompruebaConexion();
@@ -167,9 +167,9 @@ class IniciandoApp : public Behaviour {
 
   // ---- navigation and exits ----
   void ApareceMenuPrincipal();
-  void AbreJuegoBase(GameObject* pantalla);
+  void AbreJuegoBase(SceneObject* pantalla);
   void SalirDePartida();
-  void AbrePanelEfectosSonidos(GameObject* panelSonido);
+  void AbrePanelEfectosSonidos(SceneObject* panelSonido);
   void AbreShop();
   void UpdateGame();
   void SalirDeUpdate();
@@ -205,13 +205,13 @@ class IniciandoApp : public Behaviour {
   void CanjeaComodinQuitarUno();
   void CanjeaComodinVer();
   void TextoInformaMonedas();
-  Ref<GameObject> textInfoConMonedas;
+  Ref<SceneObject> textInfoConMonedas;
 
  private:
   void crearPerfil();
   void cargaComodin(const std::string& key, std::int32_t& count);
   void musicaYSonidoAlCrear();
-  void cuentaCargando();
+  void cuentaCargando(float dt);
   void compraComodin(std::int32_t& count, const std::string& key, std::int32_t price);
 };
 

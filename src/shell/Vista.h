@@ -9,8 +9,8 @@
 
 namespace sino {
 
-inline void mostrar(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->SetActive(on);
+inline void mostrar(const Ref<SceneObject>& o, bool on) {
+  if (SceneObject* g = o.get()) g->setShown(on);
 }
 
 // Writes only a text that changed, so the drawing of a label that stays
@@ -19,6 +19,6 @@ inline void escribe(const Ref<Text>& label, const std::string& text) {
   if (Text* t = label.get(); t && t->text != text) t->text = text;
 }
 
-inline Image* imagenDe(const Ref<GameObject>& o) { return o ? o->GetComponent<Image>() : nullptr; }
+inline Image* imagenDe(const Ref<SceneObject>& o) { return o ? o->get<Image>() : nullptr; }
 
 }  // namespace sino

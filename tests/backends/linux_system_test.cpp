@@ -254,7 +254,7 @@ TEST_F(LinuxSystemTest, RefusedLinksAreLoggedAndNothingIsLaunched) {
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "http://x y", ""}) {
     SCOPED_TRACE(url);
     logs_.clear();
-    EXPECT_FALSE(system.openURL(url));
+    EXPECT_FALSE(system.openLink(url));
     ASSERT_EQ(logs_.size(), 1u);
     EXPECT_NE(logs_[0].find("refused"), std::string::npos) << logs_[0];
   }
@@ -268,7 +268,7 @@ TEST_F(LinuxSystemTest, LinkIsHandedToOpenerAsOneArgument) {
   fs::path record = installFakeOpener();
   LinuxSystem system(quietConfig());
   const std::string url = "https://example.com/a?b=1&c=$(touch%20pwned);d='x'|e`id`";
-  ASSERT_TRUE(system.openURL(url));
+  ASSERT_TRUE(system.openLink(url));
   EXPECT_EQ(waitForFile(record, std::chrono::seconds(10)), "1\n" + url + "\n");
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
@@ -278,7 +278,7 @@ TEST_F(LinuxSystemTest, MissingOpenerIsReportedAsFailure) {
   fs::create_directories(dir_ / "empty");
   env_.set("PATH", (dir_ / "empty").c_str());
   LinuxSystem system(quietConfig());
-  EXPECT_FALSE(system.openURL("https://example.com"));
+  EXPECT_FALSE(system.openLink("https://example.com"));
   ASSERT_FALSE(logs_.empty());
   EXPECT_NE(logs_.back().find("xdg-open"), std::string::npos) << logs_.back();
 }
@@ -288,10 +288,10 @@ TEST_F(LinuxSystemTest, HeadlessLogsLinkInsteadOfOpeningIt) {
   auto config = quietConfig();
   config.headless = true;
   LinuxSystem system(config);
-  EXPECT_EQ(system.platform(), RuntimePlatform::Headless);
-  EXPECT_TRUE(system.openURL("https://example.com/privacy"));
+  EXPECT_EQ(system.platform(), Platform::Headless);
+  EXPECT_TRUE(system.openLink("https://example.com/privacy"));
   EXPECT_EQ(logs_, std::vector<std::string>{"open link: https://example.com/privacy"});
-  EXPECT_FALSE(system.openURL("file:///etc/passwd"));
+  EXPECT_FALSE(system.openLink("file:///etc/passwd"));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(fs::exists(record));
 }
@@ -300,18 +300,17 @@ TEST_F(LinuxSystemTest, PlatformReachabilityVersionAndQuit) {
   auto config = quietConfig();
   config.online = false;
   LinuxSystem offline(config);
-  EXPECT_EQ(offline.platform(), RuntimePlatform::LinuxPlayer);
-  EXPECT_EQ(offline.internetReachability(), Reachability::NotReachable);
+  EXPECT_EQ(offline.platform(), Platform::Linux);
+  EXPECT_FALSE(offline.internetReachable());
   EXPECT_FALSE(offline.appVersion().empty());
   EXPECT_FALSE(offline.quitRequested());
   offline.quit();
   EXPECT_TRUE(offline.quitRequested());
 
   config.online = true;
-  EXPECT_EQ(LinuxSystem(config).internetReachability(), Reachability::ViaLocalAreaNetwork);
+  EXPECT_TRUE(LinuxSystem(config).internetReachable());
   config.online.reset();
-  Reachability probed = LinuxSystem(config).internetReachability();
-  EXPECT_TRUE(probed == Reachability::NotReachable || probed == Reachability::ViaLocalAreaNetwork);
+  (void)LinuxSystem(config).internetReachable();  // probes the interfaces without failing
 }
 
 TEST_F(LinuxSystemTest, LogFileKeepsThisRunAndThePreviousOne) {
@@ -378,17 +377,17 @@ TEST_F(LinuxSystemTest, SeededRandomSourceRepeatsAndStaysInRange) {
   LinuxSystem a(config);
   LinuxSystem b(config);
   for (int i = 0; i < 1000; ++i) {
-    std::int32_t value = a.randomRange(-3, 4);
-    ASSERT_EQ(value, b.randomRange(-3, 4));
+    std::int32_t value = a.randomInt(-3, 4);
+    ASSERT_EQ(value, b.randomInt(-3, 4));
     ASSERT_GE(value, -3);
     ASSERT_LT(value, 4);
-    float unit = a.randomValue();
-    ASSERT_EQ(unit, b.randomValue());
+    float unit = a.randomFraction();
+    ASSERT_EQ(unit, b.randomFraction());
     ASSERT_GE(unit, 0.0f);
     ASSERT_LT(unit, 1.0f);
   }
-  EXPECT_EQ(a.randomRange(5, 5), 5);
-  EXPECT_EQ(a.randomRange(5, 2), 5);
+  EXPECT_EQ(a.randomInt(5, 5), 5);
+  EXPECT_EQ(a.randomInt(5, 2), 5);
   EXPECT_EQ(a.seed(), 2024u);
 }
 

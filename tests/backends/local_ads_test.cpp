@@ -20,7 +20,7 @@ class RandomSystem : public testing_support::FixedSystem {
  public:
   float next = 0;
   int draws = 0;
-  float randomValue() override {
+  float randomFraction() override {
     ++draws;
     return next;
   }
@@ -56,19 +56,19 @@ class LocalAdsTest : public ::testing::Test {
 
 TEST_F(LocalAdsTest, ALoadTakesItsLatencyAndIsDeliveredAtTheStartOfALaterFrame) {
   ads.config().loadLatency = 1;
-  auto ad = ads.CreateRewarded("test-rewarded");
-  ad->OnAdLoaded = [&] { heard.push_back("loaded"); };
-  ad->Load();
+  auto ad = ads.makeRewardedVideo("test-rewarded");
+  ad->onLoaded = [&] { heard.push_back("loaded"); };
+  ad->load();
   EXPECT_TRUE(posted.empty()) << "nothing is handed on inside the call";
   frameAt(0.5);
   frameAt(0.99);
-  EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_FALSE(ad->isReady());
   frameAt(1.0);  // due: handed on at the end of this frame
   EXPECT_TRUE(heard.empty());
-  EXPECT_FALSE(ad->IsLoaded());
+  EXPECT_FALSE(ad->isReady());
   frameAt(1.02);
   EXPECT_EQ(heard, std::vector<std::string>{"loaded"});
-  EXPECT_TRUE(ad->IsLoaded());
+  EXPECT_TRUE(ad->isReady());
   EXPECT_TRUE(ads.lastLoaded(AdFormat::Rewarded));
 }
 
@@ -85,38 +85,38 @@ TEST_F(LocalAdsTest, FillIsDrawnFromTheGameRandomSourceOnlyWhenInDoubt) {
     ads.config().loadLatency = 0;
     system.next = c.draw;
     system.draws = 0;
-    auto ad = ads.CreateInterstitial("test-interstitial");
+    auto ad = ads.makeInterstitial("test-interstitial");
     std::string outcome;
-    ad->OnAdLoaded = [&] { outcome = "loaded"; };
-    ad->OnAdFailedToLoad = [&](const AdError& e) { outcome = "failed: " + e.text(); };
-    ad->Load();
+    ad->onLoaded = [&] { outcome = "loaded"; };
+    ad->onLoadFailed = [&](const AdError& e) { outcome = "failed: " + e.text(); };
+    ad->load();
     frameAt(now + 0.02);
     frameAt(now + 0.02);
     EXPECT_EQ(outcome, c.filled ? "loaded" : "failed: No fill.");
-    EXPECT_EQ(ad->IsLoaded(), c.filled);
+    EXPECT_EQ(ad->isReady(), c.filled);
     EXPECT_EQ(system.draws, c.draws);
   }
 }
 
 TEST_F(LocalAdsTest, AWatchedVideoRecordsTheRewardBeforeHandingOnRewardThenClose) {
   ads.config().loadLatency = 0;
-  auto ad = ads.CreateRewarded("test-rewarded");
-  ad->OnUserEarnedReward = [&](const Reward&) {
+  auto ad = ads.makeRewardedVideo("test-rewarded");
+  ad->onRewardEarned = [&](const Reward&) {
     heard.push_back("reward, record " + store.textOf("PENDIENTE"));
   };
-  ad->OnAdClosed = [&] { heard.push_back("closed"); };
+  ad->onClosed = [&] { heard.push_back("closed"); };
   ad->pendingRewardKey = "PENDIENTE";
   ad->pendingRewardValue = "BOTON_A";
-  ad->Load();
+  ad->load();
   frameAt(0.02);
   frameAt(0.04);
-  ASSERT_TRUE(ad->IsLoaded());
-  ad->Show();
+  ASSERT_TRUE(ad->isReady());
+  ad->show();
   const AdScreenState& s = ads.screen();
   EXPECT_EQ(s.showing, AdScreenState::FullScreen::Rewarded);
   EXPECT_EQ(s.unitId, "test-rewarded");
   EXPECT_DOUBLE_EQ(s.endsAt, 0.04 + ads.config().rewardedSeconds);
-  EXPECT_FALSE(ad->IsLoaded()) << "an ad object is shown once";
+  EXPECT_FALSE(ad->isReady()) << "an ad object is shown once";
   frameAt(2.04);
   EXPECT_FLOAT_EQ(ads.screen().secondsLeft, static_cast<float>(ads.config().rewardedSeconds - 2));
   EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::Rewarded) << "headless, the video waits for the script";
@@ -146,26 +146,26 @@ TEST_F(LocalAdsTest, EndingAFullScreenAdEarlyOrFailingToShowIt) {
     SCOPED_TRACE(c.name);
     heard.clear();
     ads.config().loadLatency = 0;
-    std::shared_ptr<InterstitialAd> inter;
-    std::shared_ptr<RewardedAd> rewarded;
+    std::shared_ptr<Interstitial> inter;
+    std::shared_ptr<RewardedVideo> rewarded;
     if (c.interstitial) {
-      inter = ads.CreateInterstitial("test-interstitial");
-      inter->OnAdClosed = [&] { heard.push_back("closed"); };
-      inter->Load();
+      inter = ads.makeInterstitial("test-interstitial");
+      inter->onClosed = [&] { heard.push_back("closed"); };
+      inter->load();
     } else {
-      rewarded = ads.CreateRewarded("test-rewarded");
-      rewarded->OnAdClosed = [&] { heard.push_back("closed"); };
-      rewarded->OnUserEarnedReward = [&](const Reward&) { heard.push_back("reward"); };
-      rewarded->OnAdFailedToShow = [&](const AdError& e) { heard.push_back("failed: " + e.text()); };
+      rewarded = ads.makeRewardedVideo("test-rewarded");
+      rewarded->onClosed = [&] { heard.push_back("closed"); };
+      rewarded->onRewardEarned = [&](const Reward&) { heard.push_back("reward"); };
+      rewarded->onShowFailed = [&](const AdError& e) { heard.push_back("failed: " + e.text()); };
       rewarded->pendingRewardKey = "PENDIENTE";
-      rewarded->Load();
+      rewarded->load();
     }
     frameAt(now + 0.02);
     frameAt(now + 0.02);
     if (c.failShow) ads.failNextRewardedShow();
     double shownAt = now;
-    if (inter) inter->Show();
-    else rewarded->Show();
+    if (inter) inter->show();
+    else rewarded->show();
     if (c.failShow) {
       EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::None);
     } else {
@@ -177,7 +177,7 @@ TEST_F(LocalAdsTest, EndingAFullScreenAdEarlyOrFailingToShowIt) {
     EXPECT_TRUE(heard.empty());
     frameAt(now + 0.02);
     EXPECT_EQ(heard, c.heard);
-    EXPECT_FALSE(store.HasKey("PENDIENTE")) << "nothing earned, nothing recorded";
+    EXPECT_FALSE(store.has("PENDIENTE")) << "nothing earned, nothing recorded";
     EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::None);
   }
 }
@@ -185,13 +185,13 @@ TEST_F(LocalAdsTest, EndingAFullScreenAdEarlyOrFailingToShowIt) {
 TEST_F(LocalAdsTest, InTheWindowAVideoEndsWithItsCountdown) {
   ads.config().loadLatency = 0;
   ads.config().rewardedEndsByItself = true;
-  auto ad = ads.CreateRewarded("test-rewarded");
-  ad->OnUserEarnedReward = [&](const Reward&) { heard.push_back("reward"); };
-  ad->OnAdClosed = [&] { heard.push_back("closed"); };
-  ad->Load();
+  auto ad = ads.makeRewardedVideo("test-rewarded");
+  ad->onRewardEarned = [&](const Reward&) { heard.push_back("reward"); };
+  ad->onClosed = [&] { heard.push_back("closed"); };
+  ad->load();
   frameAt(0.02);
   frameAt(0.04);
-  ad->Show();
+  ad->show();
   frameAt(0.04 + ads.config().rewardedSeconds - 0.1);
   EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::Rewarded);
   frameAt(0.04 + ads.config().rewardedSeconds);
@@ -202,19 +202,19 @@ TEST_F(LocalAdsTest, InTheWindowAVideoEndsWithItsCountdown) {
 
 TEST_F(LocalAdsTest, TheBannerStripShowsOnceLoadedAndFollowsShowAndHide) {
   ads.config().loadLatency = 0.5;
-  auto banner = ads.CreateBanner("test-banner", AdPosition::Bottom);
-  banner->OnBannerAdLoaded = [&] { heard.push_back("loaded"); };
-  banner->OnAdPaid = [&](const AdValue&) { heard.push_back("paid"); };
-  banner->LoadAd();
+  auto banner = ads.makeBanner("test-banner", AdPosition::Bottom);
+  banner->onLoaded = [&] { heard.push_back("loaded"); };
+  banner->onPaidImpression = [&](const PaidImpression&) { heard.push_back("paid"); };
+  banner->load();
   EXPECT_FALSE(ads.screen().bannerVisible) << "nothing shows until it is loaded";
   EXPECT_EQ(ads.screen().bannerUnitId, "test-banner");
   frameAt(0.5);
   frameAt(0.52);
   EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "paid"}));
   EXPECT_TRUE(ads.screen().bannerVisible);
-  banner->Hide();
+  banner->hide();
   EXPECT_FALSE(ads.screen().bannerVisible);
-  banner->Show();
+  banner->show();
   EXPECT_TRUE(ads.screen().bannerVisible);
   banner.reset();
   EXPECT_FALSE(ads.screen().bannerVisible) << "a banner let go is gone from the screen";
@@ -224,17 +224,17 @@ TEST_F(LocalAdsTest, AdObjectsOutlivingTheServiceDoNothing) {
   auto service = std::make_unique<LocalAds>([this](std::function<void()> w) { posted.push_back(std::move(w)); },
                                             [this] { return now; });
   service->config().loadLatency = 0;
-  auto ad = service->CreateRewarded("test-rewarded");
-  auto banner = service->CreateBanner("test-banner", AdPosition::Bottom);
-  ad->Load();
+  auto ad = service->makeRewardedVideo("test-rewarded");
+  auto banner = service->makeBanner("test-banner", AdPosition::Bottom);
+  ad->load();
   service->update();
   service.reset();
-  ad->OnAdLoaded = [&] { heard.push_back("loaded"); };
+  ad->onLoaded = [&] { heard.push_back("loaded"); };
   frameAt(0.02);  // the load handed on before the service went still arrives
-  ad->Show();
-  ad->Load();
-  banner->LoadAd();
-  banner->Show();
+  ad->show();
+  ad->load();
+  banner->load();
+  banner->show();
   EXPECT_EQ(heard, std::vector<std::string>{"loaded"});
 }
 

@@ -116,28 +116,28 @@ TEST(LocalRemoteConfig, AFailedFetchActivatesTheValuesLastFetchedOnTheDevice) {
   {
     MainThread main;
     LocalRemoteConfig service(RemoteSource::parse(server.url("/good")), kept, main.post());
-    auto defaults = service.SetDefaults({{"version", std::string("1.0.0")}, {"maximoPreguntas", 0}});
+    auto defaults = service.setDefaults({{"version", std::string("1.0.0")}, {"maximoPreguntas", 0}});
     main.drainUntil(defaults);
-    auto fetch = service.FetchAsync(0);
-    EXPECT_EQ(service.Info().lastFetchStatus, LastFetchStatus::Pending);
+    auto fetch = service.fetch(0);
+    EXPECT_EQ(service.lastFetch().status, LastFetch::Status::Pending);
     main.drainUntil(fetch);
     EXPECT_TRUE(fetch->completed());
-    EXPECT_EQ(service.GetValue("version"), "1.0.0") << "fetched values wait for activation";
-    main.drainUntil(service.ActivateAsync());
-    EXPECT_EQ(service.GetValue("version"), "2.0.0");
-    EXPECT_EQ(service.GetValue("maximoPreguntas"), "0") << "a key never fetched reads its default";
-    EXPECT_EQ(service.GetValue("nothing"), "");
+    EXPECT_EQ(service.value("version"), "1.0.0") << "fetched values wait for activation";
+    main.drainUntil(service.activate());
+    EXPECT_EQ(service.value("version"), "2.0.0");
+    EXPECT_EQ(service.value("maximoPreguntas"), "0") << "a key never fetched reads its default";
+    EXPECT_EQ(service.value("nothing"), "");
   }
   MainThread main;
   LocalRemoteConfig later(RemoteSource::parse(server.url("/broken")), kept, main.post());
-  auto fetch = later.FetchAsync(0);
+  auto fetch = later.fetch(0);
   main.drainUntil(fetch);
   EXPECT_TRUE(fetch->faulted());
   EXPECT_NE(fetch->error.find("HTTP 500"), std::string::npos);
-  EXPECT_EQ(later.Info().lastFetchStatus, LastFetchStatus::Failure);
-  EXPECT_EQ(later.Info().lastFetchFailureReason, FetchFailureReason::Error);
-  main.drainUntil(later.ActivateAsync());
-  EXPECT_EQ(later.GetValue("version"), "2.0.0");
+  EXPECT_EQ(later.lastFetch().status, LastFetch::Status::Failure);
+  EXPECT_EQ(later.lastFetch().reason, LastFetch::Reason::Error);
+  main.drainUntil(later.activate());
+  EXPECT_EQ(later.value("version"), "2.0.0");
 }
 
 // A fetch asked for while another is in flight does not wait for it, and
@@ -153,10 +153,10 @@ TEST(LocalRemoteConfig, NeitherASecondFetchNorTheEndWaitsForATransfer) {
   {
     LocalRemoteConfig service(RemoteSource::parse(server.url("/slow")), "", main.post());
     service.totalTimeoutSeconds = 30;
-    first = service.FetchAsync(0);
+    first = service.fetch(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Clock::time_point before = Clock::now();
-    second = service.FetchAsync(0);
+    second = service.fetch(0);
     askedSecond = Clock::now();
     EXPECT_LT(seconds(askedSecond - before), 1.0) << "the server answers after 2.5 s";
   }  // cancels both transfers
@@ -170,9 +170,9 @@ TEST(LocalRemoteConfig, NeitherASecondFetchNorTheEndWaitsForATransfer) {
 TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {
   MainThread main;
   LocalRemoteConfig service(RemoteSource::parse("off"), "", main.post());
-  auto check = service.CheckAndFixDependencies();
+  auto check = service.checkDependencies();
   main.drainUntil(check);
-  EXPECT_NE(check->value, DependencyStatus::Available);
+  EXPECT_NE(check->value, ServiceCheck::Available);
 }
 
 }  // namespace

@@ -56,23 +56,22 @@ std::string writeTone(const std::filesystem::path& file) {
 TEST(SdlMixer, TheDeviceFollowsTheModel) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   Runtime runtime;
-  runtime.makeCurrent();
   auto folder = std::filesystem::path(::testing::TempDir()) / ("sino_mixer_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  AudioClip tone{"tone", "audio/tone", writeTone(folder / "tone.wav"), 1.0f};
-  AudioClip missing{"nothing", "audio/nothing", (folder / "nothing.wav").string(), 1.0f};
+  SoundClip tone{"tone", "audio/tone", writeTone(folder / "tone.wav"), 1.0f};
+  SoundClip missing{"nothing", "audio/nothing", (folder / "nothing.wav").string(), 1.0f};
 
   SdlMixer mixer;
   ASSERT_TRUE(mixer.open()) << mixer.status();
-  GameObject* o = runtime.createObject("Music", nullptr);
-  auto* src = o->AddComponent<AudioSource>();
+  SceneObject* o = runtime.createObject("Music", nullptr);
+  auto* src = o->add<AudioChannel>();
   src->clip = tone;
   src->loop = true;
 
   mixer.update(runtime);
   EXPECT_EQ(mixer.channelOf(*src), -1);
 
-  src->Play();
+  src->play();
   mixer.update(runtime);
   int ch = mixer.channelOf(*src);
   ASSERT_GE(ch, 0);
@@ -81,33 +80,33 @@ TEST(SdlMixer, TheDeviceFollowsTheModel) {
   mixer.update(runtime);
   EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
 
-  src->PlayOneShot(tone, 0.5f);
-  src->PlayOneShot(tone, 0.5f);
-  src->PlayOneShot(missing);  // a file that cannot be read stays silent
+  src->playOnce(tone, 0.5f);
+  src->playOnce(tone, 0.5f);
+  src->playOnce(missing);  // a file that cannot be read stays silent
   mixer.update(runtime);
   EXPECT_EQ(mixer.oneShotsPlaying(*src), 2);
   EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
 
-  src->Stop();
+  src->stop();
   mixer.update(runtime);
   EXPECT_EQ(mixer.channelOf(*src), -1);
   EXPECT_EQ(mixer.oneShotsPlaying(*src), 2);  // one-shots play on
 
   // Another pitch plays a resampled copy.
   src->pitch = 1.5f;
-  src->Play();
+  src->play();
   mixer.update(runtime);
   EXPECT_GE(mixer.channelOf(*src), 0);
 
   // Switching the object off stops everything it plays.
-  o->SetActive(false);
+  o->hide();
   mixer.update(runtime);
   EXPECT_EQ(mixer.channelOf(*src), -1);
   EXPECT_EQ(mixer.oneShotsPlaying(*src), 0);
 
   // A destroyed source is forgotten.
-  o->SetActive(true);
-  src->Play();
+  o->show();
+  src->play();
   mixer.update(runtime);
   EXPECT_GE(mixer.channelOf(*src), 0);
   runtime.destroyNow(o);

@@ -19,20 +19,19 @@ struct Rgb {
 
 class SdlRenderTest : public ::testing::Test {
  protected:
-  SdlRenderTest() { runtime_.makeCurrent(); }
 
-  GameObject* add(const char* name, GameObject* parent, Rect r) {
-    GameObject* o = runtime_.createObject(name, parent);
+  SceneObject* add(const char* name, SceneObject* parent, Rect r) {
+    SceneObject* o = runtime_.createObject(name, parent);
     o->rect = r;
     return o;
   }
-  Image* image(const char* name, GameObject* parent, Rect r, Color c) {
-    Image* img = add(name, parent, r)->AddComponent<Image>();
+  Image* image(const char* name, SceneObject* parent, Rect r, Color c) {
+    Image* img = add(name, parent, r)->add<Image>();
     img->color = c;
     return img;
   }
   Text* text(const char* name, Rect r, std::string s, float size = 48) {
-    Text* t = add(name, nullptr, r)->AddComponent<Text>();
+    Text* t = add(name, nullptr, r)->add<Text>();
     t->text = std::move(s);
     t->fontSize = size;
     t->color = {1, 1, 1, 1};
@@ -68,11 +67,11 @@ class SdlRenderTest : public ::testing::Test {
 TEST_F(SdlRenderTest, DrawsColourRectanglesAndSkipsWhatIsHidden) {
   // Canvas (100, 200, 400, 200) is output (50, 100, 200, 100) at half scale.
   image("Red", nullptr, {100, 200, 400, 200}, {1, 0, 0, 1});
-  image("HiddenGreen", nullptr, {100, 200, 400, 200}, {0, 1, 0, 1})->gameObject()->SetActive(false);
+  image("HiddenGreen", nullptr, {100, 200, 400, 200}, {0, 1, 0, 1})->object()->hide();
   image("DisabledGreen", nullptr, {100, 200, 400, 200}, {0, 1, 0, 1})->setEnabled(false);
-  GameObject* off = add("Off", nullptr, {0, 0, 0, 0});
+  SceneObject* off = add("Off", nullptr, {0, 0, 0, 0});
   image("GreenUnderOff", off, {100, 200, 400, 200}, {0, 1, 0, 1});
-  off->SetActive(false);
+  off->hide();
   // Half transparent blue over the red's right part blends.
   image("Glass", nullptr, {400, 200, 100, 200}, {0, 0, 1, 0.5f});
   draw();
@@ -92,9 +91,9 @@ TEST_F(SdlRenderTest, RoundsCornersDrawsOutlinesAndFocusRings) {
   Image* framed = image("Framed", nullptr, {600, 100, 400, 400}, {1, 1, 1, 1});
   framed->outlineWidth = 20;  // 10 output pixels
   framed->outlineColor = {1, 0, 0, 1};
-  GameObject* focus = add("Focus", nullptr, {100, 1000, 400, 200});
-  focus->AddComponent<Image>()->color = {0, 0, 1, 1};
-  focus->AddComponent<Button>()->focused = true;
+  SceneObject* focus = add("Focus", nullptr, {100, 1000, 400, 200});
+  focus->add<Image>()->color = {0, 0, 1, 1};
+  focus->add<Button>()->focused = true;
   draw();
   EXPECT_TRUE(is(51, 51, kWhite));       // the corner is cut away
   EXPECT_TRUE(is(60, 60, kWhite));       // still outside the curve
@@ -110,36 +109,36 @@ TEST_F(SdlRenderTest, RoundsCornersDrawsOutlinesAndFocusRings) {
 
 TEST_F(SdlRenderTest, FillAmountDrawsThePartByMethod) {
   struct Case {
-    FillMethod method;
+    FillDirection method;
     float amount;
     Vec2 drawn, empty;  // output pixels inside the 200 x 200 square at (50, 50)
   } cases[] = {
-      {FillMethod::Horizontal, 0.5f, {145, 150}, {155, 150}},
-      {FillMethod::Vertical, 0.5f, {150, 155}, {150, 145}},
+      {FillDirection::Horizontal, 0.5f, {145, 150}, {155, 150}},
+      {FillDirection::Vertical, 0.5f, {150, 155}, {150, 145}},
       // A quarter turn clockwise from the top: the top right quadrant.
-      {FillMethod::Radial360, 0.25f, {200, 100}, {100, 100}},
-      {FillMethod::Radial360, 0.75f, {100, 200}, {100, 100}},
+      {FillDirection::Round, 0.25f, {200, 100}, {100, 100}},
+      {FillDirection::Round, 0.75f, {100, 200}, {100, 100}},
   };
   Image* img = image("Fill", nullptr, {100, 100, 400, 400}, {1, 0, 0, 1});
   img->filled = true;
   for (auto& c : cases) {
-    img->fillMethod = c.method;
-    img->fillAmount = c.amount;
+    img->fillDirection = c.method;
+    img->fill = c.amount;
     draw();
     EXPECT_TRUE(is(int(c.drawn.x), int(c.drawn.y), kRed)) << int(c.method) << " " << c.amount;
     EXPECT_TRUE(is(int(c.empty.x), int(c.empty.y), kBlack)) << int(c.method) << " " << c.amount;
   }
   // Half of a horizontal fill covers half the square's pixels.
-  img->fillMethod = FillMethod::Horizontal;
-  img->fillAmount = 0.5f;
+  img->fillDirection = FillDirection::Horizontal;
+  img->fill = 0.5f;
   draw();
   EXPECT_NEAR(bright(50, 50, 250, 250), 200 * 100, 200);
 }
 
 TEST_F(SdlRenderTest, PressedButtonsShrinkAndHoveredOnesTakeTheirTint) {
-  GameObject* o = add("Button", nullptr, {100, 100, 400, 400});
-  o->AddComponent<Image>()->color = {0.5f, 0, 0, 1};
-  auto* b = o->AddComponent<Button>();
+  SceneObject* o = add("Button", nullptr, {100, 100, 400, 400});
+  o->add<Image>()->color = {0.5f, 0, 0, 1};
+  auto* b = o->add<Button>();
   b->pressedScale = 0.5f;
   b->hoverTint = {2, 1, 1, 1};
   draw();
@@ -176,8 +175,8 @@ TEST_F(SdlRenderTest, LetterboxesTheCanvasWithBars) {
 }
 
 TEST_F(SdlRenderTest, ScrollViewsClipTheirContent) {
-  GameObject* view = add("View", nullptr, {0, 400, 1080, 400});
-  view->AddComponent<ScrollRect>();
+  SceneObject* view = add("View", nullptr, {0, 400, 1080, 400});
+  view->add<ScrollView>();
   image("Tall", view, {0, -200, 1080, 1000}, {1, 0, 0, 1});
   draw();
   EXPECT_TRUE(is(270, 195, kBlack));
@@ -188,7 +187,7 @@ TEST_F(SdlRenderTest, ScrollViewsClipTheirContent) {
 
 TEST_F(SdlRenderTest, DrawsTextInsideItsBox) {
   Text* t = text("Hello", {100, 100, 600, 200}, "Hello world", 72);
-  t->alignment = TextAnchor::MiddleLeft;
+  t->alignment = Align::CenterLeft;
   draw();
   // Output box (50, 50, 300, 100).
   int inside = bright(50, 50, 350, 150);
@@ -238,7 +237,7 @@ TEST_F(SdlRenderTest, ReportsMissingGlyphsAndTextsThatDoNotFit) {
   Text* tooLong = text("TooLong", {0, 300, 200, 60},
                        "This sentence is far too long to fit into a box this small, even at half its size", 48);
   Text* fixed = text("Fixed", {0, 400, 300, 60}, "Rather long text", 48);
-  fixed->bestFit = false;
+  fixed->shrinkToFit = false;
   text("Fine", {0, 500, 1080, 200}, "Fine");
   draw();
   const auto& issues = out_->renderer().textIssues();
@@ -258,19 +257,19 @@ TEST_F(SdlRenderTest, PicturesLoadWhenDrawnAndGoWhenNotDrawnForAWhile) {
   auto pixels = std::make_shared<PixelData>();
   pixels->width = pixels->height = 4;
   for (int i = 0; i < 16; ++i) pixels->rgba.insert(pixels->rgba.end(), {255, 0, 0, 255});
-  GameObject* o = add("Photo", nullptr, {0, 0, 1080, 1920});
-  o->AddComponent<RawImage>()->texture = Picture(pixels);
+  SceneObject* o = add("Photo", nullptr, {0, 0, 1080, 1920});
+  o->add<RawPicture>()->picture = Picture(pixels);
   std::string file = std::string(SINO_SOURCE_ASSETS) + "/FOTOS/FOTO_001.png";
   ASSERT_TRUE(std::filesystem::exists(file));
   Image* photo = image("Card", nullptr, {0, 0, 540, 540}, {1, 1, 1, 1});
-  photo->sprite = Picture("FOTOS/FOTO_001", file);
+  photo->picture = Picture("FOTOS/FOTO_001", file);
   photo->cornerRadius = 100;
   draw(108, 192);
   EXPECT_TRUE(is(100, 150, kRed));
   EXPECT_TRUE(is(0, 0, kRed));  // the card's cut corner shows the red under it
   EXPECT_EQ(out_->renderer().pictureCount(), 2u);
-  o->SetActive(false);
-  photo->gameObject()->SetActive(false);
+  o->hide();
+  photo->object()->hide();
   for (std::uint64_t i = 0; i < SdlRenderer::kEvictFrames + 31; ++i) draw(108, 192);
   EXPECT_EQ(out_->renderer().pictureCount(), 0u);
 }
@@ -289,7 +288,7 @@ TEST_F(SdlRenderTest, BestFitShrinksDownToHalf) {
   EXPECT_GE(l.pixelSize, 20);
   EXPECT_LE(l.width, 300);
   EXPECT_LE(l.height, 100);
-  r.bestFit = false;
+  r.shrinkToFit = false;
   EXPECT_FALSE(engine.layout(r).fits);
 }
 
@@ -317,7 +316,7 @@ TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
     TextRequest r;
     r.text = c.text;
     r.pixelSize = 40;
-    r.bestFit = false;
+    r.shrinkToFit = false;
     r.boxWidth = widthOf(c.firstLine) + 2;
     r.boxHeight = 1000;
     EXPECT_EQ(engine.layout(r).lines, c.expected) << c.text;

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // One screen or popup to draw: its name (the shell's field) and object.
 struct View {
   std::string name;
-  GameObject* object = nullptr;
+  SceneObject* object = nullptr;
   bool popup = false;
 };
 
@@ -71,7 +71,7 @@ class ShippedScreensTest : public ::testing::Test {
     std::vector<View> out;
     for (auto& s : shell_->pantallasJuego)
       if (s) out.push_back({s->name(), s.get(), false});
-    const std::pair<const char*, Ref<GameObject> IniciandoApp::*> popups[] = {
+    const std::pair<const char*, Ref<SceneObject> IniciandoApp::*> popups[] = {
         {"popupAntePartida", &IniciandoApp::popupAntePartida},
         {"popupSettingsMenu", &IniciandoApp::popupSettingsMenu},
         {"popupCortesiaSalir", &IniciandoApp::popupCortesiaSalir},
@@ -85,10 +85,10 @@ class ShippedScreensTest : public ::testing::Test {
         {"popupCanjear", &IniciandoApp::popupCanjear},
     };
     for (auto& [name, field] : popups)
-      if (const Ref<GameObject>& p = shell_->*field) out.push_back({name, p.get(), true});
+      if (const Ref<SceneObject>& p = shell_->*field) out.push_back({name, p.get(), true});
     // What the ad network puts over every screen.
     for (const char* name : {"AdCard", "AdBanner"})
-      if (GameObject* o = runtime().findByPath(std::string("/Canvas/AdOverlay/") + (name + 2)))
+      if (SceneObject* o = runtime().findByPath(std::string("/Canvas/AdOverlay/") + (name + 2)))
         out.push_back({name, o, true});
     return out;
   }
@@ -99,9 +99,9 @@ class ShippedScreensTest : public ::testing::Test {
   void show(const View& v) {
     auto only = [&] {
       for (const View& other : views())
-        if (other.popup) other.object->SetActive(false);
+        if (other.popup) other.object->hide();
       shell_->ActivaPantalla(v.popup ? shell_->pantallaMenu.get() : v.object);
-      if (v.popup) v.object->SetActive(true);
+      if (v.popup) v.object->show();
     };
     only();
     seconds(1.0 / 60);
@@ -111,26 +111,26 @@ class ShippedScreensTest : public ::testing::Test {
   // Shows, for a moment, every hidden localised text of `view` (a banner, the
   // other panel of a two-state card) with the objects above it; returns them
   // to hide again.
-  std::vector<GameObject*> revealLocalisedTexts(GameObject& view) {
-    std::vector<GameObject*> shown;
-    for (CambiaIdioma* c : view.GetComponentsInChildren<CambiaIdioma>(true)) {
+  std::vector<SceneObject*> revealLocalisedTexts(SceneObject& view) {
+    std::vector<SceneObject*> shown;
+    for (CambiaIdioma* c : view.allBelow<CambiaIdioma>(true)) {
       // A hidden text whose box is smaller than one line of its type holds a
       // word for other texts (the question's "years") and is never shown.
-      Text* t = c->gameObject()->GetComponent<Text>();
-      if (!c->gameObject()->activeSelf() && t && c->gameObject()->rect.h < t->fontSize) continue;
-      std::vector<GameObject*> chain;
-      for (GameObject* o = c->gameObject(); o && o != &view; o = o->parent())
-        if (!o->activeSelf()) chain.push_back(o);
+      Text* t = c->object()->get<Text>();
+      if (!c->object()->shown() && t && c->object()->rect.h < t->fontSize) continue;
+      std::vector<SceneObject*> chain;
+      for (SceneObject* o = c->object(); o && o != &view; o = o->parent())
+        if (!o->shown()) chain.push_back(o);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->SetActive(true);
+        (*it)->show();
         shown.push_back(*it);
       }
       c->CambiaIdiomaExterno();
     }
     return shown;
   }
-  static void hideAgain(std::vector<GameObject*>& shown) {
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->SetActive(false);
+  static void hideAgain(std::vector<SceneObject*>& shown) {
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->hide();
     shown.clear();
   }
 
@@ -140,7 +140,7 @@ class ShippedScreensTest : public ::testing::Test {
     SDL_Surface* s = off_->surface();
     std::vector<Uint32> with(static_cast<Uint32*>(s->pixels), static_cast<Uint32*>(s->pixels) + s->w * s->h);
     std::vector<std::pair<Text*, float>> hidden;
-    for (Text* t : runtime().root().GetComponentsInChildren<Text>()) {
+    for (Text* t : runtime().root().allBelow<Text>()) {
       hidden.emplace_back(t, t->color.a);
       t->color.a = 0;
     }
@@ -177,7 +177,7 @@ TEST_F(ShippedScreensTest, EveryScreenAndPopupIsDrawnWithItsTexts) {
   for (const View& v : all) {
     SCOPED_TRACE(v.name);
     show(v);
-    ASSERT_TRUE(v.object->activeInHierarchy());
+    ASSERT_TRUE(v.object->shownInTree());
     int texts = textPixels();
     std::string png = (folder_ / (v.name + ".png")).string();
     EXPECT_EQ(off_->savePng(png), "");
@@ -197,17 +197,17 @@ TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
   std::map<std::string, std::string> play;  // slot -> the play button's text
   for (auto& [slot, text] : session_->app().i18n().slotsOf("menu.play")) play[slot] = text;
   for (const auto& [language, slot] : languages) {
-    settings().SetString("IDIOMA", language);
+    settings().setText("IDIOMA", language);
     for (const View& v : views()) {
       show(v);
       if (v.object == shell_->pantallaMenu.get()) {
         // The texts did switch to the language.
-        GameObject* label = runtime().findByPath("/Canvas/Menu/Buttons/Play/Label");
+        SceneObject* label = runtime().findByPath("/Canvas/Menu/Buttons/Play/Label");
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetComponent<Text>()->text, play[slot]) << language;
+        EXPECT_EQ(label->get<Text>()->text, play[slot]) << language;
       }
       // As shown, then with its hidden localised texts too.
-      std::vector<GameObject*> revealed;
+      std::vector<SceneObject*> revealed;
       for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) revealed = revealLocalisedTexts(*v.object);
         off_->draw(runtime().root());

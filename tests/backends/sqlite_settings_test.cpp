@@ -90,7 +90,7 @@ class SqliteSettingsTest : public testing::Test {
     {
       auto store = open();
       for (int i = 0; i < 400; ++i)
-        store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        store->setText("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     }
     std::string bytes = readBytes(path_);
     removeDatabase();
@@ -111,32 +111,32 @@ TEST_F(SqliteSettingsTest, ValuesSurviveReopening) {
   {
     auto store = open();
     EXPECT_TRUE(store->persistent());
-    store->SetInt("MONEDAS", 300);
-    store->SetInt("MIN", std::numeric_limits<std::int32_t>::min());
-    store->SetInt("MAX", std::numeric_limits<std::int32_t>::max());
-    store->SetString("IDIOMA", "ChineseSimplified");
-    store->SetString("EMPTY", "");
-    store->SetString("TEXTO", "ñandú 日本語");
-    store->SetString(withNul, withNul);
-    store->SetInt("CHANGES_KIND", 5);
-    store->SetString("CHANGES_KIND", "now text");
-    store->SetInt("GONE", 1);
-    store->DeleteKey("GONE");
-    store->SetInt("VIDAS", 3);
-    store->SetInt("VIDAS", 2);
+    store->setInt("MONEDAS", 300);
+    store->setInt("MIN", std::numeric_limits<std::int32_t>::min());
+    store->setInt("MAX", std::numeric_limits<std::int32_t>::max());
+    store->setText("IDIOMA", "ChineseSimplified");
+    store->setText("EMPTY", "");
+    store->setText("TEXTO", "ñandú 日本語");
+    store->setText(withNul, withNul);
+    store->setInt("CHANGES_KIND", 5);
+    store->setText("CHANGES_KIND", "now text");
+    store->setInt("GONE", 1);
+    store->remove("GONE");
+    store->setInt("VIDAS", 3);
+    store->setInt("VIDAS", 2);
   }
   auto store = open();
-  EXPECT_EQ(store->GetInt("MONEDAS"), 300);
-  EXPECT_EQ(store->GetInt("MIN"), std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(store->GetInt("MAX"), std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(store->GetString("IDIOMA"), "ChineseSimplified");
-  EXPECT_TRUE(store->HasKey("EMPTY"));
-  EXPECT_EQ(store->GetString("EMPTY", "fallback"), "");
-  EXPECT_EQ(store->GetString("TEXTO"), "ñandú 日本語");
-  EXPECT_EQ(store->GetString(withNul), withNul);
-  EXPECT_EQ(store->GetString("CHANGES_KIND"), "now text");
-  EXPECT_FALSE(store->HasKey("GONE"));
-  EXPECT_EQ(store->GetInt("VIDAS"), 2);
+  EXPECT_EQ(store->getInt("MONEDAS"), 300);
+  EXPECT_EQ(store->getInt("MIN"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store->getInt("MAX"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store->getText("IDIOMA"), "ChineseSimplified");
+  EXPECT_TRUE(store->has("EMPTY"));
+  EXPECT_EQ(store->getText("EMPTY", "fallback"), "");
+  EXPECT_EQ(store->getText("TEXTO"), "ñandú 日本語");
+  EXPECT_EQ(store->getText(withNul), withNul);
+  EXPECT_EQ(store->getText("CHANGES_KIND"), "now text");
+  EXPECT_FALSE(store->has("GONE"));
+  EXPECT_EQ(store->getInt("VIDAS"), 2);
   EXPECT_EQ(store->textOf("MONEDAS"), "300");
   EXPECT_EQ(store->textOf("IDIOMA"), "ChineseSimplified");
   EXPECT_EQ(store->textOf("ABSENT"), "");
@@ -146,27 +146,27 @@ TEST_F(SqliteSettingsTest, ValuesSurviveReopening) {
 TEST_F(SqliteSettingsTest, DeleteAllSurvivesReopening) {
   {
     auto store = open();
-    store->SetInt("A", 1);
-    store->SetString("B", "b");
-    store->DeleteAll();
-    EXPECT_FALSE(store->HasKey("A"));
-    store->SetInt("C", 3);
+    store->setInt("A", 1);
+    store->setText("B", "b");
+    store->clear();
+    EXPECT_FALSE(store->has("A"));
+    store->setInt("C", 3);
   }
   auto store = open();
-  EXPECT_FALSE(store->HasKey("A"));
-  EXPECT_FALSE(store->HasKey("B"));
-  EXPECT_EQ(store->GetInt("C"), 3);
+  EXPECT_FALSE(store->has("A"));
+  EXPECT_FALSE(store->has("B"));
+  EXPECT_EQ(store->getInt("C"), 3);
 }
 
 TEST_F(SqliteSettingsTest, FreshStartsEmptyAndStaysEmpty) {
-  open()->SetInt("MONEDAS", 999);
+  open()->setInt("MONEDAS", 999);
   {
     SqliteSettings::Options options;
     options.fresh = true;
     auto store = open(options);
-    EXPECT_FALSE(store->HasKey("MONEDAS"));
+    EXPECT_FALSE(store->has("MONEDAS"));
   }
-  EXPECT_FALSE(open()->HasKey("MONEDAS"));
+  EXPECT_FALSE(open()->has("MONEDAS"));
   EXPECT_TRUE(setAsideFiles().empty());
   EXPECT_TRUE(logs_.empty());
 }
@@ -174,14 +174,14 @@ TEST_F(SqliteSettingsTest, FreshStartsEmptyAndStaysEmpty) {
 // A change is on disk when Set returns: a process killed right after it
 // (no destructor, no exit handlers) loses nothing.
 TEST_F(SqliteSettingsTest, ChangeSurvivesKillRightAfterSet) {
-  open()->SetInt("MONEDAS", 1);
+  open()->setInt("MONEDAS", 1);
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     auto store = SqliteSettings::open(path_.string(), [](std::string_view) {});
-    store->SetInt("MONEDAS", 1234);
-    store->SetString("IDIOMA", "Greek");
-    store->DeleteKey("NONE");
+    store->setInt("MONEDAS", 1234);
+    store->setText("IDIOMA", "Greek");
+    store->remove("NONE");
     raise(SIGKILL);
     _exit(0);  // not reached
   }
@@ -191,8 +191,8 @@ TEST_F(SqliteSettingsTest, ChangeSurvivesKillRightAfterSet) {
   EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
   auto store = open();
-  EXPECT_EQ(store->GetInt("MONEDAS"), 1234);
-  EXPECT_EQ(store->GetString("IDIOMA"), "Greek");
+  EXPECT_EQ(store->getInt("MONEDAS"), 1234);
+  EXPECT_EQ(store->getText("IDIOMA"), "Greek");
   EXPECT_TRUE(logs_.empty());
 }
 
@@ -249,8 +249,8 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
     {
       auto store = open();
       EXPECT_TRUE(store->persistent());
-      EXPECT_FALSE(store->HasKey("key1"));
-      EXPECT_EQ(store->GetInt("key1", 7), 7);
+      EXPECT_FALSE(store->has("key1"));
+      EXPECT_EQ(store->getInt("key1", 7), 7);
 
       // The database, and the companions SQLite keeps beside it, all under one new name.
       auto moved = setAsideFiles();
@@ -265,10 +265,10 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
       EXPECT_NE(logs_[0].find("damaged"), std::string::npos) << logs_[0];
       EXPECT_NE(logs_[0].find(moved.front().string()), std::string::npos) << logs_[0];
 
-      store->SetInt("MONEDAS", 300);
+      store->setInt("MONEDAS", 300);
     }
     // The new store is healthy: it opens without complaint and kept the change.
-    EXPECT_EQ(open()->GetInt("MONEDAS"), 300);
+    EXPECT_EQ(open()->getInt("MONEDAS"), 300);
     EXPECT_EQ(logs_.size(), 1u);
   }
 }
@@ -283,8 +283,8 @@ TEST_F(SqliteSettingsTest, WhatCannotBeOpenedForAnotherReasonIsLeftAlone) {
   {
     auto store = open();
     EXPECT_FALSE(store->persistent());
-    store->SetInt("VIDAS", 1);
-    EXPECT_EQ(store->GetInt("VIDAS"), 1);
+    store->setInt("VIDAS", 1);
+    EXPECT_EQ(store->getInt("VIDAS"), 1);
   }
   EXPECT_TRUE(setAsideFiles().empty());
   EXPECT_EQ(readBytes(inside), "mine");
@@ -297,14 +297,14 @@ TEST_F(SqliteSettingsTest, WhatCannotBeOpenedForAnotherReasonIsLeftAlone) {
 TEST_F(SqliteSettingsTest, ReadsMatchMemorySettings) {
   MemorySettings memory;
   auto apply = [](SettingsStore& s) {
-    s.SetInt("int", 42);
-    s.SetInt("negative", -5);
-    s.SetString("text", "hola");
-    s.SetString("number text", "17");
-    s.SetString("empty text", "");
-    s.SetInt("zero", 0);
-    s.SetInt("removed", 1);
-    s.DeleteKey("removed");
+    s.setInt("int", 42);
+    s.setInt("negative", -5);
+    s.setText("text", "hola");
+    s.setText("number text", "17");
+    s.setText("empty text", "");
+    s.setInt("zero", 0);
+    s.setInt("removed", 1);
+    s.remove("removed");
   };
   apply(memory);
   {
@@ -315,14 +315,14 @@ TEST_F(SqliteSettingsTest, ReadsMatchMemorySettings) {
   for (const char* key :
        {"int", "negative", "text", "number text", "empty text", "zero", "removed", "absent"}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(store->HasKey(key), memory.HasKey(key));
-    EXPECT_EQ(store->GetInt(key, 99), memory.GetInt(key, 99));
-    EXPECT_EQ(store->GetString(key, "fallback"), memory.GetString(key, "fallback"));
+    EXPECT_EQ(store->has(key), memory.has(key));
+    EXPECT_EQ(store->getInt(key, 99), memory.getInt(key, 99));
+    EXPECT_EQ(store->getText(key, "fallback"), memory.getText(key, "fallback"));
     EXPECT_EQ(store->textOf(key), memory.textOf(key));
   }
-  EXPECT_EQ(store->GetInt("text", 99), 0);
-  EXPECT_EQ(store->GetString("int", "fallback"), "");
-  EXPECT_EQ(store->GetInt("absent", 99), 99);
+  EXPECT_EQ(store->getInt("text", 99), 0);
+  EXPECT_EQ(store->getText("int", "fallback"), "");
+  EXPECT_EQ(store->getInt("absent", 99), 99);
 }
 
 // Another program holding the write lock makes our writes fail: the game
@@ -336,17 +336,17 @@ TEST_F(SqliteSettingsTest, ABatchSurvivesAKillWholeOrNotAtAll) {
     removeDatabase();
     {
       auto store = open();
-      store->SetInt("MONEDAS", 100);
-      store->SetString("PENDIENTE", "BotonVideo");
+      store->setInt("MONEDAS", 100);
+      store->setText("PENDIENTE", "BotonVideo");
     }
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       auto store = SqliteSettings::open(path_.string(), [](std::string_view) {});
       store->beginBatch();
-      store->SetInt("MONEDAS", 400);
+      store->setInt("MONEDAS", 400);
       store->beginBatch();  // nested: joins the outer one
-      store->DeleteKey("PENDIENTE");
+      store->remove("PENDIENTE");
       store->endBatch();
       if (ended) store->endBatch();
       raise(SIGKILL);
@@ -357,8 +357,8 @@ TEST_F(SqliteSettingsTest, ABatchSurvivesAKillWholeOrNotAtAll) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     auto store = open();
-    EXPECT_EQ(store->GetInt("MONEDAS"), ended ? 400 : 100);
-    EXPECT_EQ(store->HasKey("PENDIENTE"), !ended);
+    EXPECT_EQ(store->getInt("MONEDAS"), ended ? 400 : 100);
+    EXPECT_EQ(store->has("PENDIENTE"), !ended);
   }
   EXPECT_TRUE(logs_.empty());
 }
@@ -367,52 +367,52 @@ TEST_F(SqliteSettingsTest, ABatchSurvivesAKillWholeOrNotAtAll) {
 // them all with a later change.
 TEST_F(SqliteSettingsTest, AFailedBatchIsKeptAndSavedLater) {
   auto store = open();
-  store->SetInt("MONEDAS", 1);
+  store->setInt("MONEDAS", 1);
   OtherWriter other(path_);
   {
     SettingsBatch batch(*store);
-    store->SetInt("MONEDAS", 2);
-    store->SetInt("VIDAS", 5);
+    store->setInt("MONEDAS", 2);
+    store->setInt("VIDAS", 5);
   }
   EXPECT_TRUE(store->hasUnsavedChanges());
-  EXPECT_EQ(store->GetInt("MONEDAS"), 2);
+  EXPECT_EQ(store->getInt("MONEDAS"), 2);
   other.release();
 
-  store->SetInt("NIVEL", 3);
+  store->setInt("NIVEL", 3);
   EXPECT_FALSE(store->hasUnsavedChanges());
   store.reset();
   auto reopened = open();
-  EXPECT_EQ(reopened->GetInt("MONEDAS"), 2);
-  EXPECT_EQ(reopened->GetInt("VIDAS"), 5);
-  EXPECT_EQ(reopened->GetInt("NIVEL"), 3);
+  EXPECT_EQ(reopened->getInt("MONEDAS"), 2);
+  EXPECT_EQ(reopened->getInt("VIDAS"), 5);
+  EXPECT_EQ(reopened->getInt("NIVEL"), 3);
 }
 
 TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
   auto store = open();
-  store->SetInt("MONEDAS", 1);
+  store->setInt("MONEDAS", 1);
 
   OtherWriter other(path_);
 
-  store->SetInt("MONEDAS", 2);
-  store->SetString("IDIOMA", "Thai");
-  EXPECT_EQ(store->GetInt("MONEDAS"), 2);
-  EXPECT_EQ(store->GetString("IDIOMA"), "Thai");
+  store->setInt("MONEDAS", 2);
+  store->setText("IDIOMA", "Thai");
+  EXPECT_EQ(store->getInt("MONEDAS"), 2);
+  EXPECT_EQ(store->getText("IDIOMA"), "Thai");
   EXPECT_TRUE(store->hasUnsavedChanges());
   ASSERT_EQ(logs_.size(), 1u);
   EXPECT_NE(logs_[0].find("could not save"), std::string::npos) << logs_[0];
 
   other.release();
 
-  store->SetInt("VIDAS", 3);
+  store->setInt("VIDAS", 3);
   EXPECT_FALSE(store->hasUnsavedChanges());
   ASSERT_EQ(logs_.size(), 2u);
   EXPECT_NE(logs_[1].find("works again"), std::string::npos) << logs_[1];
 
   store.reset();
   auto reopened = open();
-  EXPECT_EQ(reopened->GetInt("MONEDAS"), 2);
-  EXPECT_EQ(reopened->GetString("IDIOMA"), "Thai");
-  EXPECT_EQ(reopened->GetInt("VIDAS"), 3);
+  EXPECT_EQ(reopened->getInt("MONEDAS"), 2);
+  EXPECT_EQ(reopened->getText("IDIOMA"), "Thai");
+  EXPECT_EQ(reopened->getInt("VIDAS"), 3);
 }
 
 TEST_F(SqliteSettingsTest, UnusableLocationRunsFromMemory) {
@@ -422,11 +422,11 @@ TEST_F(SqliteSettingsTest, UnusableLocationRunsFromMemory) {
   EXPECT_FALSE(store->persistent());
   ASSERT_EQ(logs_.size(), 1u);
   EXPECT_NE(logs_[0].find("memory only"), std::string::npos) << logs_[0];
-  store->SetInt("MONEDAS", 300);
-  store->SetString("IDIOMA", "Turkish");
-  EXPECT_EQ(store->GetInt("MONEDAS"), 300);
-  EXPECT_EQ(store->GetString("IDIOMA"), "Turkish");
-  store->Save();
+  store->setInt("MONEDAS", 300);
+  store->setText("IDIOMA", "Turkish");
+  EXPECT_EQ(store->getInt("MONEDAS"), 300);
+  EXPECT_EQ(store->getText("IDIOMA"), "Turkish");
+  store->retryPendingWrite();
   EXPECT_EQ(logs_.size(), 1u);
 }
 

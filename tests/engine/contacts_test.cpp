@@ -12,20 +12,19 @@ namespace {
 class Counts : public Behaviour {
  public:
   std::vector<std::string> heard;
-  void OnTriggerEnter2D(GameObject& other) override { heard.push_back(other.name()); }
+  void onContact(SceneObject& other) override { heard.push_back(other.name()); }
 };
 
 class ContactsTest : public ::testing::Test {
  protected:
   ContactsTest() {
-    runtime_.makeCurrent();
     addContactSystem(runtime_);
   }
-  GameObject* box(const char* name, Rect r) {
-    GameObject* o = runtime_.createObject(name, nullptr);
+  SceneObject* box(const char* name, Rect r) {
+    SceneObject* o = runtime_.createObject(name, nullptr);
     o->rect = r;
-    o->AddComponent<BoxCollider2D>();
-    o->AddComponent<Counts>();
+    o->add<ContactBox>();
+    o->add<Counts>();
     return o;
   }
   void frame() {
@@ -36,9 +35,9 @@ class ContactsTest : public ::testing::Test {
 };
 
 TEST_F(ContactsTest, AnOverlapBeginsOnceUntilTheBoxesPartAgain) {
-  GameObject* a = box("A", {0, 0, 10, 10});
-  GameObject* b = box("B", {30, 0, 10, 10});
-  auto heard = [](GameObject* o) { return o->GetComponent<Counts>()->heard; };
+  SceneObject* a = box("A", {0, 0, 10, 10});
+  SceneObject* b = box("B", {30, 0, 10, 10});
+  auto heard = [](SceneObject* o) { return o->get<Counts>()->heard; };
   frame();
   EXPECT_TRUE(heard(a).empty());
   b->transform.position.x = -25;  // now at 5..15
@@ -54,13 +53,13 @@ TEST_F(ContactsTest, AnOverlapBeginsOnceUntilTheBoxesPartAgain) {
 }
 
 TEST_F(ContactsTest, ABoxIsWhereItsObjectIsDrawnScaleIncluded) {
-  GameObject* a = box("A", {0, 0, 10, 10});
-  GameObject* b = box("B", {12, 0, 10, 10});
+  SceneObject* a = box("A", {0, 0, 10, 10});
+  SceneObject* b = box("B", {12, 0, 10, 10});
   frame();
-  EXPECT_TRUE(a->GetComponent<Counts>()->heard.empty());
+  EXPECT_TRUE(a->get<Counts>()->heard.empty());
   b->transform.scale = {2, 2, 1};  // about its centre: 7..27
   frame();
-  EXPECT_EQ(a->GetComponent<Counts>()->heard, (std::vector<std::string>{"B"}));
+  EXPECT_EQ(a->get<Counts>()->heard, (std::vector<std::string>{"B"}));
 }
 
 }  // namespace

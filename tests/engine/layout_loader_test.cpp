@@ -26,40 +26,50 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
        "/objects/0/components/0/txt", "a field of Text"},
       {"wrong type", R"({"objects":[{"name":"A","components":[{"class":"Text","fontSize":"big"}]}]})", "main.json",
        "/objects/0/components/0/fontSize", "expected a number"},
-      {"integer out of range", R"({"objects":[{"name":"A","components":[{"class":"GridLayoutGroup","columns":1e20}]}]})",
+      {"integer out of range", R"({"objects":[{"name":"A","components":[{"class":"Grid","columns":1e20}]}]})",
        "main.json", "/objects/0/components/0/columns", "an integer"},
-      {"integer with a fraction", R"({"objects":[{"name":"A","components":[{"class":"GridLayoutGroup","columns":2.5}]}]})",
+      {"integer with a fraction", R"({"objects":[{"name":"A","components":[{"class":"Grid","columns":2.5}]}]})",
        "main.json", "/objects/0/components/0/columns", "an integer"},
       {"bad colour", R"({"objects":[{"name":"A","components":[{"class":"Image","color":"red"}]}]})", "main.json",
        "/objects/0/components/0/color", "colour"},
       {"bad enum", R"({"objects":[{"name":"A","components":[{"class":"Text","alignment":"Up"}]}]})", "main.json",
-       "/objects/0/components/0/alignment", "one of UpperLeft"},
+       "/objects/0/components/0/alignment", "one of TopLeft"},
       {"reference to nothing",
-       R"({"objects":[{"name":"A","components":[{"class":"ScrollRect","content":"/Missing"}]}]})", "main.json",
+       R"({"objects":[{"name":"A","components":[{"class":"ScrollView","content":"/Missing"}]}]})", "main.json",
        "/objects/0/components/0/content", "leads nowhere"},
       {"reference without the component",
-       R"({"objects":[{"name":"A","components":[{"class":"ScrollRect","verticalScrollbar":"/A"}]}]})", "main.json",
+       R"({"objects":[{"name":"A","components":[{"class":"ScrollView","verticalScrollbar":"/A"}]}]})", "main.json",
        "/objects/0/components/0/verticalScrollbar", "carrying Scrollbar"},
       {"unknown operation",
-       R"({"objects":[{"name":"A","components":[{"class":"Button","onClick":[{"class":"Animation","op":"Jump"}]}]}]})",
-       "main.json", "/objects/0/components/0/onClick/0/op", "an operation of Animation"},
+       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"Animation","op":"Jump"}]}]}]})",
+       "main.json", "/objects/0/components/0/onPress/0/op", "an operation of Animation"},
       {"argument of the wrong kind",
-       R"({"objects":[{"name":"A","components":[{"class":"Button","onClick":[{"class":"GameObject","op":"SetActive","arg":"yes"}]}]}]})",
-       "main.json", "/objects/0/components/0/onClick/0/arg", "true or false"},
+       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":"setShown","arg":"yes"}]}]}]})",
+       "main.json", "/objects/0/components/0/onPress/0/arg", "true or false"},
       {"missing argument",
-       R"({"objects":[{"name":"A","components":[{"class":"Button","onClick":[{"class":"GameObject","op":"SetActive"}]}]}]})",
-       "main.json", "/objects/0/components/0/onClick/0/arg", "true or false"},
+       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":"setShown"}]}]}]})",
+       "main.json", "/objects/0/components/0/onPress/0/arg", "true or false"},
       {"bound target without the class",
-       R"({"objects":[{"name":"A","components":[{"class":"Button","onClick":[{"target":".","class":"Animation","op":"Stop"}]}]}]})",
-       "main.json", "/objects/0/components/0/onClick/0/target", "carrying Animation"},
+       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"target":".","class":"Animation","op":"stop"}]}]}]})",
+       "main.json", "/objects/0/components/0/onPress/0/target", "carrying Animation"},
       {"fault inside an include", R"({"objects":[{"name":"A","children":[{"include":"screens/bad.json"}]}]})",
        "screens/bad.json", "/components/0/text", "expected a text"},
       {"missing include", R"({"objects":[{"include":"gone.json"}]})", "main.json", "/objects/0/include", "no file"},
       {"unknown object key", R"({"objects":[{"name":"A","colour":"#FFFFFF"}]})", "main.json", "/objects/0/colour",
        "one of name"},
       {"syntax error", "{\"objects\": [\n  {\"name\": \"A\",, }\n]}", "main.json", "", "line 2"},
-      {"missing picture", R"({"objects":[{"name":"A","components":[{"class":"Image","sprite":"FOTOS/NONE"}]}]})",
-       "main.json", "/objects/0/components/0/sprite", "picture that exists"},
+      {"missing picture", R"({"objects":[{"name":"A","components":[{"class":"Image","picture":"FOTOS/NONE"}]}]})",
+       "main.json", "/objects/0/components/0/picture", "picture that exists"},
+      // Names of the format before the engine took its own words: refused with the new one.
+      {"old object member", R"({"objects":[{"name":"A","active":false}]})", "main.json", "/objects/0/active",
+       "(now \"shown\")"},
+      {"old field", R"({"objects":[{"name":"A","components":[{"class":"Button","onClick":[]}]}]})", "main.json",
+       "/objects/0/components/0/onClick", "(now \"onPress\")"},
+      {"old class", R"({"objects":[{"name":"A","components":[{"class":"AudioSource"}]}]})", "main.json",
+       "/objects/0/components/0/class", "(now \"AudioChannel\")"},
+      {"old operation",
+       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":"SetActive","arg":true}]}]}]})",
+       "main.json", "/objects/0/components/0/onPress/0/op", "(now \"setShown\")"},
   };
   writeLayout("screens/bad.json", R"({"name":"Bad","components":[{"class":"Text","text":12}]})");
   for (const auto& c : cases) {
@@ -81,10 +91,10 @@ TEST_F(LayoutLoaderTest, CommentsIncludesReferencesAndBindingsLoad) {
       { "name": "Canvas", "rect": [0, 0, 1080, 1920], "children": [
         { "include": "parts/panel.json" },
         { "name": "Go", "components": [
-          { "class": "Button", "onClick": [ { "target": "../Panel", "class": "GameObject", "op": "SetActive", "arg": false } ] } ] }
+          { "class": "Button", "onPress": [ { "target": "../Panel", "class": "SceneObject", "op": "setShown", "arg": false } ] } ] }
       ] } ] })");
   writeLayout("parts/panel.json", R"(/* a block comment */ [ { "name": "Panel", "rect": [10, 20, 30, 40],
-      "components": [ { "class": "Text", "text": "hi", "alignment": "UpperLeft", "color": "#FF000080" } ] },
+      "components": [ { "class": "Text", "text": "hi", "alignment": "TopLeft", "color": "#FF000080" } ] },
       { "include": "more.json" }, { "include": "last.json" } ])");
   // Nested includes, read while the list that names them is still read.
   writeLayout("parts/more.json", R"([ { "name": "More" }, { "include": "last2.json" } ])");
@@ -92,14 +102,14 @@ TEST_F(LayoutLoaderTest, CommentsIncludesReferencesAndBindingsLoad) {
   writeLayout("parts/last.json", R"({ "name": "Last" })");
   load();
   for (const char* path : {"/Canvas/More", "/Canvas/Last", "/Canvas/Last2"}) EXPECT_NE(at(path), nullptr) << path;
-  GameObject* panel = at("/Canvas/Panel");
+  SceneObject* panel = at("/Canvas/Panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->rect, (Rect{10, 20, 30, 40}));
-  auto* text = panel->GetComponent<Text>();
-  EXPECT_EQ(text->alignment, TextAnchor::UpperLeft);
+  auto* text = panel->get<Text>();
+  EXPECT_EQ(text->alignment, Align::TopLeft);
   EXPECT_FLOAT_EQ(text->color.a, 128.0f / 255);
-  at("/Canvas/Go")->GetComponent<Button>()->Press();
-  EXPECT_FALSE(panel->activeSelf());
+  at("/Canvas/Go")->get<Button>()->press();
+  EXPECT_FALSE(panel->shown());
 }
 
 TEST_F(LayoutLoaderTest, IncludeCyclesAreRefused) {

@@ -16,38 +16,38 @@ std::vector<std::string>* g_events = nullptr;
 class Probe : public Behaviour {
  public:
   std::string label;
-  Ref<GameObject> buddy;
+  Ref<SceneObject> buddy;
   int ticks = 0;
   void note(const std::string& what) {
-    if (g_events) g_events->push_back(gameObject()->name() + "." + what);
+    if (g_events) g_events->push_back(object()->name() + "." + what);
   }
-  void Awake() override { note("Awake"); }
-  void OnEnable() override { note("OnEnable"); }
-  void Start() override { note("Start"); }
-  void Update() override { ++ticks; }
-  void OnDisable() override { note("OnDisable"); }
-  void OnDestroy() override { note("OnDestroy"); }
-  void Ping() { note("Ping@" + std::to_string(frameCount())); }
-  void Pick(GameObject* o) { note("Pick " + (o ? o->path() : std::string("none"))); }
-  void DestroySelf() { DestroyImmediate(gameObject()); note("after"); }
+  void onCreated() override { note("onCreated"); }
+  void onEnabled() override { note("onEnabled"); }
+  void beforeFirstFrame() override { note("beforeFirstFrame"); }
+  void eachFrame(float) override { ++ticks; }
+  void onDisabled() override { note("onDisabled"); }
+  void onDestroyed() override { note("onDestroyed"); }
+  void Ping() { note("Ping@" + std::to_string(scene().frameCount())); }
+  void Pick(SceneObject* o) { note("Pick " + (o ? o->path() : std::string("none"))); }
+  void DestroySelf() { scene().destroyNow(object()); note("after"); }
 
   Routine Waits() {
     note("r0");
-    co_await WaitSeconds{0.5f};
-    note("r1@" + std::to_string(frameCount()));
-    co_await WaitNextFrame{};
-    note("r2@" + std::to_string(frameCount()));
-    co_await WaitEndOfFrame{};
-    note("r3@" + std::to_string(frameCount()));
+    co_await afterSeconds{0.5f};
+    note("r1@" + std::to_string(scene().frameCount()));
+    co_await nextFrame{};
+    note("r2@" + std::to_string(scene().frameCount()));
+    co_await afterDrawing{};
+    note("r3@" + std::to_string(scene().frameCount()));
   }
   // Stops every routine of its behaviour, itself included, then yields:
   // nothing after the wait runs.
   Routine StopsItself() {
     note("s0");
-    co_await WaitNextFrame{};
-    StopAllCoroutines();
+    co_await nextFrame{};
+    stopRoutines();
     note("s1");
-    co_await WaitNextFrame{};
+    co_await nextFrame{};
     note("s2");
   }
 };
@@ -76,21 +76,21 @@ class RuntimeTest : public testing_support::SceneFixture {
 TEST_F(RuntimeTest, HooksRunInCreationOrderAndInactiveObjectsWakeWhenShown) {
   writeLayout("main.json", R"({ "objects": [
     { "name": "A", "components": [ { "class": "Probe" } ] },
-    { "name": "B", "active": false, "components": [ { "class": "Probe" } ] },
+    { "name": "B", "shown": false, "components": [ { "class": "Probe" } ] },
     { "name": "C", "components": [ { "class": "Probe" } ] } ] })");
   load();
-  EXPECT_EQ(events, (std::vector<std::string>{"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"A.onCreated", "A.onEnabled", "C.onCreated", "C.onEnabled"}));
   events.clear();
   frames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"A.Start", "C.Start"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"A.beforeFirstFrame", "C.beforeFirstFrame"}));
   events.clear();
-  at("/B")->SetActive(true);
-  at("/A")->SetActive(false);
-  EXPECT_EQ(events, (std::vector<std::string>{"B.Awake", "B.OnEnable", "A.OnDisable"}));
+  at("/B")->show();
+  at("/A")->hide();
+  EXPECT_EQ(events, (std::vector<std::string>{"B.onCreated", "B.onEnabled", "A.onDisabled"}));
   frames(2);
-  EXPECT_EQ(at("/A")->GetComponent<Probe>()->ticks, 1);
-  EXPECT_EQ(at("/B")->GetComponent<Probe>()->ticks, 2);
-  EXPECT_EQ(at("/C")->GetComponent<Probe>()->ticks, 3);
+  EXPECT_EQ(at("/A")->get<Probe>()->ticks, 1);
+  EXPECT_EQ(at("/B")->get<Probe>()->ticks, 2);
+  EXPECT_EQ(at("/C")->get<Probe>()->ticks, 3);
 }
 
 TEST_F(RuntimeTest, HandlesReadEmptyOnceDestroyedAtOnceOrAtTheEndOfTheFrame) {
@@ -98,10 +98,10 @@ TEST_F(RuntimeTest, HandlesReadEmptyOnceDestroyedAtOnceOrAtTheEndOfTheFrame) {
     { "name": "A", "components": [ { "class": "Probe" } ], "children": [ { "name": "Child" } ] },
     { "name": "B", "components": [ { "class": "Probe", "buddy": "/A/Child" } ] } ] })");
   load();
-  Probe* b = at("/B")->GetComponent<Probe>();
-  Ref<Probe> aRef = at("/A")->GetComponent<Probe>();
+  Probe* b = at("/B")->get<Probe>();
+  Ref<Probe> aRef = at("/A")->get<Probe>();
   ASSERT_TRUE(b->buddy);
-  Destroy(at("/A"));
+  scene().destroyAtFrameEnd(at("/A"));
   EXPECT_TRUE(aRef) << "end-of-frame destruction waits for the frame to end";
   frames(1);
   EXPECT_FALSE(aRef);
@@ -114,7 +114,7 @@ TEST_F(RuntimeTest, HandlesReadEmptyOnceDestroyedAtOnceOrAtTheEndOfTheFrame) {
   b->classInfo()->op("DestroySelf")->call(b, none);
   EXPECT_FALSE(bRef);
   EXPECT_EQ(events.back(), "B.after");
-  EXPECT_NE(std::find(events.begin(), events.end(), "B.OnDestroy"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "B.onDestroyed"), events.end());
 }
 
 TEST_F(RuntimeTest, AClassListFollowsComponentsAddedAndDestroyed) {
@@ -128,13 +128,13 @@ TEST_F(RuntimeTest, AClassListFollowsComponentsAddedAndDestroyed) {
     return std::count_if(list.begin(), list.end(), [](Probe* p) { return !p->destroyed(); });
   };
   EXPECT_EQ(living(), 2);
-  Instantiate(*at("/A"));
+  scene().copyOf(*at("/A"));
   EXPECT_EQ(living(), 3);
-  DestroyImmediate(at("/B"));
+  scene().destroyNow(at("/B"));
   EXPECT_EQ(living(), 2) << "listed until the frame ends, but destroyed";
   frames(1);
   EXPECT_EQ(probes.in(*runtime_).size(), 2u);
-  EXPECT_EQ(at("/A")->GetComponent<Probe>()->ticks, 1);
+  EXPECT_EQ(at("/A")->get<Probe>()->ticks, 1);
 }
 
 TEST_F(RuntimeTest, DelayedCallsRunOnTimeOnALaterFrameAndDieWithTheirObject) {
@@ -144,10 +144,10 @@ TEST_F(RuntimeTest, DelayedCallsRunOnTimeOnALaterFrameAndDieWithTheirObject) {
   load();
   frames(1);  // frame 1
   events.clear();
-  at("/A")->GetComponent<Probe>()->Invoke("Ping", 0);
-  at("/A")->GetComponent<Probe>()->Invoke("Ping", 1.0f);
-  at("/B")->GetComponent<Probe>()->Invoke("Ping", 1.0f);
-  Destroy(at("/B"));
+  at("/A")->get<Probe>()->callLater("Ping", 0);
+  at("/A")->get<Probe>()->callLater("Ping", 1.0f);
+  at("/B")->get<Probe>()->callLater("Ping", 1.0f);
+  scene().destroyAtFrameEnd(at("/B"));
   frames(61);
   std::erase_if(events, [](const std::string& e) { return e.find("Ping") == std::string::npos; });
   EXPECT_EQ(events, (std::vector<std::string>{"A.Ping@2", "A.Ping@61"}))
@@ -159,7 +159,7 @@ TEST_F(RuntimeTest, AnUnknownDelayedOperationIsAFault) {
   load();
   std::vector<std::string> faults;
   setFaultHandler([&](std::string_view m) { faults.emplace_back(m); });
-  at("/A")->GetComponent<Probe>()->Invoke("Pong", 1);
+  at("/A")->get<Probe>()->callLater("Pong", 1);
   setFaultHandler([](std::string_view m) { ADD_FAILURE() << "fault: " << m; });
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("Pong"), std::string::npos);
@@ -173,21 +173,21 @@ TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirB
   load();
   frames(1);
   events.clear();
-  auto* a = at("/A")->GetComponent<Probe>();
-  auto* b = at("/B")->GetComponent<Probe>();
-  a->StartCoroutine(a->Waits());
-  b->StartCoroutine(b->Waits());
+  auto* a = at("/A")->get<Probe>();
+  auto* b = at("/B")->get<Probe>();
+  a->startRoutine(a->Waits());
+  b->startRoutine(b->Waits());
   EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0"})) << "a routine runs at once up to its first wait";
-  Destroy(at("/B"));
+  scene().destroyAtFrameEnd(at("/B"));
   frames(32);
-  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0", "B.OnDisable", "B.OnDestroy", "A.r1@31", "A.r2@32",
+  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0", "B.onDisabled", "B.onDestroyed", "A.r1@31", "A.r2@32",
                                               "A.r3@32"}));
 
   // A routine that stops its behaviour's routines ends them all, itself at
   // its next wait.
   events.clear();
-  a->StartCoroutine(a->StopsItself());
-  a->StartCoroutine(a->Waits());
+  a->startRoutine(a->StopsItself());
+  a->startRoutine(a->Waits());
   frames(40);
   EXPECT_EQ(events, (std::vector<std::string>{"A.s0", "A.r0", "A.s1"}));
 }
@@ -195,25 +195,25 @@ TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirB
 TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
   writeLayout("main.json", R"({
     "templates": [ { "name": "Card", "components": [ { "class": "Probe", "buddy": "#Card/Face" },
-                       { "class": "Button", "onClick": [ { "target": "/Table", "class": "Probe", "op": "Pick", "arg": "#Card/Face" } ] } ],
+                       { "class": "Button", "onPress": [ { "target": "/Table", "class": "Probe", "op": "Pick", "arg": "#Card/Face" } ] } ],
                      "children": [ { "name": "Face", "components": [ { "class": "Probe", "label": "face" } ] } ] } ],
     "objects": [ { "name": "Table", "components": [ { "class": "Probe" } ] } ] })");
   load();
   frames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"Table.Awake", "Table.OnEnable", "Table.Start"}))
+  EXPECT_EQ(events, (std::vector<std::string>{"Table.onCreated", "Table.onEnabled", "Table.beforeFirstFrame"}))
       << "templates are never awake";
   events.clear();
-  GameObject* tmpl = runtime_->findByPath("#Card");
+  SceneObject* tmpl = runtime_->findByPath("#Card");
   ASSERT_NE(tmpl, nullptr);
-  GameObject* copy = Instantiate(*tmpl, at("/Table"));
+  SceneObject* copy = scene().copyOf(*tmpl, at("/Table"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->path(), "/Table/Card");
-  Probe* p = copy->GetComponent<Probe>();
-  EXPECT_EQ(p->buddy.get(), copy->FindChild("Face"));
-  EXPECT_EQ(copy->FindChild("Face")->GetComponent<Probe>()->label, "face");
-  EXPECT_EQ(events, (std::vector<std::string>{"Card.Awake", "Card.OnEnable", "Face.Awake", "Face.OnEnable"}));
+  Probe* p = copy->get<Probe>();
+  EXPECT_EQ(p->buddy.get(), copy->child("Face"));
+  EXPECT_EQ(copy->child("Face")->get<Probe>()->label, "face");
+  EXPECT_EQ(events, (std::vector<std::string>{"Card.onCreated", "Card.onEnabled", "Face.onCreated", "Face.onEnabled"}));
   events.clear();
-  copy->GetComponent<Button>()->Press();
+  copy->get<Button>()->press();
   EXPECT_EQ(events, (std::vector<std::string>{"Table.Pick /Table/Card/Face"}))
       << "a call on an outside object names the copy's own child";
 }
@@ -225,8 +225,8 @@ TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
   LayoutLoader loader(*runtime_, registry(), folder_.string());
   runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one", "two"});
   ASSERT_FALSE(loader.loadScene("one"));
-  DontDestroyOnLoad(at("/Keep"));
-  LoadScene(1);
+  scene().keepAcrossScenes(at("/Keep"));
+  scene().loadSceneAt(1);
   frames(1);
   EXPECT_NE(at("/Keep"), nullptr);
   EXPECT_EQ(at("/Drop"), nullptr);
@@ -239,16 +239,16 @@ TEST_F(RuntimeTest, ReloadingASceneKeepsOneCopyOfEachTemplate) {
   LayoutLoader loader(*runtime_, registry(), folder_.string());
   runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one"});
   ASSERT_FALSE(loader.loadScene("one"));
-  GameObject* keep = at("/Keep");
-  GameObject* card = runtime_->findByPath("#Card");
-  DontDestroyOnLoad(keep);
+  SceneObject* keep = at("/Keep");
+  SceneObject* card = runtime_->findByPath("#Card");
+  scene().keepAcrossScenes(keep);
   for (int i = 0; i < 3; ++i) {
-    LoadScene(0);
+    scene().loadSceneAt(0);
     frames(1);
   }
   EXPECT_EQ(runtime_->templates().childCount(), 1);
   EXPECT_EQ(runtime_->findByPath("#Card"), card);
-  EXPECT_EQ(keep->GetComponent<Probe>()->buddy.get(), card) << "what outlives the loads still points at it";
+  EXPECT_EQ(keep->get<Probe>()->buddy.get(), card) << "what outlives the loads still points at it";
 }
 
 }  // namespace

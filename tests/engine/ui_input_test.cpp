@@ -14,25 +14,24 @@ namespace {
 class UiInputTest : public ::testing::Test {
  protected:
   UiInputTest() {
-    runtime_.makeCurrent();
     input::reset();
   }
   ~UiInputTest() override { input::reset(); }
 
-  GameObject* add(const char* name, GameObject* parent, Rect r) {
-    GameObject* o = runtime_.createObject(name, parent);
+  SceneObject* add(const char* name, SceneObject* parent, Rect r) {
+    SceneObject* o = runtime_.createObject(name, parent);
     o->rect = r;
     return o;
   }
   // A button with an image, counting its presses.
-  Button* button(const char* name, GameObject* parent, Rect r, int* presses = nullptr) {
-    GameObject* o = add(name, parent, r);
-    o->AddComponent<Image>();
-    Button* b = o->AddComponent<Button>();
-    if (presses) b->onClick.AddListener([presses] { ++*presses; });
+  Button* button(const char* name, SceneObject* parent, Rect r, int* presses = nullptr) {
+    SceneObject* o = add(name, parent, r);
+    o->add<Image>();
+    Button* b = o->add<Button>();
+    if (presses) b->onPress.add([presses] { ++*presses; });
     return b;
   }
-  static Vec2 centre(const GameObject* o) {
+  static Vec2 centre(const SceneObject* o) {
     ScreenRect r = frameOf(*o).rect();
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
@@ -49,18 +48,18 @@ class UiInputTest : public ::testing::Test {
 // ---------------------------------------------------------------- geometry
 
 TEST_F(UiInputTest, PlacesObjectsByParentRectPositionScaleAndContainers) {
-  GameObject* panel = add("Panel", nullptr, {100, 200, 400, 300});
-  GameObject* moved = add("Moved", panel, {10, 20, 50, 60});
+  SceneObject* panel = add("Panel", nullptr, {100, 200, 400, 300});
+  SceneObject* moved = add("Moved", panel, {10, 20, 50, 60});
   moved->transform.position = {5, -5, 0};
-  GameObject* scaled = add("Scaled", panel, {100, 100, 200, 100});
+  SceneObject* scaled = add("Scaled", panel, {100, 100, 200, 100});
   scaled->transform.scale = {0.5f, 0.5f, 1};
-  GameObject* inScaled = add("InScaled", scaled, {0, 0, 100, 100});
-  GameObject* container = add("Container", panel, {10, 0, 0, 0});
-  GameObject* inContainer = add("InContainer", container, {0, 0, 40, 40});
-  GameObject* empty = add("Empty", panel, {30, 30, 0, 0});
+  SceneObject* inScaled = add("InScaled", scaled, {0, 0, 100, 100});
+  SceneObject* container = add("Container", panel, {10, 0, 0, 0});
+  SceneObject* inContainer = add("InContainer", container, {0, 0, 40, 40});
+  SceneObject* empty = add("Empty", panel, {30, 30, 0, 0});
 
   struct Case {
-    GameObject* object;
+    SceneObject* object;
     ScreenRect expected;
   } cases[] = {
       {panel, {100, 200, 400, 300}},
@@ -79,18 +78,18 @@ TEST_F(UiInputTest, PlacesObjectsByParentRectPositionScaleAndContainers) {
 }
 
 TEST_F(UiInputTest, ScrollRectClipsItsSubtreeAndDrawOrderIsDepthFirst) {
-  GameObject* view = add("View", nullptr, {0, 100, 500, 400});
-  view->AddComponent<ScrollRect>();
-  GameObject* content = add("Content", view, {0, -50, 500, 2000});
+  SceneObject* view = add("View", nullptr, {0, 100, 500, 400});
+  view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, -50, 500, 2000});
   add("Row", content, {0, 0, 500, 100});
   add("After", nullptr, {0, 0, 10, 10});
-  GameObject* hidden = add("Hidden", nullptr, {0, 0, 10, 10});
+  SceneObject* hidden = add("Hidden", nullptr, {0, 0, 10, 10});
   add("UnderHidden", hidden, {0, 0, 10, 10});
-  hidden->SetActive(false);
+  hidden->hide();
 
   std::vector<std::string> order;
   std::vector<ScreenRect> clips;
-  walkUi(runtime_.root(), {}, [&](GameObject& o, const UiFrame& f) {
+  walkUi(runtime_.root(), {}, [&](SceneObject& o, const UiFrame& f) {
     order.push_back(o.name());
     clips.push_back(f.clip);
     return true;
@@ -106,7 +105,7 @@ TEST_F(UiInputTest, ScrollRectClipsItsSubtreeAndDrawOrderIsDepthFirst) {
 TEST_F(UiInputTest, ReleaseOverTheSameButtonPresses) {
   int presses = 0;
   Button* b = button("B", nullptr, {100, 100, 200, 100}, &presses);
-  Vec2 in = centre(b->gameObject()), out{700, 700};
+  Vec2 in = centre(b->object()), out{700, 700};
 
   ui_.pointerMove(in);
   ui_.pointerDown(in);
@@ -136,20 +135,20 @@ TEST_F(UiInputTest, TheTopmostRaycastTargetTakesThePointer) {
   button("Under", nullptr, {0, 0, 400, 400}, &under);
   Button* overB = button("Over", nullptr, {200, 200, 400, 400}, &over);
   // Texts and images that are not raycast targets let the pointer through.
-  GameObject* label = add("Label", nullptr, {200, 200, 100, 100});
-  label->AddComponent<Text>()->text = "hello";
-  GameObject* glass = add("Glass", nullptr, {300, 300, 100, 100});
-  glass->AddComponent<Image>()->raycastTarget = false;
+  SceneObject* label = add("Label", nullptr, {200, 200, 100, 100});
+  label->add<Text>()->text = "hello";
+  SceneObject* glass = add("Glass", nullptr, {300, 300, 100, 100});
+  glass->add<Image>()->catchesPointer = false;
   // A button whose picture is a child: the child is hit, the button presses.
   Button* parent = button("Parent", nullptr, {700, 0, 300, 300}, &withChild);
-  add("Icon", parent->gameObject(), {0, 0, 300, 300})->AddComponent<RawImage>();
+  add("Icon", parent->object(), {0, 0, 300, 300})->add<RawPicture>();
   Button* off = button("Off", nullptr, {0, 800, 300, 300}, &inactive);
-  off->gameObject()->SetActive(false);
+  off->object()->hide();
   Button* dead = button("Dead", nullptr, {0, 1200, 300, 300}, &notInteractable);
-  dead->interactable = false;
+  dead->usable = false;
   // A backdrop blocks everything under it.
   button("Covered", nullptr, {500, 1500, 200, 200}, &under);
-  add("Backdrop", nullptr, {400, 1400, 680, 520})->AddComponent<Image>();
+  add("Backdrop", nullptr, {400, 1400, 680, 520})->add<Image>();
 
   tap({100, 100});
   EXPECT_EQ(under, 1);
@@ -172,8 +171,8 @@ TEST_F(UiInputTest, TheTopmostRaycastTargetTakesThePointer) {
 TEST_F(UiInputTest, HoverRaisesEnterAndExit) {
   Button* b = button("B", nullptr, {0, 0, 100, 100});
   int enters = 0, exits = 0;
-  b->onPointerEnter.AddListener([&] { ++enters; });
-  b->onPointerExit.AddListener([&] { ++exits; });
+  b->onPointerEnter.add([&] { ++enters; });
+  b->onPointerExit.add([&] { ++exits; });
   ui_.pointerMove({50, 50});
   ui_.pointerMove({60, 60});
   EXPECT_TRUE(b->hovered);
@@ -183,10 +182,10 @@ TEST_F(UiInputTest, HoverRaisesEnterAndExit) {
   EXPECT_EQ(exits, 1);
   // A button that appears under a still pointer is hovered on the next update.
   ui_.pointerMove({50, 50});
-  b->gameObject()->SetActive(false);
+  b->object()->hide();
   ui_.update();
   EXPECT_FALSE(b->hovered);
-  b->gameObject()->SetActive(true);
+  b->object()->show();
   ui_.update();
   EXPECT_TRUE(b->hovered);
   ui_.pointerLeave();
@@ -194,20 +193,20 @@ TEST_F(UiInputTest, HoverRaisesEnterAndExit) {
 }
 
 TEST_F(UiInputTest, DraggingInAScrollViewScrollsAndCancelsThePress) {
-  GameObject* view = add("View", nullptr, {0, 0, 1080, 1000});
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = add("Content", view, {0, 0, 1080, 3000});
+  SceneObject* view = add("View", nullptr, {0, 0, 1080, 1000});
+  auto* scroll = view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 3000});
   scroll->content = content;
   int presses = 0;
   Button* row = button("Row", content, {0, 100, 1080, 200}, &presses);
-  Vec2 at = centre(row->gameObject());
+  Vec2 at = centre(row->object());
 
   // A small wobble is still a tap.
   ui_.pointerDown(at);
   ui_.pointerMove({at.x + 5, at.y - 5});
   ui_.pointerUp({at.x + 5, at.y - 5});
   EXPECT_EQ(presses, 1);
-  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition, 1);
+  EXPECT_FLOAT_EQ(scroll->scrollFraction, 1);
 
   // Dragging up by 400 shows content further down by about 400 units.
   ui_.pointerDown(at);
@@ -216,17 +215,17 @@ TEST_F(UiInputTest, DraggingInAScrollViewScrollsAndCancelsThePress) {
   ui_.pointerMove({at.x, at.y - 400});
   ui_.pointerUp({at.x, at.y - 400});
   EXPECT_EQ(presses, 1);
-  EXPECT_NEAR((1 - scroll->verticalNormalizedPosition) * 2000, 400, 1);
+  EXPECT_NEAR((1 - scroll->scrollFraction) * 2000, 400, 1);
 
   // One wheel notch towards the top scrolls back by a step.
   ui_.wheel({500, 500}, 1);
-  EXPECT_NEAR((1 - scroll->verticalNormalizedPosition) * 2000, 400 - UiInput::kWheelStep, 1);
+  EXPECT_NEAR((1 - scroll->scrollFraction) * 2000, 400 - UiInput::kWheelStep, 1);
 }
 
 TEST_F(UiInputTest, AButtonScrolledOutOfItsViewCannotBeHit) {
-  GameObject* view = add("View", nullptr, {0, 0, 1080, 500});
-  view->AddComponent<ScrollRect>();
-  GameObject* content = add("Content", view, {0, 0, 1080, 3000});
+  SceneObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 3000});
   int presses = 0;
   button("Far", content, {0, 600, 1080, 200}, &presses);
   tap({500, 700});
@@ -243,7 +242,7 @@ TEST_F(UiInputTest, TabVisitsButtonsInReadingOrderAndEnterPresses) {
   Button* c = button("C", nullptr, {100, 600, 300, 200}, &pressed[2]);
   Button* b = button("B", nullptr, {600, 90, 300, 200}, &pressed[1]);
   Button* off = button("Off", nullptr, {100, 1000, 300, 200});
-  off->interactable = false;
+  off->usable = false;
 
   EXPECT_EQ(ui_.focusOrder(), (std::vector<Button*>{a, b, c, d}));
   struct Step {
@@ -256,7 +255,7 @@ TEST_F(UiInputTest, TabVisitsButtonsInReadingOrderAndEnterPresses) {
   };
   for (auto& s : steps) {
     ui_.navigate(s.nav);
-    EXPECT_EQ(ui_.focused(), s.expected) << s.expected->gameObject()->name();
+    EXPECT_EQ(ui_.focused(), s.expected) << s.expected->object()->name();
     EXPECT_TRUE(s.expected->focused);
   }
   EXPECT_FALSE(a->focused);
@@ -267,10 +266,10 @@ TEST_F(UiInputTest, TabVisitsButtonsInReadingOrderAndEnterPresses) {
 
 TEST_F(UiInputTest, FocusStaysInsideAnOpenPopupAndDropsWhenItsButtonGoes) {
   Button* menuButton = button("Play", nullptr, {100, 100, 800, 140});
-  GameObject* popup = add("Popup", nullptr, {0, 0, 1080, 1920});
-  popup->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-  GameObject* card = add("Card", popup, {96, 660, 888, 600});
-  card->AddComponent<Image>();
+  SceneObject* popup = add("Popup", nullptr, {0, 0, 1080, 1920});
+  popup->add<Image>()->color = {0, 0, 0, 0.6f};
+  SceneObject* card = add("Card", popup, {96, 660, 888, 600});
+  card->add<Image>();
   Button* yes = button("Yes", card, {48, 260, 792, 140});
   Button* no = button("No", card, {48, 424, 792, 140});
 
@@ -279,7 +278,7 @@ TEST_F(UiInputTest, FocusStaysInsideAnOpenPopupAndDropsWhenItsButtonGoes) {
   EXPECT_EQ(ui_.focused(), yes);
 
   // The popup closes: its focus goes, and the menu is reachable again.
-  popup->SetActive(false);
+  popup->hide();
   ui_.update();
   EXPECT_EQ(ui_.focused(), nullptr);
   EXPECT_FALSE(yes->focused);
@@ -287,31 +286,31 @@ TEST_F(UiInputTest, FocusStaysInsideAnOpenPopupAndDropsWhenItsButtonGoes) {
   EXPECT_EQ(ui_.focused(), menuButton);
 
   // The popup opens over a focused menu button: the covered button loses it.
-  popup->SetActive(true);
+  popup->show();
   ui_.update();
   EXPECT_EQ(ui_.focused(), nullptr);
 }
 
 TEST_F(UiInputTest, EscapeIsTheBackKey) {
   ui_.navigate(UiInput::Nav::Back);
-  EXPECT_FALSE(input::GetKeyDown(Key::Back));
+  EXPECT_FALSE(input::keyWentDown(Key::Back));
   input::beginFrame();
-  EXPECT_TRUE(input::GetKeyDown(Key::Back));
+  EXPECT_TRUE(input::keyWentDown(Key::Back));
   input::beginFrame();
-  EXPECT_FALSE(input::GetKeyDown(Key::Back));
+  EXPECT_FALSE(input::keyWentDown(Key::Back));
 }
 
 TEST_F(UiInputTest, FocusScrollsItsButtonIntoView) {
-  GameObject* view = add("View", nullptr, {0, 0, 1080, 500});
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = add("Content", view, {0, 0, 1080, 1500});
+  SceneObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  auto* scroll = view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 1500});
   scroll->content = content;
   button("Top", content, {0, 0, 1080, 200});
   button("Bottom", content, {0, 1200, 1080, 200});
   ui_.navigate(UiInput::Nav::Previous);  // the last one
-  EXPECT_EQ(ui_.focused()->gameObject()->name(), "Bottom");
+  EXPECT_EQ(ui_.focused()->object()->name(), "Bottom");
   // Its bottom (1400) shows at the view's bottom (500): scrolled by 900 of 1000.
-  EXPECT_NEAR(scroll->verticalNormalizedPosition, 0.1f, 1e-4);
+  EXPECT_NEAR(scroll->scrollFraction, 0.1f, 1e-4);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class JokersTest : public testing_support::SceneFixture {
   int takenAway() const {
     int n = 0;
     for (auto& b : quiz->botonJuego)
-      if (b->GetComponent<BotonJuego>()->yaHasPulsadoEsteBoton) ++n;
+      if (b->get<BotonJuego>()->yaHasPulsadoEsteBoton) ++n;
     return n;
   }
   MotorJuego* quiz = nullptr;
@@ -41,13 +41,13 @@ TEST_F(JokersTest, TheRemoveJokerTakesAboutHalfTheWrongAnswers) {
   } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 3}, {8, 4}};
   for (auto c : cases) {
     SCOPED_TRACE(std::to_string(c.wrong) + " wrong answers");
-    store_.DeleteAll();
-    store_.SetInt("COMQUITAUNO", 1);
+    store_.clear();
+    store_.setInt("COMQUITAUNO", 1);
     loadLevel(c.wrong);
     quiz->ComodinQuitarUno();
     EXPECT_EQ(takenAway(), c.removed);
-    EXPECT_EQ(store_.GetInt("VIDAS"), 3) << "taking answers away costs no life";
-    EXPECT_EQ(store_.GetInt("COMQUITAUNO"), 0);
+    EXPECT_EQ(store_.getInt("VIDAS"), 3) << "taking answers away costs no life";
+    EXPECT_EQ(store_.getInt("COMQUITAUNO"), 0);
     auto roots = runtime_->root().children();
     for (auto& r : roots) runtime_->destroyNow(r.get());
   }
@@ -59,7 +59,7 @@ TEST_F(JokersTest, AVideoRewardAddsToTheCount) {
   app->comodinVerNumero = 1;
   app->rewardComodinVer = 3;
   quiz->RecompensaComodinVer();
-  EXPECT_EQ(store_.GetInt("COMVER"), 4);
+  EXPECT_EQ(store_.getInt("COMVER"), 4);
   EXPECT_EQ(app->comodinVerNumero, 4);
 }
 

@@ -30,14 +30,14 @@ class LevelListTest : public testing_support::SceneFixture {
       { "name": "Playing", "components": [ { "class": "Text" }, { "class": "NivelActivo", "tipoDeNivel": "NIVEL_PARTIDA" } ] },
       { "name": "Passed", "components": [ { "class": "Text" }, { "class": "NivelActivo", "tipoDeNivel": "NIVEL_LEVEL_UP" } ] }
     ] })");
-    store_.SetInt("LEVEL_TARLO", 1);
+    store_.setInt("LEVEL_TARLO", 1);
     load();
     quiz = MotorJuego::instance;
     tile = the<LevelConfig>();
     ASSERT_TRUE(quiz && tile);
     frames(1);
   }
-  std::string text(const std::string& path) { return at(path)->GetComponent<Text>()->text; }
+  std::string text(const std::string& path) { return at(path)->get<Text>()->text; }
   MotorJuego* quiz = nullptr;
   LevelConfig* tile = nullptr;
 };
@@ -47,7 +47,7 @@ TEST_F(LevelListTest, ALockedTileDoesNothingAndAnUnlockedOneShowsItsStars) {
   quiz->numeroNivelTarlo = 5;
   tile->ConfiguraBotonNivel();
   EXPECT_FALSE(tile->activado);
-  EXPECT_FALSE(tile->gameObject()->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(tile->object()->get<Button>()->usable);
   std::size_t sounds = playHistory().size();
   tile->AbreNivel();
   EXPECT_EQ(playHistory().size(), sounds) << "a locked tile plays no sound";
@@ -61,29 +61,29 @@ TEST_F(LevelListTest, ALockedTileDoesNothingAndAnUnlockedOneShowsItsStars) {
   quiz->numeroNivelTarlo = 6;
   for (auto c : cases) {
     SCOPED_TRACE(c.stored);
-    store_.SetInt("LevelStars_6", c.stored);
+    store_.setInt("LevelStars_6", c.stored);
     tile->ConfiguraBotonNivel();
     EXPECT_TRUE(tile->activado);
-    EXPECT_EQ(at("/Tile/S1")->activeSelf(), c.s1);
-    EXPECT_EQ(at("/Tile/S2")->activeSelf(), c.s2);
-    EXPECT_EQ(at("/Tile/S3")->activeSelf(), c.s3);
+    EXPECT_EQ(at("/Tile/S1")->shown(), c.s1);
+    EXPECT_EQ(at("/Tile/S2")->shown(), c.s2);
+    EXPECT_EQ(at("/Tile/S3")->shown(), c.s3);
   }
   EXPECT_EQ(text("/Tile/Number"), "6");
 }
 
 TEST_F(LevelListTest, TheBarFollowsTheStoredLevelAndKeepsItsTextPastTheEnd) {
   quiz->numerosDePreguntas = 500;
-  store_.SetInt("LEVEL_TARLO", 12);
+  store_.setInt("LEVEL_TARLO", 12);
   quiz->activaFills = true;
   frames(1);
   auto* bar = the<ActualizaFillLevels>();
   EXPECT_FLOAT_EQ(bar->valorFill, 0.024f);
-  EXPECT_FLOAT_EQ(at("/Bar")->GetComponent<Image>()->fillAmount, 0.024f);
+  EXPECT_FLOAT_EQ(at("/Bar")->get<Image>()->fill, 0.024f);
   EXPECT_EQ(text("/Bar/Text"), "12/500");
-  store_.SetInt("LEVEL_TARLO", 501);
+  store_.setInt("LEVEL_TARLO", 501);
   frames(1);
   EXPECT_FLOAT_EQ(bar->valorFill, 501.0f / 500);
-  EXPECT_FLOAT_EQ(at("/Bar")->GetComponent<Image>()->fillAmount, 1) << "shown full";
+  EXPECT_FLOAT_EQ(at("/Bar")->get<Image>()->fill, 1) << "shown full";
   EXPECT_EQ(text("/Bar/Text"), "12/500") << "the text stays as it was";
 }
 

@@ -43,7 +43,7 @@ TEST_F(LevelRulesTest, StarsTurnIntoCoins) {
     quiz->numeroEstrellasNivel = c.stars;
     quiz->PasoNivel();
     EXPECT_EQ(app->numeroMonedas, 1000 + c.coins);
-    EXPECT_EQ(store_.GetInt("MONEDAS"), 1000 + c.coins);
+    EXPECT_EQ(store_.getInt("MONEDAS"), 1000 + c.coins);
   }
 }
 
@@ -53,20 +53,20 @@ TEST_F(LevelRulesTest, ThePrizeComesEveryFrequencyPasses) {
   app->countPremio = 1;
   for (int pass = 1; pass <= 9; ++pass) quiz->PasoNivel();
   EXPECT_EQ(app->countPremio, 10);
-  EXPECT_TRUE(at("/Continue")->activeSelf());
+  EXPECT_TRUE(at("/Continue")->shown());
   quiz->PasoNivel();
-  EXPECT_EQ(store_.GetInt("PremioCount"), 1) << "the 10th pass offers the prize";
-  EXPECT_FALSE(at("/Continue")->activeSelf());
-  EXPECT_TRUE(at("/SeePrize")->activeSelf());
+  EXPECT_EQ(store_.getInt("PremioCount"), 1) << "the 10th pass offers the prize";
+  EXPECT_FALSE(at("/Continue")->shown());
+  EXPECT_TRUE(at("/SeePrize")->shown());
   app->frecuenciaPremioNivel = 1;
   quiz->PasoNivel();
-  EXPECT_TRUE(at("/SeePrize")->activeSelf()) << "a frequency of 1 offers it every time";
+  EXPECT_TRUE(at("/SeePrize")->shown()) << "a frequency of 1 offers it every time";
 }
 
 TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
   loadQuiz();
   frames(1);
-  CartaPremio* card = at("/Cards/Lives")->GetComponent<CartaPremio>();
+  CartaPremio* card = at("/Cards/Lives")->get<CartaPremio>();
   struct Case {
     PREMIO kind;
     const char* key;
@@ -83,9 +83,9 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
     card->tipoPremio = c.kind;
     quiz->VerPremio();
     card->DescubreCarta();
-    EXPECT_EQ(store_.GetInt(c.key), c.after);
+    EXPECT_EQ(store_.getInt(c.key), c.after);
     card->DescubreCarta();
-    EXPECT_EQ(store_.GetInt(c.key), c.after) << "one card per prize, paid once";
+    EXPECT_EQ(store_.getInt(c.key), c.after) << "one card per prize, paid once";
   }
   card->EsteticaCarta();
   EXPECT_EQ(card->textoPremio ? card->textoPremio->text : "+350", "+350");
@@ -94,9 +94,9 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
 TEST_F(LevelRulesTest, ThePauseStopsTheCountAndTheClockStaysSilentWithSoundOff) {
   loadQuiz(R"(, { "name": "Timer", "components": [ { "class": "Cronometro", "tiempoCargando": 15, "tiempoextra": 2,
       "fill": "/Timer", "timerText": "/Timer", "sonidoCronometro": "audio/clock" },
-      { "class": "Slider" }, { "class": "Text" }, { "class": "AudioSource" } ] })");
-  Cronometro* crono = at("/Timer")->GetComponent<Cronometro>();
-  store_.SetInt("SOUND", 0);
+      { "class": "Slider" }, { "class": "Text" }, { "class": "AudioChannel" } ] })");
+  Cronometro* crono = at("/Timer")->get<Cronometro>();
+  store_.setInt("SOUND", 0);
   crono->setEnabled(true);
   crono->puedeEmpezar = true;
   seconds(3);
@@ -105,8 +105,8 @@ TEST_F(LevelRulesTest, ThePauseStopsTheCountAndTheClockStaysSilentWithSoundOff) 
   float before = crono->timerFloatValue();
   seconds(1);
   EXPECT_FLOAT_EQ(crono->timerFloatValue(), before) << "the level time stands still";
-  EXPECT_EQ(at("/Timer")->GetComponent<Text>()->text, "");
-  EXPECT_FALSE(at("/Timer")->GetComponent<AudioSource>()->isPlaying());
+  EXPECT_EQ(at("/Timer")->get<Text>()->text, "");
+  EXPECT_FALSE(at("/Timer")->get<AudioChannel>()->isPlaying());
   seconds(1.1);
   EXPECT_FALSE(crono->pausarTiempo);
   seconds(0.5);
@@ -116,9 +116,9 @@ TEST_F(LevelRulesTest, ThePauseStopsTheCountAndTheClockStaysSilentWithSoundOff) 
 TEST_F(LevelRulesTest, CountingUpEndsWhenTheLevelTimeHasPassed) {
   loadQuiz(R"(, { "name": "Timer", "components": [ { "class": "Cronometro", "tiempoCargando": 10,
       "modoCronometro": "ASCENDENTE", "fill": "/Timer", "timerText": "/Timer" }, { "class": "Slider" }, { "class": "Text" } ] })");
-  Cronometro* crono = at("/Timer")->GetComponent<Cronometro>();
+  Cronometro* crono = at("/Timer")->get<Cronometro>();
   crono->ResetetValues();
-  EXPECT_EQ(at("/Timer")->GetComponent<Text>()->text, "0.00");
+  EXPECT_EQ(at("/Timer")->get<Text>()->text, "0.00");
   crono->setEnabled(true);
   crono->puedeEmpezar = true;
   seconds(9.9);

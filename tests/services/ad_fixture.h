@@ -32,7 +32,6 @@ class AdFixture : public SceneFixture {
   // of the game keeps is the settings store; what was posted is lost.
   void newScene() {
     runtime_ = std::make_unique<Runtime>();
-    runtime_->makeCurrent();
     addStandardSystems(*runtime_);
     runtime_->addFrameSystem([this](double) { ads_.update(); });
   }
@@ -70,9 +69,9 @@ class AdFixture : public SceneFixture {
     seconds(ads_.config().loadLatency + 0.1);  // the next video loads
   }
   void call(const std::string& path, const std::string& op) {
-    GameObject* o = at(path);
+    SceneObject* o = at(path);
     ASSERT_NE(o, nullptr) << path;
-    Component* c = o->GetComponentByClass("BotonReward");
+    Component* c = o->componentNamed("BotonReward");
     ASSERT_NE(c, nullptr) << path;
     c->classInfo()->op(op)->call(c, {});
   }

@@ -141,14 +141,14 @@ TEST_F(AdScriptTest, ARewardJustBeforeACountedInterstitialPushesItBackByTwo) {
   for (auto c : cases) {
     SCOPED_TRACE(testing::Message() << "frequency " << c.frequency << " counter " << c.counter);
     newScene();
-    store_.DeleteAll();
+    store_.clear();
     loadAds(R"(, "frecuenciaAnuncios": )" + std::to_string(c.frequency));
     startAds();
     for (int i = 0; i < c.counter; ++i) ad->VerPublicidad(2);
     ASSERT_EQ(ad->contadorAnuncios, c.counter);
     earnWith("/Many");
     EXPECT_EQ(ad->contadorAnuncios, c.after);
-    EXPECT_EQ(store_.GetInt("CUENTA"), 1);
+    EXPECT_EQ(store_.getInt("CUENTA"), 1);
     for (int i = 0; i < c.silentRequests; ++i) {
       ad->VerPublicidad(2);
       EXPECT_FALSE(interstitialOnScreen()) << "request " << i + 1;
@@ -171,14 +171,14 @@ TEST_F(AdScriptTest, TheRewardNotificationsLogAndRequestTheNextVideo) {
   call("/Many", "CompruebaBoton");
   frames(1);
   EXPECT_TRUE(system_.logged("ha fallado"));
-  EXPECT_EQ(store_.GetInt("CUENTA"), 1) << "a video that fails to show grants nothing";
+  EXPECT_EQ(store_.getInt("CUENTA"), 1) << "a video that fails to show grants nothing";
   seconds(0.6);
   EXPECT_TRUE(ads_.lastLoaded(AdFormat::Rewarded));
 
   call("/Many", "CompruebaBoton");
   ads_.closeFullScreen();
   frames(1);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 1) << "a video closed early grants nothing";
+  EXPECT_EQ(store_.getInt("CUENTA"), 1) << "a video closed early grants nothing";
 }
 
 TEST_F(AdScriptTest, WithNoVideoLoadedAPressGrantsNothingAndMayBeRepeated) {
@@ -190,33 +190,33 @@ TEST_F(AdScriptTest, WithNoVideoLoadedAPressGrantsNothingAndMayBeRepeated) {
   EXPECT_EQ(ad->keyBotonTemporal, "Many");
   EXPECT_EQ(ad->botonRewardTemporal.get(), at("/Many"));
   frames(2);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 0);
+  EXPECT_EQ(store_.getInt("CUENTA"), 0);
 }
 
 TEST_F(AdScriptTest, OnceOnlyAndManyTimesButtonsTakeTheirRewards) {
   loadAds();
   startAds();
-  auto* once = at("/Once")->GetComponent<BotonReward>();
-  auto* many = at("/Many")->GetComponent<BotonReward>();
+  auto* once = at("/Once")->get<BotonReward>();
+  auto* many = at("/Many")->get<BotonReward>();
   EXPECT_EQ(many->keyRewardBoton, "Many") << "an empty key becomes the object's name";
   EXPECT_EQ(store_.textOf("Many"), "0");
 
   earnWith("/Many");
   earnWith("/Many");
-  EXPECT_EQ(store_.GetInt("CUENTA"), 2) << "one run of the unlock list per reward";
-  EXPECT_EQ(store_.GetInt("Many"), 0) << "a many-times button never stores 1";
+  EXPECT_EQ(store_.getInt("CUENTA"), 2) << "one run of the unlock list per reward";
+  EXPECT_EQ(store_.getInt("Many"), 0) << "a many-times button never stores 1";
   EXPECT_FALSE(many->haRecompensado);
 
   earnWith("/Once");
-  EXPECT_EQ(store_.GetInt("BOTON_UNA"), 1);
+  EXPECT_EQ(store_.getInt("BOTON_UNA"), 1);
   EXPECT_TRUE(once->haRecompensado);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 3);
+  EXPECT_EQ(store_.getInt("CUENTA"), 3);
   frames(1);
-  EXPECT_FALSE(at("/Once/Icon")->activeSelf());
+  EXPECT_FALSE(at("/Once/Icon")->shown());
   EXPECT_TRUE(once->quitarIconoReward);
   call("/Once", "CompruebaBoton");
   EXPECT_EQ(ads_.screen().showing, AdScreenState::FullScreen::None) << "unlocked: no video";
-  EXPECT_EQ(store_.GetInt("CUENTA"), 4);
+  EXPECT_EQ(store_.getInt("CUENTA"), 4);
 }
 
 TEST_F(AdScriptTest, AOnceOnlyRewardWhoseKeyAlreadyHoldsOneRunsNothing) {
@@ -224,11 +224,11 @@ TEST_F(AdScriptTest, AOnceOnlyRewardWhoseKeyAlreadyHoldsOneRunsNothing) {
   startAds();
   call("/Once", "CompruebaBoton");
   ASSERT_EQ(ads_.screen().showing, AdScreenState::FullScreen::Rewarded);
-  store_.SetInt("BOTON_UNA", 1);  // unlocked elsewhere while the video played
+  store_.setInt("BOTON_UNA", 1);  // unlocked elsewhere while the video played
   ads_.watchToEnd();
   frames(1);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 0);
-  EXPECT_FALSE(at("/Once")->GetComponent<BotonReward>()->haRecompensado);
+  EXPECT_EQ(store_.getInt("CUENTA"), 0);
+  EXPECT_FALSE(at("/Once")->get<BotonReward>()->haRecompensado);
   EXPECT_TRUE(system_.logged("ha recompensado"));
 }
 
@@ -239,10 +239,10 @@ TEST_F(AdScriptTest, AReportedRewardIsRecordedUntilGrantedAndGrantedAfterARestar
   ads_.watchToEnd();
   // The service has reported the reward; the game has not heard of it yet.
   EXPECT_EQ(store_.textOf("RECOMPENSA_PENDIENTE"), "Many");
-  EXPECT_EQ(store_.GetInt("CUENTA"), 0);
+  EXPECT_EQ(store_.getInt("CUENTA"), 0);
   frames(1);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 1);
-  EXPECT_FALSE(store_.HasKey("RECOMPENSA_PENDIENTE")) << "granted and cleared in one step";
+  EXPECT_EQ(store_.getInt("CUENTA"), 1);
+  EXPECT_FALSE(store_.has("RECOMPENSA_PENDIENTE")) << "granted and cleared in one step";
 
   // The same report, and the process dies before the next frame.
   seconds(0.6);
@@ -252,10 +252,10 @@ TEST_F(AdScriptTest, AReportedRewardIsRecordedUntilGrantedAndGrantedAfterARestar
   loadAds();
   frames(1);
   seconds(0.9);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 1);
+  EXPECT_EQ(store_.getInt("CUENTA"), 1);
   seconds(0.2);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 2) << "granted at initialisation, to the button that asked";
-  EXPECT_FALSE(store_.HasKey("RECOMPENSA_PENDIENTE"));
+  EXPECT_EQ(store_.getInt("CUENTA"), 2) << "granted at initialisation, to the button that asked";
+  EXPECT_FALSE(store_.has("RECOMPENSA_PENDIENTE"));
   EXPECT_TRUE(system_.logged("recompensa pendiente de Many"));
 }
 
@@ -302,15 +302,15 @@ TEST_F(AdScriptTest, ASecondAdvertisingObjectRemovesItself) {
 
 TEST_F(AdScriptTest, ApareceBannerShowsItsGraphicAndPlaysItsSoundEachTime) {
   writeLayout("main.json", R"({ "objects": [
-    { "name": "Sound", "components": [ { "class": "AudioSource" } ] },
-    { "name": "Graphic", "active": false },
+    { "name": "Sound", "components": [ { "class": "AudioChannel" } ] },
+    { "name": "Graphic", "shown": false },
     { "name": "Shower", "components": [ { "class": "ApareceBanner", "banner": "/Graphic", "sonido": "audio/reward",
       "audioSource": "/Sound" } ] } ] })");
   load();
-  Component* shower = at("/Shower")->GetComponentByClass("ApareceBanner");
+  Component* shower = at("/Shower")->componentNamed("ApareceBanner");
   for (int i = 1; i <= 2; ++i) {
     shower->classInfo()->op("Aparece")->call(shower, {});
-    EXPECT_TRUE(at("/Graphic")->activeSelf());
+    EXPECT_TRUE(at("/Graphic")->shown());
     int plays = 0;
     for (auto& p : playHistory()) plays += p.clip == "reward" && p.oneShot;
     EXPECT_EQ(plays, i);

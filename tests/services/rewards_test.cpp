@@ -19,9 +19,9 @@ class RewardsTest : public testing_support::AdFixture {
   // the no-connection popup, and the reward handlers.
   void loadShell(const std::string& shellFields = "") {
     loadAds("", R"(,
-      { "name": "Sound", "tag": "SoundSource", "components": [ { "class": "AudioSource" } ] },
-      { "name": "Shop", "active": true }, { "name": "NoNet", "active": false },
-      { "name": "Reward", "active": false, "children": [
+      { "name": "Sound", "tag": "SoundSource", "components": [ { "class": "AudioChannel" } ] },
+      { "name": "Shop", "shown": true }, { "name": "NoNet", "shown": false },
+      { "name": "Reward", "shown": false, "children": [
         { "name": "Icon", "components": [ { "class": "Image" } ] },
         { "name": "Label", "components": [ { "class": "Text" } ] } ] },
       { "name": "Shell", "components": [ { "class": "IniciandoApp", "sonidoRecompensa": "audio/reward",
@@ -57,14 +57,14 @@ TEST_F(RewardsTest, JokerPriceGrantsAddThePriceToTheStoredCoinsAtOnce) {
     SCOPED_TRACE(c.grant);
     app->valorComodinTiempo = app->valorComodinVer = app->valorComodinQuitarUno = 0;
     app->*c.price = 50;
-    store_.SetInt("MONEDAS", 120);
+    store_.setInt("MONEDAS", 120);
     app->numeroMonedas = 7;  // the stored count is the base, not the one in memory
     gestor->classInfo()->op(c.grant)->call(gestor, {});
     EXPECT_EQ(app->numeroMonedas, 170);
-    EXPECT_EQ(store_.GetInt("MONEDAS"), 170);
+    EXPECT_EQ(store_.getInt("MONEDAS"), 170);
     EXPECT_EQ(rewardSounds(), ++sounds);
-    EXPECT_TRUE(at("/Shop")->activeSelf()) << "no popup";
-    EXPECT_FALSE(at("/Reward")->activeSelf());
+    EXPECT_TRUE(at("/Shop")->shown()) << "no popup";
+    EXPECT_FALSE(at("/Reward")->shown());
   }
 }
 
@@ -72,20 +72,20 @@ TEST_F(RewardsTest, TheShopVideoAddsToTheCoinsHeldAndShowsTheRewardPopup) {
   loadShell();
   app->valorMonedasRewardShop = 200;
   app->numeroMonedas = 300;
-  store_.SetInt("MONEDAS", 10);
+  store_.setInt("MONEDAS", 10);
   gestor->RecompensaVideoShop();
   EXPECT_EQ(app->numeroMonedas, 500);
-  EXPECT_EQ(store_.GetInt("MONEDAS"), 500);
-  EXPECT_EQ(at("/Reward/Label")->GetComponent<Text>()->text, "+200");
-  EXPECT_EQ(at("/Reward/Icon")->GetComponent<Image>()->sprite.name(), "prize_coins");
-  EXPECT_FALSE(at("/Shop")->activeSelf());
-  EXPECT_TRUE(at("/Reward")->activeSelf());
+  EXPECT_EQ(store_.getInt("MONEDAS"), 500);
+  EXPECT_EQ(at("/Reward/Label")->get<Text>()->text, "+200");
+  EXPECT_EQ(at("/Reward/Icon")->get<Image>()->picture.name(), "prize_coins");
+  EXPECT_FALSE(at("/Shop")->shown());
+  EXPECT_TRUE(at("/Reward")->shown());
   EXPECT_EQ(rewardSounds(), 1);
 
   // The label names the shop's video coins whatever the grant.
   gestor->OtorgaMonedas(5);
-  EXPECT_EQ(store_.GetInt("MONEDAS"), 505);
-  EXPECT_EQ(at("/Reward/Label")->GetComponent<Text>()->text, "+200");
+  EXPECT_EQ(store_.getInt("MONEDAS"), 505);
+  EXPECT_EQ(at("/Reward/Label")->get<Text>()->text, "+200");
 }
 
 TEST_F(RewardsTest, TheOtherShopRouteStartsFromTheStoredCoinsAndStoresThemAtOnceAndLater) {
@@ -93,16 +93,16 @@ TEST_F(RewardsTest, TheOtherShopRouteStartsFromTheStoredCoinsAndStoresThemAtOnce
   frames(1);
   app->valorMonedasRewardShop = 200;
   app->numeroMonedas = 999;
-  store_.SetInt("MONEDAS", 100);
+  store_.setInt("MONEDAS", 100);
   gestor->VideoRewardShop();
   EXPECT_EQ(app->numeroMonedas, 300);
-  EXPECT_EQ(store_.GetInt("MONEDAS"), 300) << "a video's coins are stored in the step that grants them";
-  EXPECT_TRUE(at("/Reward")->activeSelf());
+  EXPECT_EQ(store_.getInt("MONEDAS"), 300) << "a video's coins are stored in the step that grants them";
+  EXPECT_TRUE(at("/Reward")->shown());
   app->numeroMonedas = 310;  // changed before the delayed store
   seconds(0.5);
-  EXPECT_EQ(store_.GetInt("MONEDAS"), 300);
+  EXPECT_EQ(store_.getInt("MONEDAS"), 300);
   seconds(0.2);
-  EXPECT_EQ(store_.GetInt("MONEDAS"), 310) << "0.6 s later the count held then is stored";
+  EXPECT_EQ(store_.getInt("MONEDAS"), 310) << "0.6 s later the count held then is stored";
 }
 
 TEST_F(RewardsTest, WithoutAConnectionAPressOpensThePopupAndAsksForNoVideo) {
@@ -110,7 +110,7 @@ TEST_F(RewardsTest, WithoutAConnectionAPressOpensThePopupAndAsksForNoVideo) {
   startAds();
   ASSERT_FALSE(app->conectadoAInternet);
   call("/Many", "CompruebaBoton");
-  EXPECT_TRUE(at("/NoNet")->activeSelf());
+  EXPECT_TRUE(at("/NoNet")->shown());
   EXPECT_EQ(ads_.screen().showing, AdScreenState::FullScreen::None);
   EXPECT_EQ(AdScript::instance->botonRewardTemporal.get(), nullptr);
 
@@ -120,20 +120,20 @@ TEST_F(RewardsTest, WithoutAConnectionAPressOpensThePopupAndAsksForNoVideo) {
 }
 
 TEST_F(RewardsTest, AnUnlockedOnceOnlyButtonRunsItsListWithoutAVideoAfterARestart) {
-  store_.SetInt("BOTON_UNA", 1);
-  store_.SetInt("CUENTA", 4);
+  store_.setInt("BOTON_UNA", 1);
+  store_.setInt("CUENTA", 4);
   loadAds();
   frames(1);
-  auto* once = at("/Once")->GetComponent<BotonReward>();
+  auto* once = at("/Once")->get<BotonReward>();
   EXPECT_TRUE(once->haRecompensado);
   EXPECT_TRUE(once->quitarIconoReward);
-  EXPECT_FALSE(at("/Once/Icon")->activeSelf());
-  EXPECT_EQ(at("/Counter")->GetComponent<Text>()->text, "4");
+  EXPECT_FALSE(at("/Once/Icon")->shown());
+  EXPECT_EQ(at("/Counter")->get<Text>()->text, "4");
   startAds();
   call("/Once", "CompruebaBoton");
   EXPECT_EQ(ads_.screen().showing, AdScreenState::FullScreen::None);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 5);
-  EXPECT_EQ(at("/Counter")->GetComponent<Text>()->text, "5");
+  EXPECT_EQ(store_.getInt("CUENTA"), 5);
+  EXPECT_EQ(at("/Counter")->get<Text>()->text, "5");
 }
 
 TEST_F(RewardsTest, StoredButtonValuesOtherThanZeroOrOneLeaveTheLayoutsChoice) {
@@ -145,27 +145,27 @@ TEST_F(RewardsTest, StoredButtonValuesOtherThanZeroOrOneLeaveTheLayoutsChoice) {
   for (auto c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.stored << " layout " << c.layout);
     newScene();
-    store_.SetInt("BOTON_UNA", c.stored);
+    store_.setInt("BOTON_UNA", c.stored);
     loadAds();
-    at("/Once")->GetComponent<BotonReward>()->haRecompensado = c.layout;
+    at("/Once")->get<BotonReward>()->haRecompensado = c.layout;
     frames(1);
-    EXPECT_EQ(at("/Once")->GetComponent<BotonReward>()->haRecompensado, c.unlocked);
-    EXPECT_EQ(store_.GetInt("BOTON_UNA"), c.stored);
+    EXPECT_EQ(at("/Once")->get<BotonReward>()->haRecompensado, c.unlocked);
+    EXPECT_EQ(store_.getInt("BOTON_UNA"), c.stored);
   }
 }
 
 TEST_F(RewardsTest, TheCounterStartsFromTheStoreAndCountsFromIt) {
   loadAds();
-  EXPECT_FALSE(store_.HasKey("CUENTA"));
+  EXPECT_FALSE(store_.has("CUENTA"));
   frames(1);
   EXPECT_EQ(store_.textOf("CUENTA"), "0");
-  EXPECT_EQ(at("/Counter")->GetComponent<Text>()->text, "0");
-  store_.SetInt("CUENTA", 7);  // written behind the counter's back
-  auto* counter = at("/Counter")->GetComponent<ContadorReward>();
+  EXPECT_EQ(at("/Counter")->get<Text>()->text, "0");
+  store_.setInt("CUENTA", 7);  // written behind the counter's back
+  auto* counter = at("/Counter")->get<ContadorReward>();
   counter->SumaReward();
   EXPECT_EQ(counter->rewardCount, 8);
-  EXPECT_EQ(store_.GetInt("CUENTA"), 8);
-  EXPECT_EQ(at("/Counter")->GetComponent<Text>()->text, "8");
+  EXPECT_EQ(store_.getInt("CUENTA"), 8);
+  EXPECT_EQ(at("/Counter")->get<Text>()->text, "8");
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ class IniciandoAppTest : public testing_support::SceneFixture {
   // A small shell: two screens, the music icons and both channels.
   void loadShell(const std::string& extra = "") {
     writeLayout("main.json", R"({ "objects": [
-      { "name": "Music", "tag": "MusicSource", "components": [ { "class": "AudioSource" } ] },
-      { "name": "Sound", "tag": "SoundSource", "components": [ { "class": "AudioSource" } ] },
+      { "name": "Music", "tag": "MusicSource", "components": [ { "class": "AudioChannel" } ] },
+      { "name": "Sound", "tag": "SoundSource", "components": [ { "class": "AudioChannel" } ] },
       { "name": "Logo" }, { "name": "Menu" }, { "name": "Loading" }, { "name": "Final" },
       { "name": "MusicOn" }, { "name": "MusicOff" }, { "name": "MusicSwitch" },
       { "name": "Coins", "components": [ { "class": "Text" }, { "class": "NumeroMonedas" } ] },
@@ -41,73 +41,73 @@ TEST_F(IniciandoAppTest, StoredJokerCountsAreKeptOrClampedToZero) {
   } cases[] = {{1, 1}, {7, 7}, {0, 0}, {-4, 0}};
   for (auto c : cases) {
     SCOPED_TRACE(c.stored);
-    store_.DeleteAll();
-    store_.SetInt("COMTIEMPO", c.stored);
-    store_.SetInt("COMVER", c.stored);
+    store_.clear();
+    store_.setInt("COMTIEMPO", c.stored);
+    store_.setInt("COMVER", c.stored);
     loadShell();
     EXPECT_EQ(app->comodinTiempoNumero, c.loaded);
     EXPECT_EQ(app->comodinVerNumero, c.loaded);
-    EXPECT_EQ(store_.GetInt("COMTIEMPO"), c.loaded);
+    EXPECT_EQ(store_.getInt("COMTIEMPO"), c.loaded);
     EXPECT_EQ(app->comodinQuitarUnoNumero, 3);
-    EXPECT_EQ(store_.GetInt("COMQUITAUNO"), 3);
-    DestroyImmediate(at("/Shell"));
+    EXPECT_EQ(store_.getInt("COMQUITAUNO"), 3);
+    scene().destroyNow(at("/Shell"));
     auto roots = runtime_->root().children();
     for (auto& r : roots) runtime_->destroyNow(r.get());
   }
 }
 
 TEST_F(IniciandoAppTest, WithoutMusicTheStoredChoiceStaysAndTheSwitchesHide) {
-  store_.SetInt("MUSIC", 1);
+  store_.setInt("MUSIC", 1);
   loadShell(R"(, "sinMusica": true)");
-  EXPECT_EQ(store_.GetInt("MUSIC"), 1);
-  EXPECT_FALSE(at("/MusicSwitch")->activeSelf());
+  EXPECT_EQ(store_.getInt("MUSIC"), 1);
+  EXPECT_FALSE(at("/MusicSwitch")->shown());
 
-  store_.DeleteAll();
-  DestroyImmediate(at("/Shell"));
+  store_.clear();
+  scene().destroyNow(at("/Shell"));
   auto roots = runtime_->root().children();
   for (auto& r : roots) runtime_->destroyNow(r.get());
   loadShell(R"(, "sinMusica": true)");
-  EXPECT_EQ(store_.GetInt("MUSIC"), 0) << "a first run of the variant without music stores 0";
+  EXPECT_EQ(store_.getInt("MUSIC"), 0) << "a first run of the variant without music stores 0";
   EXPECT_FLOAT_EQ(app->musicSource->volume, 0);
-  EXPECT_TRUE(at("/MusicOff")->activeSelf());
-  EXPECT_FALSE(at("/MusicOn")->activeSelf());
+  EXPECT_TRUE(at("/MusicOff")->shown());
+  EXPECT_FALSE(at("/MusicOn")->shown());
 }
 
 TEST_F(IniciandoAppTest, CountersShowClampedCoinsAndRawLives) {
   loadShell();
   frames(1);
-  EXPECT_EQ(at("/Coins")->GetComponent<Text>()->text, "300");
-  EXPECT_EQ(at("/Lives")->GetComponent<Text>()->text, "3");
-  store_.SetInt("VIDAS", 1);
+  EXPECT_EQ(at("/Coins")->get<Text>()->text, "300");
+  EXPECT_EQ(at("/Lives")->get<Text>()->text, "3");
+  store_.setInt("VIDAS", 1);
   frames(1);
-  EXPECT_EQ(at("/Lives")->GetComponent<Text>()->text, "3") << "stored lives show once the quiz loads them";
+  EXPECT_EQ(at("/Lives")->get<Text>()->text, "3") << "stored lives show once the quiz loads them";
   app->numeroMonedas = -20;
   app->numeroVidas = -1;
   frames(1);
-  EXPECT_EQ(at("/Coins")->GetComponent<Text>()->text, "0");
-  EXPECT_EQ(at("/Lives")->GetComponent<Text>()->text, "-1");
+  EXPECT_EQ(at("/Coins")->get<Text>()->text, "0");
+  EXPECT_EQ(at("/Lives")->get<Text>()->text, "-1");
 }
 
 TEST_F(IniciandoAppTest, SwitchingToNoScreenHidesAllAndKeepsTheLastShown) {
   loadShell();
   app->ActivaPantalla(at("/Menu"));
   app->ActivaPantalla(nullptr);
-  EXPECT_FALSE(at("/Menu")->activeSelf());
+  EXPECT_FALSE(at("/Menu")->shown());
   EXPECT_EQ(app->pantallaActivada.get(), at("/Menu"));
   app->PopupAbre(at("/MusicOn"));
   app->ActivaPantalla(at("/Logo"));
-  EXPECT_TRUE(at("/MusicOn")->activeSelf()) << "the switcher leaves popups alone";
+  EXPECT_TRUE(at("/MusicOn")->shown()) << "the switcher leaves popups alone";
 }
 
 TEST_F(IniciandoAppTest, ResetFromTheFinalScreenGoesThroughLoading) {
   loadShell();
-  store_.SetInt("PremioCount", 5);
+  store_.setInt("PremioCount", 5);
   app->ActivaPantalla(at("/Logo"));
   app->Resetea();
-  EXPECT_EQ(store_.GetInt("PremioCount"), 5) << "neither the menu nor the final screen is shown";
+  EXPECT_EQ(store_.getInt("PremioCount"), 5) << "neither the menu nor the final screen is shown";
   app->ActivaPantalla(at("/Final"));
   app->Resetea();
-  EXPECT_EQ(store_.GetInt("PremioCount"), 1);
+  EXPECT_EQ(store_.getInt("PremioCount"), 1);
   EXPECT_EQ(app->pantallaActivada.get(), at("/Loading"));
   seconds(2.05);
   EXPECT_EQ(app->pantallaActivada.get(), at("/Menu"));
@@ -133,7 +133,7 @@ TEST_F(IniciandoAppTest, LoadingCounterRunsItsCourseAndResets) {
 }
 
 TEST_F(IniciandoAppTest, WithoutARemoteObjectTheStartUpCheckKeepsOwnValues) {
-  store_.SetInt("POLITICA", 1);
+  store_.setInt("POLITICA", 1);
   loadShell();
   frames(1);
   seconds(3.05);

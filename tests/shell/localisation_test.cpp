@@ -44,22 +44,22 @@ class LocalisationTest : public testing_support::SceneFixture {
     load();
   }
   std::string text(const std::string& path) {
-    GameObject* o = at(path);
-    if (!o || !o->GetComponent<Text>()) {
+    SceneObject* o = at(path);
+    if (!o || !o->get<Text>()) {
       ADD_FAILURE() << "no text label at " << path;
       return "";
     }
-    return o->GetComponent<Text>()->text;
+    return o->get<Text>()->text;
   }
-  std::string sprite(const std::string& path) { return at(path)->GetComponent<Image>()->sprite.path(); }
-  BotonConmutaIdioma* flagButton() { return at("/Flag")->GetComponent<BotonConmutaIdioma>(); }
+  std::string picture(const std::string& path) { return at(path)->get<Image>()->picture.path(); }
+  BotonConmutaIdioma* flagButton() { return at("/Flag")->get<BotonConmutaIdioma>(); }
 };
 
 // A text with English and simplified Chinese, and a flag button over three flags.
 const char* kTextAndFlag = R"(
   { "name": "Label", "components": [ { "class": "Text", "text": "layout" },
       { "class": "CambiaIdioma", "textEng": "Play", "textChn": "开始游戏", "textEsp": "Jugar" } ] },
-  { "name": "Flag", "components": [ { "class": "Image", "sprite": "FLAGS/German" },
+  { "name": "Flag", "components": [ { "class": "Image", "picture": "FLAGS/German" },
       { "class": "BotonConmutaIdioma", "banderaBoton": ".", "textoBoton": "/Flag/Name",
         "banderas": [ "FLAGS/Spanish", "FLAGS/English", "FLAGS/ChineseSimplified" ] } ],
     "children": [ { "name": "Name", "components": [ { "class": "Text", "text": "" } ] } ] })";
@@ -68,10 +68,10 @@ TEST_F(LocalisationTest, FirstStartOnSimplifiedChineseShowsTheChineseSlot) {
   system_.language = "ChineseSimplified";
   loadObjects(kTextAndFlag);
   frames(1);
-  EXPECT_EQ(store_.GetString("IDIOMA"), "ChineseSimplified");
+  EXPECT_EQ(store_.getText("IDIOMA"), "ChineseSimplified");
   EXPECT_EQ(IniciandoApp::instance->idioma, "ChineseSimplified");
   EXPECT_EQ(text("/Label"), "开始游戏");
-  EXPECT_EQ(sprite("/Flag"), "FLAGS/ChineseSimplified");
+  EXPECT_EQ(picture("/Flag"), "FLAGS/ChineseSimplified");
   EXPECT_EQ(text("/Flag/Name"), "ChineseSimplified");
 }
 
@@ -79,18 +79,18 @@ TEST_F(LocalisationTest, AnUnlistedDeviceLanguageIsStoredAndShowsEnglish) {
   system_.language = "Arabic";
   loadObjects(kTextAndFlag);
   frames(2);
-  EXPECT_EQ(store_.GetString("IDIOMA"), "Arabic");
+  EXPECT_EQ(store_.getText("IDIOMA"), "Arabic");
   EXPECT_EQ(text("/Label"), "Play");
-  EXPECT_EQ(sprite("/Flag"), "FLAGS/German") << "no flag is named Arabic: the button keeps its look";
+  EXPECT_EQ(picture("/Flag"), "FLAGS/German") << "no flag is named Arabic: the button keeps its look";
   EXPECT_EQ(flagButton()->idiomaBoton, "");
 
   // A flag shown once stays when the language moves to one without a flag.
-  store_.SetString("IDIOMA", "Spanish");
+  store_.setText("IDIOMA", "Spanish");
   frames(1);
-  EXPECT_EQ(sprite("/Flag"), "FLAGS/Spanish");
-  store_.SetString("IDIOMA", "Arabic");
+  EXPECT_EQ(picture("/Flag"), "FLAGS/Spanish");
+  store_.setText("IDIOMA", "Arabic");
   frames(1);
-  EXPECT_EQ(sprite("/Flag"), "FLAGS/Spanish");
+  EXPECT_EQ(picture("/Flag"), "FLAGS/Spanish");
   EXPECT_EQ(flagButton()->idiomaBoton, "Spanish");
   EXPECT_EQ(text("/Label"), "Play");
 }
@@ -120,10 +120,10 @@ TEST_F(LocalisationTest, EachLanguageNameReadsItsOwnSlot) {
   frames(1);
   for (auto c : cases) {
     SCOPED_TRACE(c.language);
-    store_.SetString("IDIOMA", c.language);
+    store_.setText("IDIOMA", c.language);
     frames(1);
     EXPECT_EQ(text("/Label"), c.slot);
-    EXPECT_EQ(at("/Holder")->GetComponent<CambiaIdioma>()->idiomaNuevo, c.language);
+    EXPECT_EQ(at("/Holder")->get<CambiaIdioma>()->idiomaNuevo, c.language);
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(LocalisationTest, AnEmptySlotFallsBackToEnglishButEnglishHasNoFallBack) {
                {"French", "Settings", ""}};
   for (auto c : cases) {
     SCOPED_TRACE(c.language);
-    store_.SetString("IDIOMA", c.language);
+    store_.setText("IDIOMA", c.language);
     frames(1);
     EXPECT_EQ(text("/NoGerman"), c.noGerman);
     EXPECT_EQ(text("/NoEnglish"), c.noEnglish);
@@ -152,7 +152,7 @@ TEST_F(LocalisationTest, TheFlagButtonStepsFromItsLastFlagAndWraps) {
   system_.language = "ChineseSimplified";
   loadObjects(kTextAndFlag);
   frames(1);
-  ASSERT_EQ(sprite("/Flag"), "FLAGS/ChineseSimplified") << "the flag of the language in force, index 2";
+  ASSERT_EQ(picture("/Flag"), "FLAGS/ChineseSimplified") << "the flag of the language in force, index 2";
   struct Step {
     int index;
     const char* language;
@@ -163,8 +163,8 @@ TEST_F(LocalisationTest, TheFlagButtonStepsFromItsLastFlagAndWraps) {
     SCOPED_TRACE(s.index);
     flagButton()->CambiaBanderaBoton();
     EXPECT_EQ(flagButton()->numeroBandera, s.index);
-    EXPECT_EQ(store_.GetString("IDIOMA"), s.language);
-    EXPECT_EQ(sprite("/Flag"), std::string("FLAGS/") + s.language);
+    EXPECT_EQ(store_.getText("IDIOMA"), s.language);
+    EXPECT_EQ(picture("/Flag"), std::string("FLAGS/") + s.language);
     EXPECT_EQ(text("/Flag/Name"), s.language);
     frames(1);
     EXPECT_EQ(text("/Label"), s.label) << "every text follows within one frame";
@@ -176,14 +176,14 @@ TEST_F(LocalisationTest, TextsAndMarksOnAHiddenPopupAreRightTheMomentItShows) {
   system_.language = "English";
   loadObjects(R"(
     { "name": "Menu", "components": [ { "class": "Text" }, { "class": "CambiaIdioma", "textEng": "Shop", "textEsp": "Tienda" } ] },
-    { "name": "Popup", "active": false, "children": [
+    { "name": "Popup", "shown": false, "children": [
       { "name": "Title", "components": [ { "class": "Text", "text": "Language" },
           { "class": "CambiaIdioma", "textEng": "Language", "textEsp": "Idioma" } ] },
       { "name": "English", "components": [ { "class": "BotonIdioma", "objetoOk": "./Ok", "idiomaBoton": "English" } ],
         "children": [ { "name": "Ok" } ] },
       { "name": "Spanish", "components": [ { "class": "BotonIdioma", "objetoOk": "./Ok", "idiomaBoton": "Spanish" } ],
         "children": [ { "name": "Ok" } ] } ] },
-    { "name": "Flag", "active": false, "components": [ { "class": "Image" },
+    { "name": "Flag", "shown": false, "components": [ { "class": "Image" },
         { "class": "BotonConmutaIdioma", "banderaBoton": ".", "banderas": [ "FLAGS/English", "FLAGS/Spanish" ] } ] })",
               R"(, "popupIdiomas": "/Popup")");
   IniciandoApp* app = IniciandoApp::instance;
@@ -195,22 +195,22 @@ TEST_F(LocalisationTest, TextsAndMarksOnAHiddenPopupAreRightTheMomentItShows) {
   frames(1);
   EXPECT_EQ(text("/Menu"), "Tienda");
   app->PopupAbre(at("/Popup"));
-  at("/Flag")->SetActive(true);
+  at("/Flag")->show();
   EXPECT_EQ(text("/Popup/Title"), "Idioma") << "before any frame runs";
-  EXPECT_TRUE(at("/Popup/Spanish/Ok")->activeSelf());
-  EXPECT_FALSE(at("/Popup/English/Ok")->activeSelf());
-  EXPECT_EQ(sprite("/Flag"), "FLAGS/Spanish");
+  EXPECT_TRUE(at("/Popup/Spanish/Ok")->shown());
+  EXPECT_FALSE(at("/Popup/English/Ok")->shown());
+  EXPECT_EQ(picture("/Flag"), "FLAGS/Spanish");
   frames(1);
-  EXPECT_TRUE(at("/Popup/Spanish/Ok")->activeSelf()) << "hidden before the first frame, shown by that frame's check";
-  EXPECT_FALSE(at("/Popup/English/Ok")->activeSelf());
+  EXPECT_TRUE(at("/Popup/Spanish/Ok")->shown()) << "hidden before the first frame, shown by that frame's check";
+  EXPECT_FALSE(at("/Popup/English/Ok")->shown());
 
   // Changed while the popup is open: within one frame.
   app->CambiandoIdioma("English");
   frames(1);
   EXPECT_EQ(text("/Popup/Title"), "Language");
   EXPECT_EQ(text("/Menu"), "Shop");
-  EXPECT_TRUE(at("/Popup/English/Ok")->activeSelf());
-  EXPECT_FALSE(at("/Popup/Spanish/Ok")->activeSelf());
+  EXPECT_TRUE(at("/Popup/English/Ok")->shown());
+  EXPECT_FALSE(at("/Popup/Spanish/Ok")->shown());
 
   // Changed while the popup was closed again after being shown.
   app->PopupCierra(at("/Popup"));
@@ -218,17 +218,17 @@ TEST_F(LocalisationTest, TextsAndMarksOnAHiddenPopupAreRightTheMomentItShows) {
   frames(1);
   app->PopupAbre(at("/Popup"));
   EXPECT_EQ(text("/Popup/Title"), "Idioma");
-  EXPECT_TRUE(at("/Popup/Spanish/Ok")->activeSelf());
-  EXPECT_FALSE(at("/Popup/English/Ok")->activeSelf());
+  EXPECT_TRUE(at("/Popup/Spanish/Ok")->shown());
+  EXPECT_FALSE(at("/Popup/English/Ok")->shown());
 
   // The flag button opens the language popup through the shell.
   app->PopupCierra(at("/Popup"));
-  at("/Flag")->GetComponent<BotonConmutaIdioma>()->AbrePopupIdiomas();
-  EXPECT_TRUE(at("/Popup")->activeSelf());
+  at("/Flag")->get<BotonConmutaIdioma>()->AbrePopupIdiomas();
+  EXPECT_TRUE(at("/Popup")->shown());
 }
 
 TEST_F(LocalisationTest, WithoutTheShellTheKeyIsIdiomaAndATargetWithoutLabelIsLeftAlone) {
-  store_.SetString("IDIOMA", "Spanish");
+  store_.setText("IDIOMA", "Spanish");
   writeLayout("main.json", R"({ "objects": [
     { "name": "Label", "components": [ { "class": "Text" }, { "class": "CambiaIdioma", "textEng": "Exit", "textEsp": "Salir" } ] },
     { "name": "Bare", "components": [ { "class": "CambiaIdioma", "textEng": "Exit" } ] } ] })");
@@ -236,8 +236,8 @@ TEST_F(LocalisationTest, WithoutTheShellTheKeyIsIdiomaAndATargetWithoutLabelIsLe
   ASSERT_EQ(IniciandoApp::instance, nullptr);
   frames(1);
   EXPECT_EQ(text("/Label"), "Salir");
-  EXPECT_EQ(at("/Bare")->GetComponent<CambiaIdioma>()->objetoTexto.get(), at("/Bare"));
-  EXPECT_EQ(at("/Bare")->GetComponent<CambiaIdioma>()->idiomaNuevo, "Spanish");
+  EXPECT_EQ(at("/Bare")->get<CambiaIdioma>()->objetoTexto.get(), at("/Bare"));
+  EXPECT_EQ(at("/Bare")->get<CambiaIdioma>()->idiomaNuevo, "Spanish");
 }
 
 // ---------------------------------------------------------------- the shipped files

@@ -47,7 +47,7 @@ class Session {
     o.assets = SINO_SOURCE_ASSETS;
     app_ = std::make_unique<GameApp>(o);
     if (auto e = app_->start()) error_ = *e;
-    else if (acceptedPolicy) settings().SetInt("POLITICA", 1);
+    else if (acceptedPolicy) settings().setInt("POLITICA", 1);
   }
   ~Session() {
     app_.reset();
@@ -68,17 +68,17 @@ class Session {
   void seconds(double s) {
     for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) frame();
   }
-  GameObject* at(const char* path) { return runtime().findByPath(path); }
+  SceneObject* at(const char* path) { return runtime().findByPath(path); }
   bool shown(const char* path) {
-    GameObject* o = at(path);
-    return o && o->activeInHierarchy();
+    SceneObject* o = at(path);
+    return o && o->shownInTree();
   }
   // Presses the button on `path` when it is shown; false when it is not.
   bool press(const char* path) {
-    GameObject* o = at(path);
-    Button* b = o ? o->GetComponent<Button>() : nullptr;
-    if (!b || !o->activeInHierarchy() || !b->interactable) return false;
-    b->Press();
+    SceneObject* o = at(path);
+    Button* b = o ? o->get<Button>() : nullptr;
+    if (!b || !o->shownInTree() || !b->usable) return false;
+    b->press();
     return true;
   }
 

@@ -22,7 +22,6 @@ SceneFixture::SceneFixture() {
   installResources(resources_.get());
   describeAllClasses(registry());
   runtime_ = std::make_unique<Runtime>();
-  runtime_->makeCurrent();
   addStandardSystems(*runtime_);
   input::reset();
   playHistory().clear();
@@ -58,6 +57,6 @@ void SceneFixture::frames(int n) {
   for (int i = 0; i < n; ++i) clock.frame(*runtime_);
 }
 
-GameObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }
+SceneObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }
 
 }  // namespace sino::testing_support

@@ -38,19 +38,19 @@ class FixedSystem : public SystemServices {
   std::string assetsFolder() const override { return SINO_SOURCE_ASSETS; }
   std::string deviceLanguage() const override { return language; }
   std::string appVersion() const override { return version; }
-  RuntimePlatform platform() const override { return RuntimePlatform::Headless; }
-  Reachability internetReachability() const override {
-    return online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+  Platform platform() const override { return Platform::Headless; }
+  bool internetReachable() const override {
+    return online;
   }
-  bool openURL(const std::string& url) override {
+  bool openLink(const std::string& url) override {
     opened.push_back(url);
     return true;
   }
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   void log(LogLevel, std::string_view line) override { lines.emplace_back(line); }
-  std::int32_t randomRange(std::int32_t lo, std::int32_t hi) override { return hi > lo ? lo : lo; }
-  float randomValue() override { return 0; }
+  std::int32_t randomInt(std::int32_t lo, std::int32_t hi) override { return hi > lo ? lo : lo; }
+  float randomFraction() override { return 0; }
   bool writeFile(const std::string&, std::string_view) override { return true; }
   bool createFolder(const std::string&) override { return true; }
   bool logged(std::string_view text) const {
@@ -73,10 +73,11 @@ class SceneFixture : public ::testing::Test {
   // Runs whole frames of 1/60 s.
   void frames(int n);
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-  GameObject* at(const std::string& path);
+  SceneObject* at(const std::string& path);
+  Runtime& scene() { return *runtime_; }
   template <class T>
   T* the() {
-    return FindObjectOfType<T>();
+    return scene().firstLive<T>();
   }
 
   std::filesystem::path folder_;

@@ -259,14 +259,14 @@ std::string LinuxSystem::appVersion() const {
   return SINO_VERSION;
 }
 
-RuntimePlatform LinuxSystem::platform() const {
-  return config_.headless ? RuntimePlatform::Headless : RuntimePlatform::LinuxPlayer;
+Platform LinuxSystem::platform() const {
+  return config_.headless ? Platform::Headless : Platform::Linux;
 }
 
-Reachability LinuxSystem::internetReachability() const {
-  if (config_.online) return *config_.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+bool LinuxSystem::internetReachable() const {
+  if (config_.online) return *config_.online;
   ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return Reachability::NotReachable;
+  if (getifaddrs(&list) != 0) return false;
   bool connected = false;
   for (ifaddrs* it = list; it && !connected; it = it->ifa_next) {
     if (!it->ifa_addr || !(it->ifa_flags & IFF_UP) || (it->ifa_flags & IFF_LOOPBACK)) continue;
@@ -282,16 +282,16 @@ Reachability LinuxSystem::internetReachability() const {
     }
   }
   freeifaddrs(list);
-  return connected ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+  return connected;
 }
 
-bool LinuxSystem::openURL(const std::string& url) {
+bool LinuxSystem::openLink(const std::string& url) {
   if (!isOpenableLink(url)) {
-    LogWarning("open link refused (only http and https links are opened): \"" + url + "\"");
+    logWarning("open link refused (only http and https links are opened): \"" + url + "\"");
     return false;
   }
   if (config_.headless) {
-    Log("open link: " + url);
+    sino::log("open link: " + url);
     return true;
   }
 
@@ -301,7 +301,7 @@ bool LinuxSystem::openURL(const std::string& url) {
   // success and carries errno on failure.
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) {
-    LogWarning("open link: cannot start xdg-open: " + std::string(std::strerror(errno)));
+    logWarning("open link: cannot start xdg-open: " + std::string(std::strerror(errno)));
     return false;
   }
   std::string argument = url;
@@ -336,7 +336,7 @@ bool LinuxSystem::openURL(const std::string& url) {
   ::close(report[1]);
   if (child < 0) {
     ::close(report[0]);
-    LogWarning("open link: cannot start xdg-open: " + std::string(std::strerror(errno)));
+    logWarning("open link: cannot start xdg-open: " + std::string(std::strerror(errno)));
     return false;
   }
   int status = 0;
@@ -348,11 +348,11 @@ bool LinuxSystem::openURL(const std::string& url) {
   }
   ::close(report[0]);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    LogWarning("open link: cannot start xdg-open");
+    logWarning("open link: cannot start xdg-open");
     return false;
   }
   if (got == static_cast<ssize_t>(sizeof error)) {
-    LogWarning("open link: cannot run xdg-open: " + std::string(std::strerror(error)));
+    logWarning("open link: cannot run xdg-open: " + std::string(std::strerror(error)));
     return false;
   }
   return true;
@@ -391,12 +391,12 @@ void LinuxSystem::log(LogLevel level, std::string_view line) {
   }
 }
 
-std::int32_t LinuxSystem::randomRange(std::int32_t minInclusive, std::int32_t maxExclusive) {
+std::int32_t LinuxSystem::randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   return std::uniform_int_distribution<std::int32_t>(minInclusive, maxExclusive - 1)(rng_);
 }
 
-float LinuxSystem::randomValue() {
+float LinuxSystem::randomFraction() {
   // The top 24 bits fill a float's mantissa exactly, so the result is never
   // rounded up to 1 (std::uniform_real_distribution<float> can return 1).
   return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
@@ -407,7 +407,7 @@ bool LinuxSystem::writeFile(const std::string& path, std::string_view bytes) {
   // file or the whole new one, never a part.
   auto fail = [&](const std::string& temp, int error) {
     if (!temp.empty()) ::unlink(temp.c_str());
-    LogWarning("write file " + path + ": " + std::strerror(error));
+    logWarning("write file " + path + ": " + std::strerror(error));
     return false;
   };
   std::error_code ec;

@@ -27,14 +27,14 @@ struct LinuxSystemConfig {
   std::string cacheFolder;
   // Empty: "assets" beside the executable, else ../share/sino/assets, else ./assets.
   std::string assetsFolder;
-  // Reachability as "online" (true) or "offline" (false) instead of probing.
+  // The internet as reachable ("online", true) or not ("offline", false) instead of probing.
   std::optional<bool> online;
   // A language name ("Spanish") or a locale ("es_ES.UTF-8") in place of the
   // locale variables.
   std::optional<std::string> language;
   // The random source's seed; unset: from the clock and the system's entropy.
   std::optional<std::uint32_t> seed;
-  // No window: platform() says Headless and openURL launches nothing.
+  // No window: platform() says Headless and openLink launches nothing.
   bool headless = false;
   // Explicit log file; when empty and logToDataFolder, <dataFolder>/sino.log.
   // The previous run's file is kept as <file>.1.
@@ -66,14 +66,14 @@ class LinuxSystem final : public SystemServices {
   std::string assetsFolder() const override { return assets_; }
   std::string deviceLanguage() const override;
   std::string appVersion() const override;
-  RuntimePlatform platform() const override;
-  Reachability internetReachability() const override;
-  bool openURL(const std::string& url) override;
+  Platform platform() const override;
+  bool internetReachable() const override;
+  bool openLink(const std::string& url) override;
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   void log(LogLevel level, std::string_view line) override;
-  std::int32_t randomRange(std::int32_t minInclusive, std::int32_t maxExclusive) override;
-  float randomValue() override;
+  std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) override;
+  float randomFraction() override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   bool createFolder(const std::string& path) override;
 

@@ -11,8 +11,8 @@ namespace sino {
 
 namespace {
 
-void show(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get(); g && g->activeSelf() != on) g->SetActive(on);
+void show(const Ref<SceneObject>& o, bool on) {
+  if (SceneObject* g = o.get(); g && g->shown() != on) g->setShown(on);
 }
 
 void write(const Ref<Text>& label, const std::string& text) {
@@ -23,7 +23,7 @@ void write(const Ref<Text>& label, const std::string& text) {
 
 LocalAds* AdOverlay::network() const { return dynamic_cast<LocalAds*>(&ads()); }
 
-void AdOverlay::Update() {
+void AdOverlay::eachFrame(float) {
   LocalAds* net = network();
   if (!net) {
     show(card, false);
@@ -37,9 +37,9 @@ void AdOverlay::Update() {
   if (full) {
     write(unitLabel, s.unitId);
     show(videoCaption, video);
-    show(Ref<GameObject>(countdown ? countdown->gameObject() : nullptr), video);
+    show(Ref<SceneObject>(countdown ? countdown->object() : nullptr), video);
     if (video) write(countdown, std::to_string(static_cast<int>(std::ceil(std::max(0.0f, s.secondsLeft)))));
-    show(closeControl, timeNow() >= s.closeAllowedAt);
+    show(closeControl, scene().time() >= s.closeAllowedAt);
   }
   show(banner, s.bannerVisible && !full);
   if (s.bannerVisible) write(bannerUnitLabel, s.bannerUnitId);

@@ -16,15 +16,15 @@ class LocalAds;
 
 class AdOverlay : public Behaviour {
  public:
-  Ref<GameObject> card;           // the full-screen card
+  Ref<SceneObject> card;           // the full-screen card
   Ref<Text> unitLabel;            // the card's unit
-  Ref<GameObject> videoCaption;   // shown on a rewarded video's card
+  Ref<SceneObject> videoCaption;   // shown on a rewarded video's card
   Ref<Text> countdown;            // seconds left of the video
-  Ref<GameObject> closeControl;   // shown from the moment the card may close
-  Ref<GameObject> banner;         // the banner strip
+  Ref<SceneObject> closeControl;   // shown from the moment the card may close
+  Ref<SceneObject> banner;         // the banner strip
   Ref<Text> bannerUnitLabel;
 
-  void Update() override;
+  void eachFrame(float dt) override;
   // The close control's press.
   void Close();
 

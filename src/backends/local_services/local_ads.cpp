@@ -72,7 +72,7 @@ struct LocalAds::Core {
     double fill = settings.fillRate;
     if (fill >= 1) return true;
     if (fill <= 0) return false;
-    return system().randomValue() < fill;
+    return system().randomFraction() < fill;
   }
   void refreshBanner();
   void finishRewarded(bool earned);
@@ -86,7 +86,7 @@ using Core = LocalAds::Core;
 template <class Ad>
 void startLoad(const std::shared_ptr<Core>& core, const std::shared_ptr<Ad>& self, const char* format) {
   if (self->state != LoadState::Idle) {
-    Log(std::string("ad network: a ") + format + " ad object loads once (" + self->unit + ")");
+    log(std::string("ad network: a ") + format + " ad object loads once (" + self->unit + ")");
     return;
   }
   self->state = LoadState::Loading;
@@ -104,11 +104,11 @@ void startLoad(const std::shared_ptr<Core>& core, const std::shared_ptr<Ad>& sel
   });
 }
 
-class LocalBanner : public BannerView, public std::enable_shared_from_this<LocalBanner> {
+class LocalBanner : public Banner, public std::enable_shared_from_this<LocalBanner> {
  public:
   LocalBanner(std::weak_ptr<Core> core, std::string unitId) : core_(std::move(core)), unit(std::move(unitId)) {}
 
-  void LoadAd() override {
+  void load() override {
     auto c = core_.lock();
     if (!c || destroyed) return;
     // A banner may be loaded again (a fresh request); only one load runs at a time.
@@ -116,15 +116,15 @@ class LocalBanner : public BannerView, public std::enable_shared_from_this<Local
     if (state != LoadState::Idle) state = LoadState::Idle;
     startLoad(c, shared_from_this(), "banner");
   }
-  void Show() override {
+  void show() override {
     hidden = false;
     refresh();
   }
-  void Hide() override {
+  void hide() override {
     hidden = true;
     refresh();
   }
-  void Destroy() override {
+  void release() override {
     destroyed = true;
     refresh();
   }
@@ -133,14 +133,14 @@ class LocalBanner : public BannerView, public std::enable_shared_from_this<Local
     if (filled) {
       state = LoadState::Loaded;
       loadedOnce = true;
-      Log("ad network: banner " + unit + " filled");
+      log("ad network: banner " + unit + " filled");
       refresh();
-      if (OnBannerAdLoaded) OnBannerAdLoaded();
-      if (!hidden && OnAdPaid) OnAdPaid(AdValue{1000, "USD"});
+      if (onLoaded) onLoaded();
+      if (!hidden && onPaidImpression) onPaidImpression(PaidImpression{1000, "USD"});
     } else {
       state = LoadState::Empty;
-      Log("ad network: banner " + unit + " not filled");
-      if (OnBannerAdLoadFailed) OnBannerAdLoadFailed(AdError{"No fill."});
+      log("ad network: banner " + unit + " not filled");
+      if (onLoadFailed) onLoadFailed(AdError{"No fill."});
     }
   }
   bool visible() const { return !destroyed && !hidden && loadedOnce; }
@@ -166,21 +166,21 @@ class FullScreenAd : public Interface, public std::enable_shared_from_this<Self>
   FullScreenAd(std::weak_ptr<Core> core, std::string unitId, const char* format)
       : core_(std::move(core)), unit(std::move(unitId)), format_(format) {}
 
-  void Load() override {
+  void load() override {
     if (auto c = core_.lock(); c && !destroyed) startLoad(c, this->shared_from_this(), format_);
   }
-  bool IsLoaded() const override { return state == LoadState::Loaded && !destroyed; }
-  void Destroy() override { destroyed = true; }
+  bool isReady() const override { return state == LoadState::Loaded && !destroyed; }
+  void release() override { destroyed = true; }
 
   void loadFinished(bool filled) {
     if (filled) {
       state = LoadState::Loaded;
-      Log(std::string("ad network: ") + format_ + " " + unit + " filled");
-      if (this->OnAdLoaded) this->OnAdLoaded();
+      log(std::string("ad network: ") + format_ + " " + unit + " filled");
+      if (this->onLoaded) this->onLoaded();
     } else {
       state = LoadState::Empty;
-      Log(std::string("ad network: ") + format_ + " " + unit + " not filled");
-      if (this->OnAdFailedToLoad) this->OnAdFailedToLoad(AdError{"No fill."});
+      log(std::string("ad network: ") + format_ + " " + unit + " not filled");
+      if (this->onLoadFailed) this->onLoadFailed(AdError{"No fill."});
     }
   }
 
@@ -201,26 +201,26 @@ class FullScreenAd : public Interface, public std::enable_shared_from_this<Self>
     c.screen.closeAllowedAt = now + c.settings.closeAllowedAfter;
     c.screen.endsAt = seconds > 0 ? now + seconds : 0;
     c.screen.secondsLeft = static_cast<float>(seconds);
-    Log(std::string("ad network: ") + format_ + " " + unit + " on screen");
+    log(std::string("ad network: ") + format_ + " " + unit + " on screen");
   }
 
  private:
   const char* format_;
 };
 
-class LocalInterstitial : public FullScreenAd<InterstitialAd, LocalInterstitial> {
+class LocalInterstitial : public FullScreenAd<Interstitial, LocalInterstitial> {
  public:
   LocalInterstitial(std::weak_ptr<Core> core, std::string unitId)
       : FullScreenAd(std::move(core), std::move(unitId), "interstitial") {}
 
-  void Show() override {
+  void show() override {
     auto c = core_.lock();
-    if (!c || !IsLoaded()) {
-      Log("ad network: interstitial " + unit + " shown before it loaded");
+    if (!c || !isReady()) {
+      log("ad network: interstitial " + unit + " shown before it loaded");
       return;
     }
     if (c->screen.showing != AdScreenState::FullScreen::None) {
-      Log("ad network: interstitial " + unit + " not shown, another ad is on screen");
+      log("ad network: interstitial " + unit + " not shown, another ad is on screen");
       return;
     }
     c->shownInterstitial = shared_from_this();
@@ -228,27 +228,27 @@ class LocalInterstitial : public FullScreenAd<InterstitialAd, LocalInterstitial>
   }
 };
 
-class LocalRewarded : public FullScreenAd<RewardedAd, LocalRewarded> {
+class LocalRewarded : public FullScreenAd<RewardedVideo, LocalRewarded> {
  public:
   LocalRewarded(std::weak_ptr<Core> core, std::string unitId)
       : FullScreenAd(std::move(core), std::move(unitId), "rewarded") {}
 
-  void Show() override {
+  void show() override {
     auto c = core_.lock();
     if (!c) return;
     std::string why;
-    if (!IsLoaded()) why = "The ad is not ready.";
+    if (!isReady()) why = "The ad is not ready.";
     else if (c->screen.showing != AdScreenState::FullScreen::None) why = "Another ad is on screen.";
     else if (c->failNextShow) {
       why = "The video could not be played.";
       c->failNextShow = false;  // used up only when it was the reason
     }
     if (!why.empty()) {
-      if (IsLoaded()) state = LoadState::Used;
-      Log("ad network: rewarded " + unit + " failed to show: " + why);
+      if (isReady()) state = LoadState::Used;
+      log("ad network: rewarded " + unit + " failed to show: " + why);
       auto self = shared_from_this();
       c->post([self, why] {
-        if (!self->destroyed && self->OnAdFailedToShow) self->OnAdFailedToShow(AdError{why});
+        if (!self->destroyed && self->onShowFailed) self->onShowFailed(AdError{why});
       });
       return;
     }
@@ -274,13 +274,13 @@ void Core::finishRewarded(bool earned) {
   if (earned && !ad->pendingRewardKey.empty()) {
     // Written before the notification leaves, so a reward earned just before
     // the process dies is still known on the next start.
-    sino::settings().SetString(ad->pendingRewardKey, ad->pendingRewardValue);
+    sino::settings().setText(ad->pendingRewardKey, ad->pendingRewardValue);
   }
-  Log("ad network: rewarded " + ad->unit + (earned ? " watched to the end" : " closed early"));
+  log("ad network: rewarded " + ad->unit + (earned ? " watched to the end" : " closed early"));
   post([ad, earned] {
     if (ad->destroyed) return;
-    if (earned && ad->OnUserEarnedReward) ad->OnUserEarnedReward(Reward{});
-    if (ad->OnAdClosed) ad->OnAdClosed();
+    if (earned && ad->onRewardEarned) ad->onRewardEarned(Reward{});
+    if (ad->onClosed) ad->onClosed();
   });
 }
 
@@ -293,11 +293,11 @@ LocalAds::~LocalAds() = default;
 
 LocalAdsSettings& LocalAds::config() { return core_->settings; }
 
-void LocalAds::Initialize(std::function<void()> onComplete) {
+void LocalAds::start(std::function<void()> onComplete) {
   if (onComplete) core_->post(std::move(onComplete));
 }
 
-std::shared_ptr<BannerView> LocalAds::CreateBanner(const std::string& unitId, AdPosition) {
+std::shared_ptr<Banner> LocalAds::makeBanner(const std::string& unitId, AdPosition) {
   // The standard strip at the bottom; the position is kept by the front end's drawing.
   auto b = std::make_shared<LocalBanner>(core_, unitId);
   core_->banner = b;
@@ -306,14 +306,14 @@ std::shared_ptr<BannerView> LocalAds::CreateBanner(const std::string& unitId, Ad
   return b;
 }
 
-std::shared_ptr<InterstitialAd> LocalAds::CreateInterstitial(const std::string& unitId) {
+std::shared_ptr<Interstitial> LocalAds::makeInterstitial(const std::string& unitId) {
   auto ad = std::make_shared<LocalInterstitial>(core_, unitId);
   core_->lastInterstitial = ad;
   core_->lastUnit[static_cast<int>(AdFormat::Interstitial)] = unitId;
   return ad;
 }
 
-std::shared_ptr<RewardedAd> LocalAds::CreateRewarded(const std::string& unitId) {
+std::shared_ptr<RewardedVideo> LocalAds::makeRewardedVideo(const std::string& unitId) {
   auto ad = std::make_shared<LocalRewarded>(core_, unitId);
   core_->lastRewarded = ad;
   core_->lastUnit[static_cast<int>(AdFormat::Rewarded)] = unitId;
@@ -352,9 +352,9 @@ bool LocalAds::closeFullScreen() {
       c.shownInterstitial.reset();
       c.screen.showing = AdScreenState::FullScreen::None;
       if (ad) {
-        Log("ad network: interstitial " + ad->unit + " closed");
+        log("ad network: interstitial " + ad->unit + " closed");
         c.post([ad] {
-          if (!ad->destroyed && ad->OnAdClosed) ad->OnAdClosed();
+          if (!ad->destroyed && ad->onClosed) ad->onClosed();
         });
       }
       return true;
@@ -381,11 +381,11 @@ bool LocalAds::lastLoaded(AdFormat format) const {
     }
     case AdFormat::Interstitial: {
       auto a = core_->lastInterstitial.lock();
-      return a && a->IsLoaded();
+      return a && a->isReady();
     }
     case AdFormat::Rewarded: {
       auto a = core_->lastRewarded.lock();
-      return a && a->IsLoaded();
+      return a && a->isReady();
     }
   }
   return false;

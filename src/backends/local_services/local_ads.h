@@ -61,10 +61,10 @@ class LocalAds : public AdService {
   LocalAds(const LocalAds&) = delete;
   LocalAds& operator=(const LocalAds&) = delete;
 
-  void Initialize(std::function<void()> onComplete) override;
-  std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdPosition position) override;
-  std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
-  std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) override;
+  void start(std::function<void()> onComplete) override;
+  std::shared_ptr<Banner> makeBanner(const std::string& unitId, AdPosition position) override;
+  std::shared_ptr<Interstitial> makeInterstitial(const std::string& unitId) override;
+  std::shared_ptr<RewardedVideo> makeRewardedVideo(const std::string& unitId) override;
 
   // Read when a load starts or a card appears, so a change applies from then on.
   LocalAdsSettings& config();

@@ -149,10 +149,10 @@ void LocalRemoteConfig::complete(const std::shared_ptr<AsyncOp>& op, AsyncOp::St
   });
 }
 
-std::shared_ptr<AsyncResult<DependencyStatus>> LocalRemoteConfig::CheckAndFixDependencies() {
-  auto op = std::make_shared<AsyncResult<DependencyStatus>>();
-  DependencyStatus status =
-      source_.kind == RemoteSource::Kind::Off ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
+std::shared_ptr<AsyncResult<ServiceCheck>> LocalRemoteConfig::checkDependencies() {
+  auto op = std::make_shared<AsyncResult<ServiceCheck>>();
+  ServiceCheck status =
+      source_.kind == RemoteSource::Kind::Off ? ServiceCheck::NotOnDevice : ServiceCheck::Available;
   post_([op, status] {
     op->value = status;
     op->state = AsyncOp::State::Completed;
@@ -160,7 +160,7 @@ std::shared_ptr<AsyncResult<DependencyStatus>> LocalRemoteConfig::CheckAndFixDep
   return op;
 }
 
-std::shared_ptr<AsyncOp> LocalRemoteConfig::SetDefaults(
+std::shared_ptr<AsyncOp> LocalRemoteConfig::setDefaults(
     const std::vector<std::pair<std::string, RemoteDefault>>& defaults) {
   for (auto& [key, value] : defaults) defaults_[key] = textOfDefault(value);
   auto op = std::make_shared<AsyncOp>();
@@ -168,7 +168,7 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::SetDefaults(
   return op;
 }
 
-std::shared_ptr<AsyncOp> LocalRemoteConfig::FetchAsync(double) {
+std::shared_ptr<AsyncOp> LocalRemoteConfig::fetch(double) {
   auto op = std::make_shared<AsyncOp>();
   if (source_.kind == RemoteSource::Kind::Off) {
     complete(op, AsyncOp::State::Faulted, "the service is off");
@@ -179,7 +179,7 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::FetchAsync(double) {
     w.thread.join();  // finished: returns at once
     return true;
   });
-  info_.lastFetchStatus = LastFetchStatus::Pending;
+  info_.status = LastFetch::Status::Pending;
   // The ticket lets a headless run wait for the fetch at the end of a frame.
   std::shared_ptr<background::Ticket> ticket = background::begin();
   auto done = std::make_shared<std::atomic<bool>>(false);
@@ -192,13 +192,13 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::FetchAsync(double) {
         if (alive.expired()) return;
         if (result.ok) {
           fetched_ = result.values;
-          info_.lastFetchStatus = LastFetchStatus::Success;
-          info_.fetchTime = nowSeconds();
+          info_.status = LastFetch::Status::Success;
+          info_.fetchedAt = nowSeconds();
           op->state = AsyncOp::State::Completed;
         } else {
-          info_.lastFetchStatus = LastFetchStatus::Failure;
-          info_.lastFetchFailureReason = FetchFailureReason::Error;
-          LogWarning("remote configuration: " + result.error);
+          info_.status = LastFetch::Status::Failure;
+          info_.reason = LastFetch::Reason::Error;
+          logWarning("remote configuration: " + result.error);
           op->error = result.error;
           op->state = AsyncOp::State::Faulted;
         }
@@ -211,7 +211,7 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::FetchAsync(double) {
   return op;
 }
 
-std::shared_ptr<AsyncOp> LocalRemoteConfig::ActivateAsync() {
+std::shared_ptr<AsyncOp> LocalRemoteConfig::activate() {
   if (fetched_) {
     activated_ = std::move(*fetched_);
     fetched_.reset();
@@ -222,13 +222,13 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::ActivateAsync() {
   return op;
 }
 
-std::string LocalRemoteConfig::GetValue(const std::string& key) const {
+std::string LocalRemoteConfig::value(const std::string& key) const {
   if (auto it = activated_.find(key); it != activated_.end()) return it->second;
   if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
   return "";
 }
 
-ConfigInfo LocalRemoteConfig::Info() const { return info_; }
+LastFetch LocalRemoteConfig::lastFetch() const { return info_; }
 
 void LocalRemoteConfig::loadActivated() {
   if (activatedFile_.empty()) return;
@@ -239,9 +239,9 @@ void LocalRemoteConfig::loadActivated() {
     if (doc.contains("values") && doc["values"].is_object())
       for (auto& [k, v] : doc["values"].items())
         if (v.is_string()) activated_[k] = v.get<std::string>();
-    if (doc.contains("fetchTime") && doc["fetchTime"].is_number()) info_.fetchTime = doc["fetchTime"].get<double>();
+    if (doc.contains("fetchTime") && doc["fetchTime"].is_number()) info_.fetchedAt = doc["fetchTime"].get<double>();
   } catch (const nlohmann::json::exception&) {
-    LogWarning("remote configuration: the values kept on this device are damaged and were ignored");
+    logWarning("remote configuration: the values kept on this device are damaged and were ignored");
     activated_.clear();
   }
 }
@@ -249,10 +249,10 @@ void LocalRemoteConfig::loadActivated() {
 void LocalRemoteConfig::saveActivated() const {
   if (activatedFile_.empty()) return;
   nlohmann::json doc;
-  doc["fetchTime"] = info_.fetchTime;
+  doc["fetchTime"] = info_.fetchedAt;
   doc["values"] = activated_;
   if (!system().writeFile(activatedFile_, doc.dump()))
-    LogWarning("remote configuration: the activated values could not be kept in " + activatedFile_);
+    logWarning("remote configuration: the activated values could not be kept in " + activatedFile_);
 }
 
 }  // namespace sino

@@ -55,12 +55,12 @@ class LocalRemoteConfig : public RemoteConfigService {
   // the service before whatever `post` hands work to.
   ~LocalRemoteConfig() override;
 
-  std::shared_ptr<AsyncResult<DependencyStatus>> CheckAndFixDependencies() override;
-  std::shared_ptr<AsyncOp> SetDefaults(const std::vector<std::pair<std::string, RemoteDefault>>& defaults) override;
-  std::shared_ptr<AsyncOp> FetchAsync(double cacheExpirySeconds) override;
-  std::shared_ptr<AsyncOp> ActivateAsync() override;
-  std::string GetValue(const std::string& key) const override;
-  ConfigInfo Info() const override;
+  std::shared_ptr<AsyncResult<ServiceCheck>> checkDependencies() override;
+  std::shared_ptr<AsyncOp> setDefaults(const std::vector<std::pair<std::string, RemoteDefault>>& defaults) override;
+  std::shared_ptr<AsyncOp> fetch(double cacheExpirySeconds) override;
+  std::shared_ptr<AsyncOp> activate() override;
+  std::string value(const std::string& key) const override;
+  LastFetch lastFetch() const override;
 
   long connectTimeoutSeconds = 5;
   long totalTimeoutSeconds = 10;
@@ -87,7 +87,7 @@ class LocalRemoteConfig : public RemoteConfigService {
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> activated_;
   std::optional<std::map<std::string, std::string>> fetched_;
-  ConfigInfo info_;
+  LastFetch info_;
   // A fetch asked for while another is in flight gets a worker of its own:
   // the main thread never waits for a transfer.
   std::vector<Worker> workers_;

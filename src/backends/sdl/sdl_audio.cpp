@@ -35,10 +35,10 @@ SdlMixer::SdlMixer() {
     ok = openDevice(why);
     if (!ok) {
       status_ = "silent: " + first;
-      LogWarning("no sound: " + first);
+      logWarning("no sound: " + first);
       return;
     }
-    LogWarning("no sound device (" + first + "); using the dummy audio driver");
+    logWarning("no sound device (" + first + "); using the dummy audio driver");
   }
   Mix_Init(MIX_INIT_OGG);
   int freq = 0, ch = 0;
@@ -90,7 +90,7 @@ Mix_Chunk* SdlMixer::chunkFor(const std::string& file, float pitch) {
     base = Mix_LoadWAV(file.c_str());
     if (!base) {
       failed_[file] = true;
-      LogWarning("cannot play " + file + ": " + Mix_GetError());
+      logWarning("cannot play " + file + ": " + Mix_GetError());
       return nullptr;
     }
     chunks_[{file, 100}].chunk = base;
@@ -129,7 +129,7 @@ void SdlMixer::silence(Voice& v) {
 void SdlMixer::update(Runtime& runtime) {
   if (!open_) return;
   for (auto& [s, v] : voices_) v.seen = false;
-  for (AudioSource* a : sources_.in(runtime)) {
+  for (AudioChannel* a : sources_.in(runtime)) {
     if (a->destroyed()) continue;
     Voice& v = voices_[a];
     if (v.source.get() != a) {
@@ -141,7 +141,7 @@ void SdlMixer::update(Runtime& runtime) {
     // A source that found every channel taken tries again each frame.
     if (v.channel < 0) v.channel = freeSourceChannel();
     v.seen = true;
-    bool live = a->isActiveAndEnabled();
+    bool live = a->runsEachFrame();
     bool want = live && a->isPlaying() && !a->clip.file.empty() && v.channel >= 0;
     if (want) {
       bool restart = !v.playing || v.serial != a->playSerial() || v.file != a->clip.file;
@@ -158,9 +158,9 @@ void SdlMixer::update(Runtime& runtime) {
       v.playing = false;
     }
     // One-shots: new ones start, and all follow the source's volume.
-    const auto& shots = a->oneShots();
+    const auto& shots = a->onceSounds();
     std::vector<bool> kept(v.shots.size(), false);
-    for (const OneShot& s : shots) {
+    for (const OnceSound& s : shots) {
       // The same clip started twice in one frame is two shots: match each once.
       auto it = v.shots.begin();
       for (; it != v.shots.end(); ++it)
@@ -195,13 +195,13 @@ void SdlMixer::update(Runtime& runtime) {
   }
 }
 
-int SdlMixer::channelOf(const AudioSource& source) const {
+int SdlMixer::channelOf(const AudioChannel& source) const {
   auto it = voices_.find(&source);
   if (it == voices_.end() || !it->second.playing || !owns(it->second.channel, it->second.chunk)) return -1;
   return it->second.channel;
 }
 
-int SdlMixer::oneShotsPlaying(const AudioSource& source) const {
+int SdlMixer::oneShotsPlaying(const AudioChannel& source) const {
   auto it = voices_.find(&source);
   if (it == voices_.end()) return 0;
   int n = 0;

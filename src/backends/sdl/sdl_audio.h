@@ -1,5 +1,5 @@
 // The sound device side of the audio model, over SDL2_mixer. Each frame it
-// reads every live AudioSource (clip, playing, play serial, volume, pitch,
+// reads every live AudioChannel (clip, playing, play serial, volume, pitch,
 // loop, one-shots) and makes the device match: one reserved mixer channel per
 // source for its clip, one-shots on the free channels. Pitch is applied by
 // resampling the clip once per clip and pitch (in steps of 0.01), when the
@@ -26,7 +26,7 @@ namespace sino {
 
 class SdlMixer {
  public:
-  static constexpr int kSourceChannels = 16;  // reserved, one per AudioSource
+  static constexpr int kSourceChannels = 16;  // reserved, one per AudioChannel
   static constexpr int kChannels = 48;        // the rest plays one-shots
 
   SdlMixer();
@@ -42,9 +42,9 @@ class SdlMixer {
   void update(Runtime& runtime);
 
   // The mixer channel playing `source`'s clip, or -1.
-  int channelOf(const AudioSource& source) const;
+  int channelOf(const AudioChannel& source) const;
   // One-shots the device is playing for `source`.
-  int oneShotsPlaying(const AudioSource& source) const;
+  int oneShotsPlaying(const AudioChannel& source) const;
 
   // Linear resampling of interleaved 16-bit frames: `pitch` 2 plays twice as
   // fast (half as many frames).
@@ -62,7 +62,7 @@ class SdlMixer {
     Mix_Chunk* chunk;
   };
   struct Voice {
-    Ref<AudioSource> source;
+    Ref<AudioChannel> source;
     int channel = -1;
     bool playing = false;
     std::uint64_t serial = 0;
@@ -82,8 +82,8 @@ class SdlMixer {
   int channels_ = 2;
   std::map<std::pair<std::string, int>, Chunk> chunks_;
   std::map<std::string, bool> failed_;
-  std::map<const AudioSource*, Voice> voices_;
-  ComponentsOf<AudioSource> sources_;
+  std::map<const AudioChannel*, Voice> voices_;
+  ComponentsOf<AudioChannel> sources_;
 };
 
 }  // namespace sino

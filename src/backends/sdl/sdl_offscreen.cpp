@@ -25,7 +25,7 @@ OffscreenRenderer::~OffscreenRenderer() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenRenderer::draw(GameObject& root) {
+void OffscreenRenderer::draw(SceneObject& root) {
   if (!drawer_) return;
   drawer_->draw(root);
   SDL_RenderFlush(renderer_);
@@ -45,7 +45,7 @@ std::string OffscreenRenderer::savePng(const std::string& file) const {
   return "";
 }
 
-std::vector<TextIssue> collectTextIssues(GameObject& root) {
+std::vector<TextIssue> collectTextIssues(SceneObject& root) {
   OffscreenRenderer off(OffscreenRenderer::kScreenshotWidth, OffscreenRenderer::kScreenshotHeight);
   if (!off.error().empty()) return {{"", "", off.error()}};
   off.draw(root);

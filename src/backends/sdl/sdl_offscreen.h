@@ -29,7 +29,7 @@ class OffscreenRenderer {
   const std::string& error() const { return error_; }
   // Whether it draws at all.
   bool canDraw() const { return drawer_ != nullptr; }
-  void draw(GameObject& root);
+  void draw(SceneObject& root);
   SDL_Surface* surface() const { return surface_; }
   SdlRenderer& renderer() { return *drawer_; }
   SDL_Color pixel(int x, int y) const;
@@ -45,7 +45,7 @@ class OffscreenRenderer {
 
 // Draws `root` once off screen at the screenshot size and returns the
 // problems of its texts (missing glyphs, texts that do not fit).
-std::vector<TextIssue> collectTextIssues(GameObject& root);
+std::vector<TextIssue> collectTextIssues(SceneObject& root);
 
 // Reads what `renderer` drew and writes it as PNG; "" on success.
 std::string saveRendererPng(SDL_Renderer* renderer, const std::string& file);

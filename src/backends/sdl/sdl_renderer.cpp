@@ -88,18 +88,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 SdlRenderer::~SdlRenderer() {
   for (auto* map : {&pictures_, &shapes_})
     for (auto& [k, c] : *map)
-      if (c.texture) SDL_DestroyTexture(c.texture);
+      if (c.gpuImage) SDL_DestroyTexture(c.gpuImage);
   for (auto& [k, c] : texts_)
-    if (c.texture) SDL_DestroyTexture(c.texture);
+    if (c.gpuImage) SDL_DestroyTexture(c.gpuImage);
 }
 
 std::size_t SdlRenderer::pictureCount() const {
   std::size_t n = 0;
-  for (auto& [k, c] : pictures_) n += c.texture != nullptr;
+  for (auto& [k, c] : pictures_) n += c.gpuImage != nullptr;
   return n;
 }
 
-void SdlRenderer::draw(GameObject& root) {
+void SdlRenderer::draw(SceneObject& root) {
   ++frame_;
   issues_.clear();
   int ow = 0, oh = 0;
@@ -114,8 +114,8 @@ void SdlRenderer::draw(GameObject& root) {
   UiWalkOptions options;
   options.pressedScale = true;
   walkUi(
-      root, options, [this](GameObject& o, const UiFrame& f) { return enter(o, f); },
-      [this](GameObject& o, const UiFrame& f) { leave(o, f); });
+      root, options, [this](SceneObject& o, const UiFrame& f) { return enter(o, f); },
+      [this](SceneObject& o, const UiFrame& f) { leave(o, f); });
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 30 == 0) evict();
 }
@@ -131,7 +131,7 @@ void SdlRenderer::setClip(const ScreenRect& clip) {
   SDL_RenderSetClipRect(renderer_, &c);
 }
 
-bool SdlRenderer::enter(GameObject& o, const UiFrame& f) {
+bool SdlRenderer::enter(SceneObject& o, const UiFrame& f) {
   // Nothing of a subtree outside every enclosing scrolling view shows.
   if (f.clip.empty()) return false;
   // An object scrolled out of its view draws nothing itself; its children
@@ -139,12 +139,12 @@ bool SdlRenderer::enter(GameObject& o, const UiFrame& f) {
   if (ScreenRect r = f.rect(); !r.empty() && r.intersect(f.clip).empty()) return true;
   setClip(f.clip);
   Color hover{1, 1, 1, 1};
-  if (auto* b = o.GetComponent<Button>(); b && b->enabled() && b->hovered && b->interactable) hover = b->hoverTint;
+  if (auto* b = o.get<Button>(); b && b->enabled() && b->hovered && b->usable) hover = b->hoverTint;
   for (auto& c : o.components()) {
     if (c->destroyed() || !c->enabled()) continue;
     Component* p = c.get();
     if (auto* img = dynamic_cast<Image*>(p)) drawImage(*img, f, hover);
-    else if (auto* raw = dynamic_cast<RawImage*>(p)) drawRawImage(*raw, f, hover);
+    else if (auto* raw = dynamic_cast<RawPicture*>(p)) drawRawImage(*raw, f, hover);
     else if (auto* text = dynamic_cast<Text*>(p)) drawText(*text, f);
     else if (auto* slider = dynamic_cast<Slider*>(p)) drawSlider(*slider, f);
     else if (auto* bar = dynamic_cast<Scrollbar*>(p)) drawScrollbar(*bar, f);
@@ -153,9 +153,9 @@ bool SdlRenderer::enter(GameObject& o, const UiFrame& f) {
   return true;
 }
 
-void SdlRenderer::leave(GameObject& o, const UiFrame& f) {
+void SdlRenderer::leave(SceneObject& o, const UiFrame& f) {
   if (f.clip.empty()) return;
-  if (auto* b = o.GetComponent<Button>(); b && b->enabled() && b->focused) {
+  if (auto* b = o.get<Button>(); b && b->enabled() && b->focused) {
     setClip(f.clip);
     drawFocusRing(o, f);
   }
@@ -176,13 +176,13 @@ SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outlin
                     "o" + std::to_string(std::lround(outline * 4));
   Cached& c = shapes_[key];
   c.used = frame_;
-  if (!c.texture && !c.failed) {
-    c.texture = whiteTexture(renderer_, w, h, roundedCoverage(w, h, radius, outline));
+  if (!c.gpuImage && !c.failed) {
+    c.gpuImage = whiteTexture(renderer_, w, h, roundedCoverage(w, h, radius, outline));
     c.width = w;
     c.height = h;
-    c.failed = !c.texture;
+    c.failed = !c.gpuImage;
   }
-  return c.texture ? &c : nullptr;
+  return c.gpuImage ? &c : nullptr;
 }
 
 void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, float outline) {
@@ -191,7 +191,7 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   Cached* c = shape(w, h, radius, outline);
   if (!c) return;
-  tint(c->texture, color);
+  tint(c->gpuImage, color);
   // Blending a whole button's worth of pixels is most of a software frame.
   // Only the corners (and, for a ring, its edges) need the coverage mask:
   // the straight inside of an opaque shape is a plain fill, the inside of a
@@ -203,13 +203,13 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
   bool split = 2 * k < std::min(w, h) && (ring || color.a >= 1);
   if (!split) {
     SDL_Rect d{x, y, w, h};
-    SDL_RenderCopy(renderer_, c->texture, nullptr, &d);
+    SDL_RenderCopy(renderer_, c->gpuImage, nullptr, &d);
     return;
   }
   auto copy = [&](int sx, int sy, int sw, int sh) {
     if (sw <= 0 || sh <= 0) return;
     SDL_Rect s{sx, sy, sw, sh}, d{x + sx, y + sy, sw, sh};
-    SDL_RenderCopy(renderer_, c->texture, &s, &d);
+    SDL_RenderCopy(renderer_, c->gpuImage, &s, &d);
   };
   k = std::max(k, o);
   for (int cy : {0, h - k})
@@ -229,7 +229,7 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
 }
 
 void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& dst, Color color, bool filled,
-                             FillMethod method, float amount) {
+                             FillDirection method, float amount) {
   if (color.a <= 0) return;
   amount = filled ? std::clamp(amount, 0.0f, 1.0f) : 1.0f;
   if (amount <= 0) return;
@@ -244,16 +244,16 @@ void SdlRenderer::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& 
   };
   if (amount >= 1) return plain(dst, nullptr);
   switch (method) {
-    case FillMethod::Horizontal: {
+    case FillDirection::Horizontal: {
       SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * amount))), th};
       return plain({dst.x, dst.y, dst.w * amount, dst.h}, &src);
     }
-    case FillMethod::Vertical: {
+    case FillDirection::Vertical: {
       int sh = std::max(1, static_cast<int>(std::lround(th * amount)));
       SDL_Rect src{0, th - sh, tw, sh};
       return plain({dst.x, dst.y + dst.h * (1 - amount), dst.w, dst.h * amount}, &src);
     }
-    case FillMethod::Radial360: {
+    case FillDirection::Round: {
       // A fan from the centre, clockwise from the top, clipped to the rectangle.
       float hw = dst.w / 2, hh = dst.h / 2, cx = dst.x + hw, cy = dst.y + hh;
       float end = amount * 2 * float(M_PI);
@@ -302,7 +302,7 @@ SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH
   }
   Cached& c = pictures_[key];
   c.used = frame_;
-  if (c.texture || c.failed) return c.texture ? &c : nullptr;
+  if (c.gpuImage || c.failed) return c.gpuImage ? &c : nullptr;
   c.pixels = p.pixels();
   SDL_Surface* src = nullptr;
   std::string why;
@@ -341,21 +341,21 @@ SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH
     src = dst;
   }
   if (src) {
-    c.texture = SDL_CreateTextureFromSurface(renderer_, src);
+    c.gpuImage = SDL_CreateTextureFromSurface(renderer_, src);
     c.width = src->w;
     c.height = src->h;
     SDL_FreeSurface(src);
-    if (c.texture) {
-      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    if (c.gpuImage) {
+      SDL_SetTextureBlendMode(c.gpuImage, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(c.gpuImage, SDL_ScaleModeLinear);
     }
   }
-  if (!c.texture) {
+  if (!c.gpuImage) {
     c.failed = true;
     if (why.empty()) why = IMG_GetError();
     if (!reportedPictures_[p.path()]) {
       reportedPictures_[p.path()] = true;
-      LogWarning("cannot draw the picture " + p.path() + ": " + why);
+      logWarning("cannot draw the picture " + p.path() + ": " + why);
     }
     return nullptr;
   }
@@ -367,7 +367,7 @@ void SdlRenderer::evict() {
   for (auto* map : {&pictures_, &shapes_})
     for (auto it = map->begin(); it != map->end();) {
       if (stale(it->second)) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.gpuImage) SDL_DestroyTexture(it->second.gpuImage);
         it = map->erase(it);
       } else {
         ++it;
@@ -375,7 +375,7 @@ void SdlRenderer::evict() {
     }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (stale(it->second)) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.gpuImage) SDL_DestroyTexture(it->second.gpuImage);
       it = texts_.erase(it);
     } else {
       ++it;
@@ -393,31 +393,31 @@ void SdlRenderer::drawImage(const Image& img, const UiFrame& f, Color hover) {
   float radius = std::min(img.cornerRadius * unit, std::min(r.w, r.h) / 2);
   float outline = img.outlineWidth * unit;
   bool rounded = radius > 0.5f;
-  if (img.sprite) {
-    if (img.preserveAspect) {
-      if (Cached* base = picture(img.sprite); base && base->width > 0 && base->height > 0) {
+  if (img.picture) {
+    if (img.keepAspect) {
+      if (Cached* base = picture(img.picture); base && base->width > 0 && base->height > 0) {
         float k = std::min(r.w / base->width, r.h / base->height);
         float w = base->width * k, h = base->height * k;
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
       }
     }
-    Cached* pic = rounded ? picture(img.sprite, int(std::lround(r.w)), int(std::lround(r.h)), radius) : picture(img.sprite);
-    if (pic) drawFilled(pic->texture, pic->width, pic->height, r, color, img.filled, img.fillMethod, img.fillAmount);
-  } else if (img.filled && img.fillAmount < 1) {
+    Cached* pic = rounded ? picture(img.picture, int(std::lround(r.w)), int(std::lround(r.h)), radius) : picture(img.picture);
+    if (pic) drawFilled(pic->gpuImage, pic->width, pic->height, r, color, img.filled, img.fillDirection, img.fill);
+  } else if (img.filled && img.fill < 1) {
     Cached* s = rounded ? shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0) : nullptr;
-    drawFilled(s ? s->texture : nullptr, s ? s->width : 1, s ? s->height : 1, r, color, true, img.fillMethod,
-               img.fillAmount);
+    drawFilled(s ? s->gpuImage : nullptr, s ? s->width : 1, s ? s->height : 1, r, color, true, img.fillDirection,
+               img.fill);
   } else {
     drawShape(r, color, radius, 0);
   }
   if (outline > 0) drawShape(r, img.outlineColor, radius, outline);
 }
 
-void SdlRenderer::drawRawImage(const RawImage& img, const UiFrame& f, Color hover) {
+void SdlRenderer::drawRawImage(const RawPicture& img, const UiFrame& f, Color hover) {
   SDL_FRect r = box_.toOutput(f.rect());
   if (r.w <= 0 || r.h <= 0) return;
-  if (Cached* pic = picture(img.texture))
-    drawFilled(pic->texture, pic->width, pic->height, r, mul(img.color, hover), false, FillMethod::Horizontal, 1);
+  if (Cached* pic = picture(img.picture))
+    drawFilled(pic->gpuImage, pic->width, pic->height, r, mul(img.color, hover), false, FillDirection::Horizontal, 1);
 }
 
 void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
@@ -431,36 +431,36 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   req.pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * L)));
   req.bold = t.bold;
   req.wrap = t.wrap;
-  req.bestFit = t.bestFit;
+  req.shrinkToFit = t.shrinkToFit;
   req.alignment = t.alignment;
   req.boxWidth = static_cast<int>(std::lround(f.w * L));
   req.boxHeight = static_cast<int>(std::lround(f.h * L));
   std::string key = t.text;
   key += '\x1f';
-  key += std::to_string(req.pixelSize) + (req.bold ? "b" : "") + (req.wrap ? "w" : "") + (req.bestFit ? "f" : "") +
+  key += std::to_string(req.pixelSize) + (req.bold ? "b" : "") + (req.wrap ? "w" : "") + (req.shrinkToFit ? "f" : "") +
          std::to_string(static_cast<int>(req.alignment)) + ":" + std::to_string(req.boxWidth) + "x" +
          std::to_string(req.boxHeight);
   CachedText& e = texts_[key];
   e.used = frame_;
-  if (!e.texture && !e.failed) {
+  if (!e.gpuImage && !e.failed) {
     RenderedText rt = text_.render(req);
     e.layout = rt.layout;
     e.fontName = rt.fontName;
     e.missing = rt.missing;
     if (rt.surface) {
-      e.texture = SDL_CreateTextureFromSurface(renderer_, rt.surface);
+      e.gpuImage = SDL_CreateTextureFromSurface(renderer_, rt.surface);
       e.width = rt.surface->w;
       e.height = rt.surface->h;
       SDL_FreeSurface(rt.surface);
-      if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+      if (e.gpuImage) {
+        SDL_SetTextureBlendMode(e.gpuImage, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.gpuImage, SDL_ScaleModeLinear);
       }
     }
-    e.failed = !e.texture;
+    e.failed = !e.gpuImage;
   }
   // Problems are rare: the object's path is only worked out for one.
-  auto pathOf = [&t] { return t.gameObject() ? t.gameObject()->path() : std::string(); };
+  auto pathOf = [&t] { return t.object() ? t.object()->path() : std::string(); };
   if (!e.missing.empty()) {
     std::string list;
     for (char32_t c : e.missing) list += (list.empty() ? "" : ", ") + hex(c);
@@ -468,14 +468,14 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   }
   if (!e.layout.fits && req.boxWidth > 0 && req.boxHeight > 0)
     issues_.push_back({pathOf(), t.text,
-                       t.bestFit ? "does not fit its box even at half size" : "does not fit its box (bestFit is off)"});
-  if (!e.texture || t.color.a <= 0) return;
+                       t.shrinkToFit ? "does not fit its box even at half size" : "does not fit its box (shrinkToFit is off)"});
+  if (!e.gpuImage || t.color.a <= 0) return;
   float lw = e.width / L, lh = e.height / L;
   int a = static_cast<int>(t.alignment);
   float u = (f.w - lw) * (a % 3) / 2, v = (f.h - lh) * (a / 3) / 2;
   SDL_FRect dst = box_.toOutput({f.ox + f.sx * u, f.oy + f.sy * v, lw * f.sx, lh * f.sy});
-  tint(e.texture, t.color);
-  SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+  tint(e.gpuImage, t.color);
+  SDL_RenderCopyF(renderer_, e.gpuImage, nullptr, &dst);
 }
 
 void SdlRenderer::drawSlider(const Slider& s, const UiFrame& f) {
@@ -484,8 +484,8 @@ void SdlRenderer::drawSlider(const Slider& s, const UiFrame& f) {
   float radius = std::min(r.w, r.h) / 2;
   drawShape(r, s.backColor, radius, 0);
   Cached* c = shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0);
-  drawFilled(c ? c->texture : nullptr, c ? c->width : 1, c ? c->height : 1, r, s.fillColor, true,
-             FillMethod::Horizontal, s.value);
+  drawFilled(c ? c->gpuImage : nullptr, c ? c->width : 1, c ? c->height : 1, r, s.fillColor, true,
+             FillDirection::Horizontal, s.value);
 }
 
 void SdlRenderer::drawScrollbar(const Scrollbar& s, const UiFrame& f) {
@@ -506,23 +506,23 @@ void SdlRenderer::drawScrollbar(const Scrollbar& s, const UiFrame& f) {
 }
 
 void SdlRenderer::drawToggle(const Toggle& t, const UiFrame& f) {
-  // A toggle with a graphic shows through it (the model shows and hides it);
+  // A toggle with an on-mark shows through it (the model shows and hides it);
   // one without draws as a switch.
-  if (t.graphic) return;
+  if (t.onMark) return;
   SDL_FRect r = box_.toOutput(f.rect());
   if (r.w <= 0 || r.h <= 0) return;
   float radius = std::min(r.w, r.h) / 2;
-  drawShape(r, t.isOn ? kAccent : Color{0.60f, 0.65f, 0.72f, 0.5f}, radius, 0);
+  drawShape(r, t.on ? kAccent : Color{0.60f, 0.65f, 0.72f, 0.5f}, radius, 0);
   float d = r.h * 0.8f, m = (r.h - d) / 2;
-  SDL_FRect knob{t.isOn ? r.x + r.w - m - d : r.x + m, r.y + m, d, d};
+  SDL_FRect knob{t.on ? r.x + r.w - m - d : r.x + m, r.y + m, d, d};
   drawShape(knob, {0.96f, 0.97f, 0.98f, 1}, d / 2, 0);
 }
 
-void SdlRenderer::drawFocusRing(const GameObject& o, const UiFrame& f) {
+void SdlRenderer::drawFocusRing(const SceneObject& o, const UiFrame& f) {
   SDL_FRect r = box_.toOutput(f.rect());
   float ring = std::max(1.0f, kFocusRing * box_.scale);
   float radius = 0;
-  if (auto* img = o.GetComponent<Image>())
+  if (auto* img = o.get<Image>())
     radius = std::min(img->cornerRadius * box_.scale * std::min(f.sx, f.sy), std::min(r.w, r.h) / 2);
   SDL_FRect outer{r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring};
   drawShape(outer, kAccent, radius + ring, ring);

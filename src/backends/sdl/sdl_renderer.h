@@ -1,7 +1,7 @@
 // Draws the widget model with an SDL_Renderer: the 1080 x 1920 reference
 // canvas scaled to fit the output, black bars where the aspect differs.
 // Every active object under the scene root is drawn in the order of
-// engine/ui_geometry.h; per object its Image, RawImage, Slider, Scrollbar,
+// engine/ui_geometry.h; per object its Image, RawPicture, Slider, Scrollbar,
 // Toggle and Text components in component order, then its children, then the
 // focus ring of a focused button.
 //
@@ -59,7 +59,7 @@ class SdlRenderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Clears the output and draws the tree under `root`. Does not present.
-  void draw(GameObject& root);
+  void draw(SceneObject& root);
 
   const Letterbox& letterbox() const { return box_; }
   // Problems of the texts drawn by the last `draw`.
@@ -75,7 +75,7 @@ class SdlRenderer {
 
  private:
   struct Cached {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* gpuImage = nullptr;
     int width = 0, height = 0;
     std::uint64_t used = 0;
     bool failed = false;
@@ -87,16 +87,16 @@ class SdlRenderer {
     std::vector<char32_t> missing;
   };
 
-  bool enter(GameObject& o, const UiFrame& f);
-  void leave(GameObject& o, const UiFrame& f);
+  bool enter(SceneObject& o, const UiFrame& f);
+  void leave(SceneObject& o, const UiFrame& f);
   void setClip(const ScreenRect& clip);
   void drawImage(const Image& img, const UiFrame& f, Color tint);
-  void drawRawImage(const RawImage& img, const UiFrame& f, Color tint);
+  void drawRawImage(const RawPicture& img, const UiFrame& f, Color tint);
   void drawText(const Text& t, const UiFrame& f);
   void drawSlider(const Slider& s, const UiFrame& f);
   void drawScrollbar(const Scrollbar& s, const UiFrame& f);
   void drawToggle(const Toggle& t, const UiFrame& f);
-  void drawFocusRing(const GameObject& o, const UiFrame& f);
+  void drawFocusRing(const SceneObject& o, const UiFrame& f);
   // Fills `dst` (output pixels) with `color`, a rounded rectangle when
   // radius > 0, an outline ring of `outline` pixels when outline > 0.
   void fillRect(const SDL_FRect& dst, SDL_Color color);
@@ -104,7 +104,7 @@ class SdlRenderer {
   // Draws `tex` (or a plain colour when null) into `dst`, the part given by
   // the fill settings.
   void drawFilled(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, Color color, bool filled,
-                  FillMethod method, float amount);
+                  FillDirection method, float amount);
 
   Cached* picture(const Picture& p, int maskW = 0, int maskH = 0, float radius = 0);
   Cached* shape(int w, int h, float radius, float outline);

@@ -373,7 +373,7 @@ TextLayout TextEngine::layout(const TextRequest& r) {
   TextLayout best = layoutAt(r, cps, breaks, f, full, false);
   if (best.fits) return best;
   bool boxed = r.boxWidth > 0 && r.boxHeight > 0;
-  if (r.bestFit && boxed) {
+  if (r.shrinkToFit && boxed) {
     int lo = std::max(4, (full + 1) / 2), hi = full - 1, found = 0;
     while (lo <= hi) {
       int mid = (lo + hi) / 2;

@@ -38,8 +38,8 @@ struct TextRequest {
   int pixelSize = 36;      // type size in output pixels
   bool bold = false;
   bool wrap = true;
-  bool bestFit = true;
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool shrinkToFit = true;
+  Align alignment = Align::Center;
   int boxWidth = 0;        // output pixels; 0 = no box: one line per paragraph
   int boxHeight = 0;
 };

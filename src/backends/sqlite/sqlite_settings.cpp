@@ -147,7 +147,7 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
 }
 
 SqliteSettings::~SqliteSettings() {
-  Save();
+  retryPendingWrite();
   closeDatabase();
 }
 
@@ -392,22 +392,22 @@ void SqliteSettings::report(std::string_view line) const {
   if (log_) {
     log_(line);
   } else {
-    LogWarning(line);
+    logWarning(line);
   }
 }
 
-bool SqliteSettings::HasKey(const std::string& key) const {
+bool SqliteSettings::has(const std::string& key) const {
   return values_.count(key) > 0;
 }
 
-std::int32_t SqliteSettings::GetInt(const std::string& key, std::int32_t fallback) const {
+std::int32_t SqliteSettings::getInt(const std::string& key, std::int32_t fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const auto* number = std::get_if<std::int32_t>(&it->second);
   return number ? *number : 0;
 }
 
-std::string SqliteSettings::GetString(const std::string& key, const std::string& fallback) const {
+std::string SqliteSettings::getText(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const auto* text = std::get_if<std::string>(&it->second);
@@ -421,8 +421,8 @@ std::string SqliteSettings::textOf(const std::string& key) const {
   return std::get<std::string>(it->second);
 }
 
-void SqliteSettings::SetInt(const std::string& key, std::int32_t value) { setValue(key, value); }
-void SqliteSettings::SetString(const std::string& key, const std::string& value) { setValue(key, value); }
+void SqliteSettings::setInt(const std::string& key, std::int32_t value) { setValue(key, value); }
+void SqliteSettings::setText(const std::string& key, const std::string& value) { setValue(key, value); }
 
 void SqliteSettings::setValue(const std::string& key, Value value) {
   auto it = values_.find(key);
@@ -436,13 +436,13 @@ void SqliteSettings::setValue(const std::string& key, Value value) {
   afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);
 }
 
-void SqliteSettings::DeleteKey(const std::string& key) {
+void SqliteSettings::remove(const std::string& key) {
   if (values_.erase(key) == 0 && !needsResync_) return;
   if (!db_) return;
   afterWrite(needsResync_ ? resync() : removeKey(key), "the removal of", key);
 }
 
-void SqliteSettings::DeleteAll() {
+void SqliteSettings::clear() {
   if (values_.empty() && !needsResync_) {
     // Nothing in memory; the database may still hold rows we ignored at load.
     if (db_) afterWrite(removeAll(), "the removal of every setting", "");
@@ -472,7 +472,7 @@ void SqliteSettings::endBatch() {
   afterWrite(resync(), "a group of settings", "");
 }
 
-void SqliteSettings::Save() {
+void SqliteSettings::retryPendingWrite() {
   if (db_ && needsResync_) afterWrite(resync(), "settings", "");
 }
 

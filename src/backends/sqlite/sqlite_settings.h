@@ -1,6 +1,6 @@
 // The device settings store kept in an SQLite database, one row per key.
 //
-// Every SetInt/SetString/DeleteKey/DeleteAll is committed when it is made
+// Every setInt/setText/remove/clear is committed when it is made
 // (write-ahead log, synchronous=NORMAL: a change survives the process being
 // killed right after the call returns; a power cut may lose the last changes).
 // Reads are served from an in-memory copy loaded at open, so a read costs no
@@ -11,7 +11,7 @@
 // that cannot be used for another reason (in use, a failing disk or folder)
 // is left alone and the run keeps its settings in memory; and a
 // write that fails at run time is logged while the value lives on in memory;
-// the whole copy is written again at the next change or Save(). When not even
+// the whole copy is written again at the next change or retryPendingWrite(). When not even
 // an empty database can be created, the store runs from memory only.
 //
 // A batch (beginBatch/endBatch) puts its changes in one transaction, so a
@@ -36,7 +36,7 @@ struct sqlite3_stmt;
 namespace sino {
 
 struct SqliteSettingsOptions {
-  // Start with an empty store: the existing database and its -wal/-shm
+  // Begin with an empty store: the existing database and its -wal/-shm
   // files are deleted first.
   bool fresh = false;
 };
@@ -49,22 +49,22 @@ class SqliteSettings final : public SettingsStore {
 
   // Opens (or creates) the store at `path`, creating its folder. Never fails:
   // see the file comment for what happens to a damaged or unwritable file.
-  // `log` receives one line per problem; when empty, lines go to LogWarning.
+  // `log` receives one line per problem; when empty, lines go to logWarning.
   static std::unique_ptr<SqliteSettings> open(const std::string& path, LogFn log = {}, Options options = {});
 
   ~SqliteSettings() override;
   SqliteSettings(const SqliteSettings&) = delete;
   SqliteSettings& operator=(const SqliteSettings&) = delete;
 
-  bool HasKey(const std::string& key) const override;
-  std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const override;
-  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
-  void SetInt(const std::string& key, std::int32_t value) override;
-  void SetString(const std::string& key, const std::string& value) override;
-  void DeleteKey(const std::string& key) override;
-  void DeleteAll() override;
+  bool has(const std::string& key) const override;
+  std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const override;
+  std::string getText(const std::string& key, const std::string& fallback = "") const override;
+  void setInt(const std::string& key, std::int32_t value) override;
+  void setText(const std::string& key, const std::string& value) override;
+  void remove(const std::string& key) override;
+  void clear() override;
   // Writes the whole in-memory copy again if an earlier write failed.
-  void Save() override;
+  void retryPendingWrite();
   void beginBatch() override;
   void endBatch() override;
   std::string textOf(const std::string& key) const override;
