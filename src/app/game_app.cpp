@@ -55,7 +55,7 @@ std::optional<std::string> GameApp::start() {
   installSystem(system_.get());
 
   std::string data = system_->dataFolder();
-  if (!system_->createFolder(data)) return "the data folder " + data + " cannot be created";
+  if (auto made = system_->createFolder(data); !made) return "the data folder: " + made.error();
   SqliteSettings::Options so;
   so.fresh = options_.fresh;
   settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);
@@ -75,7 +75,7 @@ std::optional<std::string> GameApp::start() {
   installAds(ads_.get());
 
   describeAllClasses(registry());
-  if (auto error = i18n_.load((fs::path(assets_) / "i18n").string())) return "language files: " + *error;
+  if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return "language files: " + loaded.error();
 
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { ads_->update(); });

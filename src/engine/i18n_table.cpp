@@ -22,32 +22,32 @@ std::optional<nlohmann::ordered_json> readJson(const std::filesystem::path& file
 }
 }  // namespace
 
-std::optional<std::string> I18nTable::load(const std::string& folder) {
+Result<> I18nTable::load(const std::string& folder) {
   languages_.clear();
   texts_.clear();
   namespace fs = std::filesystem;
   fs::path dir(folder);
   std::error_code ec;
   // A game without localised texts has no slots file.
-  if (!fs::is_regular_file(dir / "slots.json", ec)) return std::nullopt;
+  if (!fs::is_regular_file(dir / "slots.json", ec)) return succeeded();
   std::string error;
   auto slots = readJson(dir / "slots.json", error);
-  if (!slots) return error;
-  if (!slots->is_object()) return (dir / "slots.json").string() + ": expected an object of language: slot";
+  if (!slots) return failed(error);
+  if (!slots->is_object()) return failed((dir / "slots.json").string() + ": expected an object of language: slot");
   for (auto& [language, slot] : slots->items()) {
-    if (!slot.is_string()) return (dir / "slots.json").string() + " at /" + language + ": expected a slot field name";
+    if (!slot.is_string()) return failed((dir / "slots.json").string() + " at /" + language + ": expected a slot field name");
     languages_.emplace_back(language, slot.get<std::string>());
     fs::path file = dir / (language + ".json");
     if (!fs::exists(file, ec)) continue;
     auto texts = readJson(file, error);
-    if (!texts) return error;
-    if (!texts->is_object()) return file.string() + ": expected an object of key: text";
+    if (!texts) return failed(error);
+    if (!texts->is_object()) return failed(file.string() + ": expected an object of key: text");
     for (auto& [key, text] : texts->items()) {
-      if (!text.is_string()) return file.string() + " at /" + key + ": expected a text";
+      if (!text.is_string()) return failed(file.string() + " at /" + key + ": expected a text");
       texts_[key][slot.get<std::string>()] = text.get<std::string>();
     }
   }
-  return std::nullopt;
+  return succeeded();
 }
 
 std::vector<std::pair<std::string, std::string>> I18nTable::slotsOf(const std::string& key) const {

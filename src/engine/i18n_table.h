@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace sino {
 
 class I18nTable {
  public:
   // Loads the folder; returns an error text when a file is malformed.
-  std::optional<std::string> load(const std::string& folder);
+  Result<> load(const std::string& folder);
 
   // The (slot field, text) pairs of `key`; empty when no language has it.
   std::vector<std::pair<std::string, std::string>> slotsOf(const std::string& key) const;

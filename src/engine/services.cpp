@@ -41,17 +41,17 @@ class NullSystem : public SystemServices {
     return std::uniform_int_distribution<std::int32_t>(lo, hi - 1)(rng_);
   }
   float randomFraction() override { return std::uniform_real_distribution<float>(0, 1)(rng_); }
-  bool writeFile(const std::string& path, std::string_view bytes) override {
+  Result<> writeFile(const std::string& path, std::string_view bytes) override {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return out ? succeeded() : failed("cannot write " + path);
   }
-  bool createFolder(const std::string& path) override {
+  Result<> createFolder(const std::string& path) override {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    return !ec;
+    return ec ? failed(ec.message()) : succeeded();
   }
 
  private:
@@ -131,7 +131,7 @@ class NullWeb : public Web {
 class NullCapture : public Capture {
  public:
   std::optional<PixelData> capture(const RenderTarget&) override { return std::nullopt; }
-  bool writePng(const PixelData&, const std::string&) override { return false; }
+  Result<> writePng(const PixelData&, const std::string&) override { return failed("no renderer to encode pictures"); }
 };
 
 template <class Service, class Null>

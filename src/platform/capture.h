@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/resources.h"
+#include "platform/result.h"
 #include "platform/scene.h"
 
 namespace sino {
@@ -23,8 +24,8 @@ class Capture {
   virtual ~Capture() = default;
   // Draws the render target and returns its pixels (empty when it cannot be drawn).
   virtual std::optional<PixelData> capture(const RenderTarget& target) = 0;
-  // Encodes pixels as a PNG file; false on failure.
-  virtual bool writePng(const PixelData& pixels, const std::string& path) = 0;
+  // Encodes pixels as a PNG file.
+  virtual Result<> writePng(const PixelData& pixels, const std::string& path) = 0;
 };
 
 Capture& capture();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace sino {
 
 enum class Platform { Linux, Android, Ios, Headless };
@@ -33,9 +35,10 @@ class SystemServices {
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   virtual std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) = 0;
   virtual float randomFraction() = 0;  // uniform in [0, 1)
-  // Writes a whole file, creating its folders; false on failure.
-  virtual bool writeFile(const std::string& path, std::string_view bytes) = 0;
-  virtual bool createFolder(const std::string& path) = 0;
+  // Writes a whole file, creating its folders.
+  virtual Result<> writeFile(const std::string& path, std::string_view bytes) = 0;
+  // Creates a folder and its parents; succeeds when the folder is there.
+  virtual Result<> createFolder(const std::string& path) = 0;
 };
 
 SystemServices& system();

@@ -16,8 +16,8 @@ class ShippedLayoutTest : public testing_support::SceneFixture {};
 TEST_F(ShippedLayoutTest, EverySceneLoads) {
   std::string assets = SINO_SOURCE_ASSETS;
   I18nTable i18n;
-  auto i18nError = i18n.load(assets + "/i18n");
-  ASSERT_FALSE(i18nError) << *i18nError;
+  auto loaded = i18n.load(assets + "/i18n");
+  ASSERT_TRUE(loaded) << loaded.error();
   LayoutLoader loader(*runtime_, registry(), assets + "/layout", &i18n);
   std::optional<LayoutError> orderError;
   auto scenes = loader.buildOrder(&orderError);

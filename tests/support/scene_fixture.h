@@ -51,8 +51,8 @@ class FixedSystem : public SystemServices {
   void log(LogLevel, std::string_view line) override { lines.emplace_back(line); }
   std::int32_t randomInt(std::int32_t lo, std::int32_t hi) override { return hi > lo ? lo : lo; }
   float randomFraction() override { return 0; }
-  bool writeFile(const std::string&, std::string_view) override { return true; }
-  bool createFolder(const std::string&) override { return true; }
+  Result<> writeFile(const std::string&, std::string_view) override { return succeeded(); }
+  Result<> createFolder(const std::string&) override { return succeeded(); }
   bool logged(std::string_view text) const {
     for (auto& l : lines)
       if (l.find(text) != std::string::npos) return true;

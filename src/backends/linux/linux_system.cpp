@@ -402,13 +402,14 @@ float LinuxSystem::randomFraction() {
   return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
 }
 
-bool LinuxSystem::writeFile(const std::string& path, std::string_view bytes) {
+Result<> LinuxSystem::writeFile(const std::string& path, std::string_view bytes) {
   // Written beside the target and renamed over it: a reader sees the old
   // file or the whole new one, never a part.
   auto fail = [&](const std::string& temp, int error) {
     if (!temp.empty()) ::unlink(temp.c_str());
-    logWarning("write file " + path + ": " + std::strerror(error));
-    return false;
+    std::string why = "write file " + path + ": " + std::strerror(error);
+    logWarning(why);
+    return failed(why);
   };
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
@@ -438,13 +439,14 @@ bool LinuxSystem::writeFile(const std::string& path, std::string_view bytes) {
   }
   if (::close(fd) != 0) return fail(temp, errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail(temp, errno);
-  return true;
+  return succeeded();
 }
 
-bool LinuxSystem::createFolder(const std::string& path) {
+Result<> LinuxSystem::createFolder(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
-  return fs::is_directory(path, ec);
+  if (fs::is_directory(path, ec)) return succeeded();
+  return failed("the folder " + path + " cannot be created" + (ec ? ": " + ec.message() : ""));
 }
 
 }  // namespace sino

@@ -74,8 +74,8 @@ class LinuxSystem final : public SystemServices {
   void log(LogLevel level, std::string_view line) override;
   std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) override;
   float randomFraction() override;
-  bool writeFile(const std::string& path, std::string_view bytes) override;
-  bool createFolder(const std::string& path) override;
+  Result<> writeFile(const std::string& path, std::string_view bytes) override;
+  Result<> createFolder(const std::string& path) override;
 
   std::uint32_t seed() const { return seed_; }
   // The log file in use ("" when logging to a file is off).
