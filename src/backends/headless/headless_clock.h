@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/frame_loop.h"
 #include "engine/runtime.h"
 
 namespace sino {
@@ -12,8 +13,9 @@ namespace sino {
 class HeadlessClock {
  public:
   HeadlessClock(int fps, bool realtime);
-  // Runs one whole frame: input, the frame step, the end of the frame. Unless
-  // paced by the wall clock, it then waits for work on other threads.
+  // Runs one whole frame on the fixed step (engine/frame_loop.h), nothing
+  // drawn. Paced by the wall clock it then waits for the next tick; else it
+  // waits for work on other threads, so that runs repeat.
   void frame(Runtime& runtime);
   double step() const { return step_; }
   int fps() const { return fps_; }
@@ -23,6 +25,7 @@ class HeadlessClock {
   double step_;
   bool realtime_;
   std::chrono::steady_clock::time_point next_;
+  FrameParts parts_;
 };
 
 }  // namespace sino

@@ -1,0 +1,88 @@
+#include "backends/sdl/sdl_input.h"
+
+namespace sino {
+
+bool SdlInput::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  return !closed_;
+}
+
+// Window coordinates to canvas coordinates, through the output's pixel
+// density and the letterbox.
+Vec2 SdlInput::toCanvas(float wx, float wy) const {
+  const Letterbox& box = drawer_.letterbox();
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float kx = ww > 0 ? float(box.outputWidth) / ww : 1, ky = wh > 0 ? float(box.outputHeight) / wh : 1;
+  return box.toCanvas(wx * kx, wy * ky);
+}
+
+void SdlInput::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) ui_.pointerMove(toCanvas(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        ui_.pointerDown(toCanvas(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        ui_.pointerUp(toCanvas(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      float notches = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      ui_.wheel(toCanvas(float(mx), float(my)), notches);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Touch positions are fractions of the window.
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      Vec2 p = toCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
+      if (e.type == SDL_FINGERDOWN) {
+        ui_.pointerMove(p);
+        ui_.pointerDown(p);
+      } else if (e.type == SDL_FINGERMOTION) {
+        ui_.pointerMove(p);
+      } else {
+        ui_.pointerUp(p);
+        ui_.pointerLeave();
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui_.pointerLeave();
+      break;
+    case SDL_KEYDOWN: handleKey(e.key); break;
+    default: break;
+  }
+}
+
+void SdlInput::handleKey(const SDL_KeyboardEvent& k) {
+  bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+  switch (k.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return ui_.navigate(UiInput::Nav::Back);
+    case SDLK_TAB: return ui_.navigate(shift ? UiInput::Nav::Previous : UiInput::Nav::Next);
+    case SDLK_UP: return ui_.navigate(UiInput::Nav::Up);
+    case SDLK_DOWN: return ui_.navigate(UiInput::Nav::Down);
+    case SDLK_LEFT: return ui_.navigate(UiInput::Nav::Left);
+    case SDLK_RIGHT: return ui_.navigate(UiInput::Nav::Right);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      if (!k.repeat) ui_.navigate(UiInput::Nav::Activate);
+      return;
+    default: return;
+  }
+}
+
+}  // namespace sino

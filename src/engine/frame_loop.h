@@ -1,0 +1,34 @@
+// One frame of the game, written once for every front end: input, the
+// frame step, drawing, the end of the frame. The headless clock and the
+// window differ only in what they supply for each part; neither spells
+// the sequence out itself. Pacing between frames (the wall clock, vsync,
+// awaiting work on other threads) stays with the front end.
+#pragma once
+
+#include <functional>
+
+#include "engine/runtime.h"
+
+namespace sino {
+
+// What a front end supplies for its frames. Every part but `frameTime`
+// may be empty.
+struct FrameParts {
+  // Turns the device's events into the input state. False when the player
+  // asked to quit (the window closed): then no frame runs.
+  std::function<bool()> gatherInput;
+  // The seconds this frame steps, asked once input is gathered.
+  std::function<double()> frameTime;
+  // After the frame step, before drawing: what follows the model (the
+  // sound device, the pointer's hover over what moved).
+  std::function<void(double dt)> afterStep;
+  // Draws and presents the frame; headless nothing is drawn.
+  std::function<void()> draw;
+};
+
+// Runs one frame: input is gathered and latched (`input::beginFrame`), the
+// runtime steps by `frameTime()`, `afterStep`, `draw`, and the runtime ends
+// the frame. False, with nothing run, when `gatherInput` says quit.
+bool runFrame(Runtime& runtime, const FrameParts& parts);
+
+}  // namespace sino
