@@ -48,9 +48,8 @@ int screens(const fs::path& out) {
   int failures = 0;
   auto shot = [&](const char* name) {
     off.draw(s.runtime().root());
-    std::string error = off.savePng((out / (std::string(name) + ".png")).string());
-    if (!error.empty()) {
-      std::cerr << error << std::endl;
+    if (auto saved = off.savePng((out / (std::string(name) + ".png")).string()); !saved) {
+      std::cerr << saved.error() << std::endl;
       ++failures;
     }
     std::cout << name << ".png" << std::endl;
@@ -120,8 +119,7 @@ int session(int levels, const fs::path& shots) {
     if (!shots.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "level_%03d.png", played + 1);
-      std::string error = off.savePng((shots / name).string());
-      if (!error.empty()) return fail(error);
+      if (auto saved = off.savePng((shots / name).string()); !saved) return fail(saved.error());
     }
     bool right = (played + 1) % 20 != 0;
     wrong += !right;

@@ -449,8 +449,7 @@ struct Driver::Impl {
     } else if (c == "screenshot") {
       if (a.size() != 2) bad("expected screenshot FILE");
       if (!hooks.screenshot) bad("screenshots need the drawing backend, which this build lacks");
-      std::string error = hooks.screenshot(a[1]);
-      if (!error.empty()) bad("screenshot: " + error);
+      if (auto saved = hooks.screenshot(a[1]); !saved) bad("screenshot: " + saved.error());
     } else {
       if (!runExtra(a)) bad("unknown command " + c);
     }

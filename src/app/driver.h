@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace sino {
 
 class Runtime;
@@ -20,7 +22,7 @@ struct DriverHooks {
   bool quitRequested() const { return quit && quit(); }
   std::function<bool()> quit;
   // Renders the current frame to a PNG; an error text when it cannot.
-  std::function<std::string(const std::string& file)> screenshot;
+  std::function<Result<>(const std::string& file)> screenshot;
   // Commands of other parts of the game (the ad network's, for example).
   // Returns false when it does not know the command; may report a failed
   // expectation through `fail(expected, got)` or a script error by

@@ -31,7 +31,7 @@ int runWindow(GameApp&) {
   return 2;
 }
 
-std::function<std::string(const std::string&)> screenshotHook(GameApp&) { return {}; }
+std::function<Result<>(const std::string&)> screenshotHook(GameApp&) { return {}; }
 #else
 
 namespace {
@@ -93,9 +93,8 @@ int runWindow(GameApp& app) {
   parts.draw = [&] {
     drawer.draw(runtime.root());
     if (wantShot && runtime.time() >= options.screenshotAfter) {
-      std::string shotError = saveRendererPng(window->renderer(), options.screenshot);
-      if (!shotError.empty()) {
-        std::cerr << "sino: " << shotError << std::endl;
+      if (auto saved = saveRendererPng(window->renderer(), options.screenshot); !saved) {
+        std::cerr << "sino: " << saved.error() << std::endl;
         status = 1;
       }
       running = false;
@@ -114,17 +113,17 @@ int runWindow(GameApp& app) {
   return status;
 }
 
-std::function<std::string(const std::string&)> screenshotHook(GameApp& app) {
+std::function<Result<>(const std::string&)> screenshotHook(GameApp& app) {
   // One off-screen renderer for the whole run, made on the first
   // screenshot, so fonts and pictures load once.
   auto off = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
   Runtime* runtime = &app.runtime();
-  return [off, runtime](const std::string& file) -> std::string {
+  return [off, runtime](const std::string& file) -> Result<> {
     if (!*off)
       *off = std::make_unique<OffscreenRenderer>(OffscreenRenderer::kScreenshotWidth,
                                                  OffscreenRenderer::kScreenshotHeight);
     OffscreenRenderer& r = **off;
-    if (!r.canDraw()) return r.error();
+    if (!r.canDraw()) return failed(r.error());
     r.draw(runtime->root());
     return r.savePng(file);
   };

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/result.h"
+
 namespace sino {
 
 class GameApp;
@@ -13,6 +15,6 @@ class GameApp;
 int runWindow(GameApp& app);
 // Renders the current frame to a PNG file for the driver's `screenshot`;
 // empty when this build cannot draw.
-std::function<std::string(const std::string&)> screenshotHook(GameApp& app);
+std::function<Result<>(const std::string&)> screenshotHook(GameApp& app);
 
 }  // namespace sino

@@ -180,7 +180,8 @@ TEST_F(ShippedScreensTest, EveryScreenAndPopupIsDrawnWithItsTexts) {
     ASSERT_TRUE(v.object->shownInTree());
     int texts = textPixels();
     std::string png = (folder_ / (v.name + ".png")).string();
-    EXPECT_EQ(off_->savePng(png), "");
+    auto saved = off_->savePng(png);
+    EXPECT_TRUE(saved) << saved.error();
     // The sparsest screen, the logo, still covers some ten thousand pixels.
     EXPECT_GT(variedShare(), 0.004) << "nearly one flat colour: " << png;
     // A short caption of 28 units is some thousands of pixels at full size.

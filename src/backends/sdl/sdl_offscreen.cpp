@@ -39,10 +39,10 @@ SDL_Color OffscreenRenderer::pixel(int x, int y) const {
   return c;
 }
 
-std::string OffscreenRenderer::savePng(const std::string& file) const {
-  if (!surface_) return error_;
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) return "cannot write " + file + ": " + IMG_GetError();
-  return "";
+Result<> OffscreenRenderer::savePng(const std::string& file) const {
+  if (!surface_) return failed(error_);
+  if (IMG_SavePNG(surface_, file.c_str()) != 0) return failed("cannot write " + file + ": " + IMG_GetError());
+  return succeeded();
 }
 
 std::vector<TextIssue> collectTextIssues(SceneObject& root) {
@@ -52,18 +52,18 @@ std::vector<TextIssue> collectTextIssues(SceneObject& root) {
   return off.renderer().textIssues();
 }
 
-std::string saveRendererPng(SDL_Renderer* renderer, const std::string& file) {
+Result<> saveRendererPng(SDL_Renderer* renderer, const std::string& file) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return SDL_GetError();
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return failed(SDL_GetError());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return SDL_GetError();
-  std::string error;
+  if (!s) return failed(SDL_GetError());
+  Result<> saved;
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
-    error = std::string("cannot read the frame: ") + SDL_GetError();
+    saved = failed(std::string("cannot read the frame: ") + SDL_GetError());
   else if (IMG_SavePNG(s, file.c_str()) != 0)
-    error = "cannot write " + file + ": " + IMG_GetError();
+    saved = failed("cannot write " + file + ": " + IMG_GetError());
   SDL_FreeSurface(s);
-  return error;
+  return saved;
 }
 
 }  // namespace sino

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_renderer.h"
+#include "platform/result.h"
 
 namespace sino {
 
@@ -34,7 +35,7 @@ class OffscreenRenderer {
   SdlRenderer& renderer() { return *drawer_; }
   SDL_Color pixel(int x, int y) const;
   // Writes the surface as PNG; "" on success, else the error.
-  std::string savePng(const std::string& file) const;
+  Result<> savePng(const std::string& file) const;
 
  private:
   std::string error_;
@@ -48,6 +49,6 @@ class OffscreenRenderer {
 std::vector<TextIssue> collectTextIssues(SceneObject& root);
 
 // Reads what `renderer` drew and writes it as PNG; "" on success.
-std::string saveRendererPng(SDL_Renderer* renderer, const std::string& file);
+Result<> saveRendererPng(SDL_Renderer* renderer, const std::string& file);
 
 }  // namespace sino
