@@ -4,6 +4,7 @@
 #include "quiz/MotorJuego.h"
 
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "quiz/Cronometro.h"
 #include "platform/system.h"
 #include "services/AdScript.h"
@@ -22,12 +23,7 @@ void mostrarTodos(const std::vector<Ref<SceneObject>>& list, bool on) {
 }  // namespace
 
 void MotorJuego::onCreated() {
-  if (instance && instance != this) {
-    scene().destroyAtFrameEnd(object());
-    return;
-  }
-  instance = this;
-  scene().keepAcrossScenes(object());
+  if (!claimSingleInstance(*this, instance)) return;
   SettingsStore& store = settings();
   if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
   if (!store.has(keyLevelTarlo)) store.setInt(keyLevelTarlo, 1);
@@ -54,9 +50,7 @@ void MotorJuego::beforeFirstFrame() {
   if (settings().getInt("POLITICA") == 1) callLater("JuegoStart", 1);
 }
 
-void MotorJuego::onDestroyed() {
-  if (instance == this) instance = nullptr;
-}
+void MotorJuego::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 void MotorJuego::ponContadorCargando() {
   IniciandoApp* app = IniciandoApp::instance;

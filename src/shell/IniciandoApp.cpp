@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "platform/system.h"
 #include "quiz/MotorJuego.h"
 #include "services/AdScript.h"
@@ -23,12 +24,7 @@ void IniciandoApp::onCreated() {
   if (SceneObject* s = scene().findTagged("SoundSource")) soundSource = s->get<AudioChannel>();
   versionJuegoActual = system().appVersion();
 
-  if (instance && instance != this) {
-    scene().destroyAtFrameEnd(object());
-    return;
-  }
-  instance = this;
-  scene().keepAcrossScenes(object());
+  if (!claimSingleInstance(*this, instance)) return;
   crearPerfil();
 }
 
@@ -104,9 +100,7 @@ void IniciandoApp::musicaYSonidoAlCrear() {
   }
 }
 
-void IniciandoApp::onDestroyed() {
-  if (instance == this) instance = nullptr;
-}
+void IniciandoApp::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 // ------------------------------------------------------------ first frame and per frame
 
