@@ -304,7 +304,8 @@ class MotorJuego : public Behaviour {
   // Spends a held joker or its price; false when neither can be paid (the
   // count is then stored as 0 and the joker's video is offered).
   enum class Pago { Comodin, Monedas, Video };
-  Pago pagaComodin(std::int32_t& count, const std::string& key, std::int32_t price, const Ref<SceneObject>& boton);
+  Pago pagaComodin(COMODIN_TIPO tipo);
+  void recompensaComodin(COMODIN_TIPO tipo);
   void refrescaComodin(const Ref<SceneObject>& boton);
   void cuentaBotonesAQuitar();
   void pulsaCorrecto();

@@ -121,9 +121,10 @@ void MotorJuego::EmpiezaJuego() {
     app->PopupAbre(app->popupAntePartida.get());
     numeroNivelTemporal = nivelTemporal;
   }
-  app->comodinTiempoNumero = store.getInt(app->keyComodinTiempo);
-  app->comodinVerNumero = store.getInt(app->keyComodinVer);
-  app->comodinQuitarUnoNumero = store.getInt(app->keyComodinQuitarUno);
+  for (COMODIN_TIPO tipo : todosLosComodines) {
+    IniciandoApp::Comodin comodin = app->comodin(tipo);
+    comodin.numero = store.getInt(comodin.key);
+  }
   refrescaComodines();
   juegoActivo = modoDeJuego;
   if (app->objetoComodinTiempo) app->objetoComodinTiempo->setShown(esJuegoPorTiempo);

@@ -2,15 +2,20 @@
 
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/BotonJuego.h"
-#include "quiz/Comodines.h"
 #include "quiz/CartaPremio.h"
+#include "quiz/ComodinesExtra.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/Enumeraciones.h"
+#include "quiz/EsteticaComodin.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/NivelActivo.h"
+#include "quiz/NumeroDeComodines.h"
+#include "quiz/PanelCanjearr.h"
+#include "quiz/PrecioMonedasComodin.h"
 #include "quiz/Question.h"
+#include "quiz/QuitarElementoComodin.h"
 
 namespace sino {
 

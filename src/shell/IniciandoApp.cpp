@@ -212,12 +212,7 @@ void IniciandoApp::CompruebaVersion() {
 void IniciandoApp::CompruebaInicio() {
   countPremio = settings().getInt(keyContadorPremio);
   if (RemoteConfigMain* r = RemoteConfigMain::instance) {
-    valorComodinTiempo = r->precioCompodinTiempo;
-    valorComodinQuitarUno = r->precioComodinQuitar;
-    valorComodinVer = r->precioCompodinVer;
-    rewardComodinTiempo = r->recompensaComodinTiempo;
-    rewardComodinQuitarUno = r->recompensaComodinQuitarUno;
-    rewardComodinVer = r->recompensaComodinVer;
+    copiaComodinesRemotos(*r);
     valorMonedasRewardShop = r->monedasRewardShop;
     valorCorazones = r->precioCorazones;
     frecuenciaPremioNivel = r->frecuenciaNivelesPremio;
