@@ -1,6 +1,11 @@
 // The quiz controller: builds the question bank, arranges the main menu and
 // runs the level in play. The single instance lives for the whole run; it
-// reads and writes the app shell's player state directly.
+// reads and writes the app shell's player state directly. Its life cycle and
+// forwarders are in MotorJuego.cpp, its operations in MotorJuego_<what>.cpp:
+// arranque (start-up and main menu), niveles (the level to play and the
+// progress reset), partida (a level's start), respuestas (answers, lives,
+// retries), salida (leaving a level), pasoNivel (a passed level and its
+// prizes), comodines (jokers) and preguntas (the question bank).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "quiz/register.h"
 
 #include "quiz/ActualizaFillLevels.h"
+#include "quiz/BotonComprueba.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/ComodinesExtra.h"
@@ -8,14 +9,22 @@
 #include "quiz/Cronometro.h"
 #include "quiz/Enumeraciones.h"
 #include "quiz/EsteticaComodin.h"
+#include "quiz/Estrella.h"
+#include "quiz/EstrellasNivel.h"
+#include "quiz/GridRandom.h"
 #include "quiz/LevelConfig.h"
+#include "quiz/ListaNiveles.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/NivelActivo.h"
 #include "quiz/NumeroDeComodines.h"
+#include "quiz/OpenUrl.h"
 #include "quiz/PanelCanjearr.h"
 #include "quiz/PrecioMonedasComodin.h"
 #include "quiz/Question.h"
+#include "quiz/QuestionPrefab.h"
 #include "quiz/QuitarElementoComodin.h"
+#include "quiz/ShareText.h"
+#include "quiz/shareWindow.h"
 
 namespace sino {
 

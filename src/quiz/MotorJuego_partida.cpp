@@ -9,6 +9,7 @@
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
+#include "quiz/OpenUrl.h"
 #include "quiz/QuestionDocument.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
