@@ -39,23 +39,4 @@ class CartaPremio : public Behaviour {
   void EsteticaCarta();
 };
 
-// A star marker of the level in play: a contact with the time marker takes one star.
-class Estrella : public Behaviour {
- public:
-  Ref<Image> objetoEstrella;
-  std::string keyLevelStars;
-  void beforeFirstFrame() override;
-  void onContact(SceneObject& other) override;
-};
-
-// A second display of the level-up stars.
-class EstrellasNivel : public Behaviour {
- public:
-  Ref<Image> estrella1LevelUp;
-  Ref<Image> estrella2LevelUp;
-  Ref<Image> estrella3LevelUp;
-  std::int32_t numeroEstrellasNivel = 0;
-  void CompruebaEstrellas();
-};
-
 }  // namespace sino

@@ -1,17 +1,13 @@
-// The level list: its builder, and the quiz controller's side of it (the
-// refresh of the level buttons and the reset of the progress bars).
+#include "quiz/ListaNiveles.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "platform/settings.h"
-#include "quiz/ActualizaFillLevels.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
 #include "shell/NumberFormat.h"
 
 namespace sino {
-
-// ---- the builder ----
 
 void ListaNiveles::eachFrame(float) {
   MotorJuego* quiz = MotorJuego::instance;
@@ -83,34 +79,6 @@ void ListaNiveles::MuestraNivelActual() {
   }
   float desplazamiento = std::clamp(boton->rect.y + boton->rect.h / 2 - alto / 2, 0.0f, recorrido);
   scroll->scrollFraction = 1 - desplazamiento / recorrido;
-}
-
-// ---- the quiz controller's level list ----
-
-void MotorJuego::CompruebaNiveles() {
-  for (auto& objeto : botonesNiveles)
-    if (SceneObject* o = objeto.get())
-      if (LevelConfig* config = o->get<LevelConfig>()) config->ConfiguraBotonNivel();
-}
-
-void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
-  SettingsStore& store = settings();
-  activaFills = false;
-  for (auto& ref : sliderLevels) {
-    ActualizaFillLevels* barra = ref.get();
-    if (!barra) continue;
-    if (!barra->fill) barra->fill = barra->object();
-    escribeBarra(barra->fill.get(), 0);
-    if (desdeMenu) barra->numeroNivelTemporal = store.getInt(claveNivelDeFill(barra->tipoFill));
-    else if (barra->tipoFill == TIPO_FILL::BRELOKAN) barra->numeroNivelTemporal = store.getInt(keyLevelTarlo);
-    // Written anew on the next frame.
-    barra->puedeCambiar = false;
-  }
-  if (!sliderLevels.empty()) activaFills = true;
-  // The level to play starts again from what the reset stored, and the level
-  // list shows it at once rather than at the next level start.
-  numeroNivelTarlo = store.getInt(keyLevelTarlo);
-  CompruebaNiveles();
 }
 
 }  // namespace sino

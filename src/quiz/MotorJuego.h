@@ -1,6 +1,11 @@
 // The quiz controller: builds the question bank, arranges the main menu and
 // runs the level in play. The single instance lives for the whole run; it
-// reads and writes the app shell's player state directly.
+// reads and writes the app shell's player state directly. Its life cycle and
+// forwarders are in MotorJuego.cpp, its operations in MotorJuego_<what>.cpp:
+// arranque (start-up and main menu), niveles (the level to play and the
+// progress reset), partida (a level's start), respuestas (answers, lives,
+// retries), salida (leaving a level), pasoNivel (a passed level and its
+// prizes), comodines (jokers) and preguntas (the question bank).
 #pragma once
 
 #include <cstdint>
@@ -304,7 +309,8 @@ class MotorJuego : public Behaviour {
   // Spends a held joker or its price; false when neither can be paid (the
   // count is then stored as 0 and the joker's video is offered).
   enum class Pago { Comodin, Monedas, Video };
-  Pago pagaComodin(std::int32_t& count, const std::string& key, std::int32_t price, const Ref<SceneObject>& boton);
+  Pago pagaComodin(COMODIN_TIPO tipo);
+  void recompensaComodin(COMODIN_TIPO tipo);
   void refrescaComodin(const Ref<SceneObject>& boton);
   void cuentaBotonesAQuitar();
   void pulsaCorrecto();

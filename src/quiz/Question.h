@@ -1,14 +1,11 @@
-// One famous person of the question bank, and the holder component that
-// keeps the bank on a scene object.
+// One famous person of the question bank.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/resources.h"
-#include "platform/scene.h"
 
 namespace sino {
 
@@ -26,12 +23,6 @@ struct Question {
   std::string categoria;
   std::string reto;
   std::string edad;
-};
-
-class QuestionPrefab : public Behaviour {
- public:
-  std::vector<Question> questions;
-  std::vector<std::string> order;
 };
 
 }  // namespace sino

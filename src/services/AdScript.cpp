@@ -1,6 +1,7 @@
 #include "services/AdScript.h"
 
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "platform/system.h"
 #include "services/BotonReward.h"
 #include "services/RemoteConfigMain.h"
@@ -22,14 +23,7 @@ void AdScript::onCreated() {
   }
 }
 
-void AdScript::Singleton() {
-  if (instance && instance != this) {
-    scene().destroyAtFrameEnd(object());
-    return;
-  }
-  instance = this;
-  scene().keepAcrossScenes(object());
-}
+void AdScript::Singleton() { claimSingleInstance(*this, instance); }
 
 void AdScript::beforeFirstFrame() {
   if (instance != this) return;
@@ -51,7 +45,7 @@ void AdScript::onDestroyed() {
   bannerView.reset();
   interstitial_Ad.reset();
   rewardedAd.reset();
-  if (instance == this) instance = nullptr;
+  releaseSingleInstance(*this, instance);
 }
 
 void AdScript::Empieza() {

@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -16,18 +17,9 @@ void suenaRecompensa(IniciandoApp& app) {
 
 }  // namespace
 
-void GestorRecompensas::onCreated() {
-  if (instance && instance != this) {
-    scene().destroyAtFrameEnd(object());
-    return;
-  }
-  instance = this;
-  scene().keepAcrossScenes(object());
-}
+void GestorRecompensas::onCreated() { claimSingleInstance(*this, instance); }
 
-void GestorRecompensas::onDestroyed() {
-  if (instance == this) instance = nullptr;
-}
+void GestorRecompensas::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 void GestorRecompensas::monedasPorComodin(std::int32_t precio) {
   IniciandoApp* app = IniciandoApp::instance;

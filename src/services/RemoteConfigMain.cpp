@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/single_instance.h"
 #include "platform/system.h"
 
 namespace sino {
@@ -30,23 +31,14 @@ std::string fechaHora(double secondsSinceEpoch) {
 
 }  // namespace
 
-void RemoteConfigMain::onCreated() {
-  if (instance && instance != this) {
-    scene().destroyAtFrameEnd(object());
-    return;
-  }
-  instance = this;
-  scene().keepAcrossScenes(object());
-}
+void RemoteConfigMain::onCreated() { claimSingleInstance(*this, instance); }
 
 void RemoteConfigMain::beforeFirstFrame() {
   if (instance != this) return;
   startRoutine(CompruebaDependencias());
 }
 
-void RemoteConfigMain::onDestroyed() {
-  if (instance == this) instance = nullptr;
-}
+void RemoteConfigMain::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 Routine RemoteConfigMain::CompruebaDependencias() {
   auto check = remoteConfig().checkDependencies();

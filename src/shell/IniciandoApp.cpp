@@ -1,9 +1,14 @@
+// The app shell's creation and player profile, the loading counter, the
+// screen switcher and popups, the start-up checks and consent, navigation
+// and exits, and the language and sharing values. Its jokers are in
+// IniciandoApp_comodines.cpp, its music and sound in IniciandoApp_musica.cpp.
 #include "shell/IniciandoApp.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "platform/system.h"
 #include "quiz/MotorJuego.h"
 #include "services/AdScript.h"
@@ -23,12 +28,7 @@ void IniciandoApp::onCreated() {
   if (SceneObject* s = scene().findTagged("SoundSource")) soundSource = s->get<AudioChannel>();
   versionJuegoActual = system().appVersion();
 
-  if (instance && instance != this) {
-    scene().destroyAtFrameEnd(object());
-    return;
-  }
-  instance = this;
-  scene().keepAcrossScenes(object());
+  if (!claimSingleInstance(*this, instance)) return;
   crearPerfil();
 }
 
@@ -72,41 +72,7 @@ void IniciandoApp::cargaComodin(const std::string& key, std::int32_t& count) {
   }
 }
 
-void IniciandoApp::musicaYSonidoAlCrear() {
-  SettingsStore& store = settings();
-  if (!sinMusica) {
-    if (!store.has(keyMusic)) store.setInt(keyMusic, 0);
-    if (store.getInt(keyMusic) == 0) store.setInt(keyMusic, 1);
-    if (store.getInt(keyMusic) == 1) {
-      if (AudioChannel* m = musicSource.get()) m->volume = 1;
-      mostrar(objetoMusicaOn, true);
-      mostrar(objetoMusicaOnGame, true);
-      mostrar(objetoMusicaOff, false);
-      mostrar(objetoMusicaOffGame, false);
-    }
-  } else {
-    if (!store.has(keyMusic)) store.setInt(keyMusic, 0);
-    for (auto& b : botonesMusica) mostrar(b, false);
-    if (store.getInt(keyMusic) == 0) {
-      if (AudioChannel* m = musicSource.get()) m->volume = 0;
-      mostrar(objetoMusicaOff, true);
-      mostrar(objetoMusicaOffGame, true);
-      mostrar(objetoMusicaOn, false);
-      mostrar(objetoMusicaOnGame, false);
-    }
-  }
-  if (!store.has(keySound)) store.setInt(keySound, 1);
-  if (store.getInt(keySound) == 0) store.setInt(keySound, 1);
-  if (store.getInt(keySound) == 1) {
-    if (AudioChannel* s = soundSource.get()) s->volume = 1;
-    mostrar(objetoSonidoOn, true);
-    mostrar(objetoSonidoOff, false);
-  }
-}
-
-void IniciandoApp::onDestroyed() {
-  if (instance == this) instance = nullptr;
-}
+void IniciandoApp::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 // ------------------------------------------------------------ first frame and per frame
 
@@ -218,12 +184,7 @@ void IniciandoApp::CompruebaVersion() {
 void IniciandoApp::CompruebaInicio() {
   countPremio = settings().getInt(keyContadorPremio);
   if (RemoteConfigMain* r = RemoteConfigMain::instance) {
-    valorComodinTiempo = r->precioCompodinTiempo;
-    valorComodinQuitarUno = r->precioComodinQuitar;
-    valorComodinVer = r->precioCompodinVer;
-    rewardComodinTiempo = r->recompensaComodinTiempo;
-    rewardComodinQuitarUno = r->recompensaComodinQuitarUno;
-    rewardComodinVer = r->recompensaComodinVer;
+    copiaComodinesRemotos(*r);
     valorMonedasRewardShop = r->monedasRewardShop;
     valorCorazones = r->precioCorazones;
     frecuenciaPremioNivel = r->frecuenciaNivelesPremio;
@@ -352,80 +313,6 @@ void IniciandoApp::ActivarInterstitialDirect() {
 
 void IniciandoApp::DesactivarBanner() {
   if (AdScript* ads = AdScript::instance) ads->RemoveBanner();
-}
-
-// ------------------------------------------------------------ music and sound
-
-void IniciandoApp::SuenaSonidoBoton() {
-  if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoBotonesUi);
-}
-
-void IniciandoApp::MusicaMenuSuena() {
-  if (settings().getInt(keyMusic) != 1) return;
-  AudioChannel* m = musicSource.get();
-  if (!m) return;
-  if (m->volume == 0) m->volume = 1;
-  m->stop();
-  m->loop = true;
-  m->clip = musicaEnMenu;
-  m->play();
-}
-
-void IniciandoApp::MusicaPartidaSuena() {
-  if (settings().getInt(keyMusic) != 1) return;
-  AudioChannel* m = musicSource.get();
-  if (!m) return;
-  if (m->clip && m->clip == musicaEnJuego) {
-    m->loop = true;
-    m->volume = 1;
-    return;
-  }
-  m->stop();
-  m->loop = true;
-  m->clip = musicaEnJuego;
-  m->play();
-}
-
-void IniciandoApp::PararMusica() {
-  if (settings().getInt(keyMusic) != 1) return;
-  if (AudioChannel* m = musicSource.get()) {
-    m->loop = true;
-    m->volume = 0;
-  }
-}
-
-void IniciandoApp::MusicaConmutador() {
-  std::int32_t v = settings().getInt(keyMusic);
-  if (v == 0) {
-    mostrar(objetoMusicaOff, false);
-    mostrar(objetoMusicaOn, true);
-    mostrar(objetoMusicaOnGame, true);
-    mostrar(objetoMusicaOffGame, false);
-    settings().setInt(keyMusic, 1);
-    if (AudioChannel* m = musicSource.get()) m->volume = 1;
-  } else if (v == 1) {
-    mostrar(objetoMusicaOn, false);
-    mostrar(objetoMusicaOff, true);
-    mostrar(objetoMusicaOnGame, false);
-    mostrar(objetoMusicaOffGame, true);
-    settings().setInt(keyMusic, 0);
-    if (AudioChannel* m = musicSource.get()) m->volume = 0;
-  }
-}
-
-void IniciandoApp::SonidoConmutador() {
-  std::int32_t v = settings().getInt(keySound);
-  if (v == 0) {
-    mostrar(objetoSonidoOff, false);
-    mostrar(objetoSonidoOn, true);
-    settings().setInt(keySound, 1);
-    if (AudioChannel* s = soundSource.get()) s->volume = 1;
-  } else if (v == 1) {
-    mostrar(objetoSonidoOn, false);
-    mostrar(objetoSonidoOff, true);
-    settings().setInt(keySound, 0);
-    if (AudioChannel* s = soundSource.get()) s->volume = 0;
-  }
 }
 
 // ------------------------------------------------------------ language and sharing

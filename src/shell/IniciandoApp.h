@@ -19,6 +19,7 @@
 
 namespace sino {
 
+class RemoteConfigMain;
 class ShareScript;
 
 class IniciandoApp : public Behaviour {
@@ -200,6 +201,18 @@ class IniciandoApp : public Behaviour {
   // ---- loading counter ----
   void ReseteaCronometro();
 
+  // ---- the three jokers ----
+  // One joker's values here: its held count, settings key, price in coins,
+  // video reward and object of the game screen.
+  struct Comodin {
+    std::int32_t& numero;
+    std::string& key;
+    std::int32_t& valor;
+    std::int32_t& reward;
+    Ref<SceneObject>& objeto;
+  };
+  Comodin comodin(COMODIN_TIPO tipo);
+
   // ---- joker purchases with coins (the exchange popup) ----
   void CanjeaComodinTiempo();
   void CanjeaComodinQuitarUno();
@@ -212,7 +225,9 @@ class IniciandoApp : public Behaviour {
   void cargaComodin(const std::string& key, std::int32_t& count);
   void musicaYSonidoAlCrear();
   void cuentaCargando(float dt);
-  void compraComodin(std::int32_t& count, const std::string& key, std::int32_t price);
+  void compraComodin(COMODIN_TIPO tipo);
+  // Prices and video rewards of the three jokers from the remote configuration.
+  void copiaComodinesRemotos(const RemoteConfigMain& remote);
 };
 
 }  // namespace sino

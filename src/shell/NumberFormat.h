@@ -1,5 +1,6 @@
 // The number display formats the game uses: "f0" (no decimals), "D3" (at
-// least three digits) and "F2" (two decimals).
+// least three digits), "F2" (two decimals) and counts that show no less
+// than zero.
 #pragma once
 
 #include <cmath>
@@ -24,6 +25,9 @@ inline std::string formatD3(std::int32_t value) {
   else std::snprintf(buf, sizeof buf, "%03d", value);
   return buf;
 }
+
+// A count as a plain number, "0" for zero or less.
+inline std::string formatAtLeastZero(std::int32_t value) { return std::to_string(value > 0 ? value : 0); }
 
 // Two decimals with the given decimal separator.
 inline std::string formatF2(double value, char decimalSeparator = '.') {

@@ -5,8 +5,11 @@
 #include "shell/BotonIdioma.h"
 #include "shell/BuscaSoundSource.h"
 #include "shell/CambiaIdioma.h"
-#include "shell/HudCounters.h"
 #include "shell/IniciandoApp.h"
+#include "shell/NumeroMonedas.h"
+#include "shell/NumeroVidas.h"
+#include "shell/ValorMonedasShop.h"
+#include "shell/ValorTiempo.h"
 
 namespace sino {
 

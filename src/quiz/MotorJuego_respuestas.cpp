@@ -1,9 +1,8 @@
-// Judging an answer, lives and the game-over screen, retries, leaving a
-// level, and the continuation after a passed level.
+// Judging an answer, lives and the game-over screen, retries, and the music
+// of the level and of the final win.
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "quiz/BotonJuego.h"
-#include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
@@ -16,38 +15,13 @@ namespace {
 
 bool musicaEncendida() { return settings().getInt("MUSIC") == 1; }
 
+// The music back at full volume, when the player has it on.
+void subeMusica(const Ref<AudioChannel>& musica) {
+  if (musicaEncendida())
+    if (AudioChannel* m = musica.get()) m->volume = 1;
+}
+
 }  // namespace
-
-void MotorJuego::PulsaBotonModo() {
-  Button* b = botonModoJuegoPulsado.get();
-  if (!b) return;
-  pulsandoBotonModo = true;
-  b->onPress.run();
-  pulsandoBotonModo = false;
-}
-
-std::int32_t MotorJuego::NivelAJugar() {
-  std::int32_t guardado = settings().getInt(keyLevelTarlo);
-  if (nivelRepetido >= guardado) nivelRepetido = 0;
-  return nivelRepetido > 0 ? nivelRepetido : guardado;
-}
-
-void MotorJuego::AvanzaNivel() {
-  // Called a second after the verdict; the player may have left since. A
-  // replay they left has nothing to keep, and a level they left starts
-  // next time with its popup, like any level started from the menu.
-  bool seQuedo = JuegoEmpezado;
-  if (!seQuedo && nivelJugadoEsRepetido) return;
-  numeroNivelActivo = numeroNivelTarlo;
-  if (nivelJugadoEsRepetido) {
-    nivelRepetido = numeroNivelTarlo + 1;
-    numeroNivelTarlo = NivelAJugar();
-  } else {
-    numeroNivelTarlo += 1;
-    settings().setInt(keyLevelTarlo, numeroNivelTarlo);
-  }
-  if (seQuedo) numeroNivelTemporal = numeroNivelTarlo;
-}
 
 void MotorJuego::musicaDeJuego() {
   IniciandoApp* app = IniciandoApp::instance;
@@ -164,22 +138,9 @@ void MotorJuego::HasPerdido() {
   app->ActivaPantalla(app->pantallaPerder.get());
 }
 
-void MotorJuego::eachFrame(float) {
-  if (instance != this) return;
-  Cronometro* crono = cronoNivel.get();
-  if (esJuegoPorTiempo && crono && crono->tiempoTerminado) {
-    gameOverPor = TIPO_GAMEOVER::POR_TIEMPO;
-    mostrar(panelSinTiempo, true);
-    mostrar(panelSinVidas, false);
-    HasPerdido();
-    crono->tiempoTerminado = false;
-  }
-}
-
 void MotorJuego::AccionCorrecto() {
   IniciandoApp* app = IniciandoApp::instance;
-  if (musicaEncendida())
-    if (AudioChannel* m = musicSource.get()) m->volume = 1;
+  subeMusica(musicSource);
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   if (static_cast<std::int32_t>(questionsList.size()) < numeroNivelTarlo) {
     log("HA TERMINADO - WIN FINAL");
@@ -194,8 +155,7 @@ void MotorJuego::Reintentar() {
   // A replayed level is tried again as a replay; the stored level stays.
   if (nivelJugadoEsRepetido) nivelRepetido = numeroNivelActivo;
   else settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);
-  if (musicaEncendida())
-    if (AudioChannel* m = musicSource.get()) m->volume = 1;
+  subeMusica(musicSource);
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   PulsaBotonModo();
 }
@@ -212,8 +172,7 @@ void MotorJuego::DarVidasPorVideoVisto() {
   app->numeroVidas = settings().getInt(app->keyVidas) + 3;
   settings().setInt(app->keyVidas, app->numeroVidas);
   PulsaBotonModo();
-  if (musicaEncendida())
-    if (AudioChannel* m = musicSource.get()) m->volume = 1;
+  subeMusica(musicSource);
   musicaDeJuego();
 }
 
@@ -237,94 +196,8 @@ void MotorJuego::CanjeaCorazones() {
 void MotorJuego::AbrePartidaPorVidas() {
   mostrar(panelNoTouch, false);
   PulsaBotonModo();
-  if (musicaEncendida())
-    if (AudioChannel* m = musicSource.get()) m->volume = 1;
+  subeMusica(musicSource);
   musicaDeJuego();
-}
-
-void MotorJuego::SalirDePartida() {
-  IniciandoApp* app = IniciandoApp::instance;
-  Cronometro* crono = cronoNivel.get();
-  mostrar(manoTiempo, false);
-  if (crono) crono->activarMano = false;
-  botonModoJuegoPulsado = nullptr;
-  nivelRepetido = 0;
-  ResetBotonesIncorrectos();
-  numeroNivelTemporal = 0;
-  if (crono && crono->timerText && app) {
-    crono->timerText->text = std::to_string(app->tiempoNivel);
-    crono->timerText->color = {1, 1, 1, 1};
-  }
-  if (esJuegoPorTiempo && crono) {
-    crono->setEnabled(false);
-    if (crono->tiempoEmpieza) ActivarInterstitialDirect();
-  }
-  if (app) app->MusicaMenuSuena();
-  if (esJuegoPorTiempo && crono) crono->tiempoEmpieza = false;
-  ReseteaPartida();
-  if (esJuegoPorTiempo && crono) crono->object()->show();
-  JuegoEmpezado = false;
-  if (app) app->ActivaPantalla(app->pantallaMenu.get());
-}
-
-void MotorJuego::SalirDePerder() {
-  IniciandoApp* app = IniciandoApp::instance;
-  Cronometro* crono = cronoNivel.get();
-  if (crono) {
-    mostrar(crono->manoTiempo, false);
-    crono->activarMano = false;
-  }
-  botonModoJuegoPulsado = nullptr;
-  nivelRepetido = 0;
-  ResetBotonesIncorrectos();
-  numeroNivelTemporal = 0;
-  ReseteaPartida();
-  if (esJuegoPorTiempo) {
-    if (crono) {
-      crono->object()->show();
-      crono->setEnabled(false);
-    }
-    if (app) app->ActivaPantalla(app->pantallaMenu.get());
-    ActivarInterstitialDirect();
-  } else if (app) {
-    app->ActivaPantalla(app->pantallaMenu.get());
-  }
-  if (app) app->MusicaMenuSuena();
-  CompruebaNiveles();
-}
-
-void MotorJuego::ReseteaPartida() {
-  iconosJuego.clear();
-  botonJuego.clear();
-  if (SceneObject* vista = preguntaActiva.get()) scene().destroyNow(vista);
-  botonCorrecto = nullptr;
-  botonPulsado = nullptr;
-}
-
-void MotorJuego::CierraPopupSinConexion() {
-  IniciandoApp* app = IniciandoApp::instance;
-  if (app) app->PopupCierra(app->popupSinConexionGame.get());
-  if (JuegoEmpezado && esJuegoPorTiempo)
-    if (Cronometro* crono = cronoNivel.get()) crono->object()->show();
-}
-
-void MotorJuego::ContinuarPartida() {
-  CartaPremio* carta = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
-  if (carta) mostrar(carta->fx, false);
-  if (SceneObject* continuar = botonContinuarNivel.get())
-    if (Button* b = continuar->get<Button>()) b->onPress.run();
-  marcoNivelSuperado = marcoNivelSuperadoTarlo;
-  marcoPremioNivel = marcoPremioNivelTarlo;
-  mostrar(marcoNivelSuperado, false);
-  mostrar(marcoPremioNivel, false);
-  if (carta && !carta->cartaDespulsa.empty())
-    if (Animation* anim = carta->object()->get<Animation>()) anim->play(carta->cartaDespulsa);
-  for (auto& c : cartasPremio)
-    if (c) {
-      mostrar(c->cartaOscura, false);
-      mostrar(c->cubreCarta, true);
-    }
-  if (carta) mostrar(carta->colisionador, false);
 }
 
 void MotorJuego::MusicaWinSuena() {

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/QuestionDocument.h"
+#include "quiz/QuestionPrefab.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
 

@@ -1,11 +1,8 @@
-#include "quiz/ConfiguraPregunta.h"
+#include "quiz/GridRandom.h"
 
-#include "platform/system.h"
 #include "quiz/BotonJuego.h"
 
 namespace sino {
-
-shareWindow* shareWindow::instance = nullptr;
 
 void GridRandom::onEnabled() {
   if (collected_) return;
@@ -16,7 +13,5 @@ void GridRandom::onEnabled() {
     for (BotonJuego* b : c->allBelow<BotonJuego>(true)) logos.push_back(b);
   }
 }
-
-void OpenUrl::AbrirUrl() { system().openLink(urlLink); }
 
 }  // namespace sino

@@ -9,6 +9,7 @@
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
+#include "quiz/OpenUrl.h"
 #include "quiz/QuestionDocument.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
@@ -121,9 +122,10 @@ void MotorJuego::EmpiezaJuego() {
     app->PopupAbre(app->popupAntePartida.get());
     numeroNivelTemporal = nivelTemporal;
   }
-  app->comodinTiempoNumero = store.getInt(app->keyComodinTiempo);
-  app->comodinVerNumero = store.getInt(app->keyComodinVer);
-  app->comodinQuitarUnoNumero = store.getInt(app->keyComodinQuitarUno);
+  for (COMODIN_TIPO tipo : todosLosComodines) {
+    IniciandoApp::Comodin comodin = app->comodin(tipo);
+    comodin.numero = store.getInt(comodin.key);
+  }
   refrescaComodines();
   juegoActivo = modoDeJuego;
   if (app->objetoComodinTiempo) app->objetoComodinTiempo->setShown(esJuegoPorTiempo);

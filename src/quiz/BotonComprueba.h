@@ -1,0 +1,14 @@
+// A companion of the question views that marks an answer as right; it has
+// no behaviour of its own.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class BotonComprueba : public Behaviour {
+ public:
+  bool esCorrecto = false;
+};
+
+}  // namespace sino

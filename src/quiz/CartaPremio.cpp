@@ -1,0 +1,63 @@
+#include "quiz/CartaPremio.h"
+
+#include "platform/settings.h"
+#include "quiz/MotorJuego.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+void CartaPremio::beforeFirstFrame() {
+  if (colisionador) colisionador->hide();
+  if (fx) fx->hide();
+  if (cartaOscura) cartaOscura->hide();
+  if (cubreCarta) cubreCarta->show();
+  if (!sonidoPremio)
+    if (MotorJuego* quiz = MotorJuego::instance) sonidoPremio = quiz->sonidoBotonCorrecto;
+  EsteticaCarta();
+}
+
+void CartaPremio::EsteticaCarta() {
+  Picture icono;
+  std::int32_t valor = 0;
+  switch (tipoPremio) {
+    case PREMIO::TIEMPO: icono = iconoPremioTiempo, valor = valorPremioTiempo; break;
+    case PREMIO::QUITAR: icono = iconoPremioQuitar, valor = valorPremioQuitar; break;
+    case PREMIO::VER: icono = iconoPremioVer, valor = valorPremioVer; break;
+    case PREMIO::VIDAS: icono = iconoPremioVidas, valor = valorPremioVidas; break;
+    case PREMIO::DINERO: icono = iconoPremioDinero, valor = valorPremioDinero; break;
+    case PREMIO::MONTON_MONEDAS: icono = iconoPremioMonton, valor = valorPremioMonton; break;
+  }
+  if (Image* img = iconoPremio.get()) img->picture = icono;
+  if (Text* t = textoPremio.get()) t->text = "+" + std::to_string(valor);
+}
+
+void CartaPremio::DescubreCarta() {
+  MotorJuego* quiz = MotorJuego::instance;
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!quiz || !app) return;
+  // One card per prize: a second press (or a press on another card) before
+  // the game goes on pays nothing.
+  if (quiz->cartaPremio) return;
+  if (colisionador) colisionador->show();
+  if (!cartaPulsa.empty())
+    if (Animation* anim = object()->get<Animation>()) anim->play(cartaPulsa);
+  if (fx) fx->show();
+  quiz->cartaPremio = object();
+  if (AudioChannel* s = quiz->soundSource.get()) s->playOnce(sonidoPremio);
+  SettingsStore& store = settings();
+  auto suma = [&](std::int32_t& campo, const std::string& key, std::int32_t valor) {
+    campo += valor;
+    store.setInt(key, campo);
+  };
+  switch (tipoPremio) {
+    case PREMIO::TIEMPO: suma(app->comodinTiempoNumero, app->keyComodinTiempo, valorPremioTiempo); break;
+    case PREMIO::QUITAR: suma(app->comodinQuitarUnoNumero, app->keyComodinQuitarUno, valorPremioQuitar); break;
+    case PREMIO::VER: suma(app->comodinVerNumero, app->keyComodinVer, valorPremioVer); break;
+    case PREMIO::VIDAS: suma(app->numeroVidas, app->keyVidas, valorPremioVidas); break;
+    case PREMIO::DINERO: suma(app->numeroMonedas, app->keyMonedas, valorPremioDinero); break;
+    case PREMIO::MONTON_MONEDAS: suma(app->numeroMonedas, app->keyMonedas, valorPremioMonton); break;
+  }
+  quiz->ContinuaPremio();
+}
+
+}  // namespace sino

@@ -1,0 +1,21 @@
+// The jokers a rewarded video gives, as "+N".
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "quiz/Enumeraciones.h"
+#include "shell/ValueLabel.h"
+
+namespace sino {
+
+class ComodinesExtra : public ValueLabel {
+ public:
+  Ref<Text> textoNumComExtra;
+  std::int32_t numeroDeComExtra = 0;
+  COMODIN_TIPO comodinesExtras = COMODIN_TIPO::TIEMPO;
+  void eachFrame(float dt) override;
+};
+
+}  // namespace sino

@@ -1,0 +1,20 @@
+// A star marker of the level in play: a contact with the time marker takes
+// one star.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+class Estrella : public Behaviour {
+ public:
+  Ref<Image> objetoEstrella;
+  std::string keyLevelStars;
+  void beforeFirstFrame() override;
+  void onContact(SceneObject& other) override;
+};
+
+}  // namespace sino

@@ -1,0 +1,98 @@
+// The quiz controller's choice of the level to play: the stored level
+// reached, a replay of a level below it picked from the level list, the step
+// to the next level after an answer, the level buttons' refresh, and the
+// reset of progress with the progress bars.
+#include "platform/settings.h"
+#include "quiz/ActualizaFillLevels.h"
+#include "quiz/LevelConfig.h"
+#include "quiz/MotorJuego.h"
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+void MotorJuego::PulsaBotonModo() {
+  Button* b = botonModoJuegoPulsado.get();
+  if (!b) return;
+  pulsandoBotonModo = true;
+  b->onPress.run();
+  pulsandoBotonModo = false;
+}
+
+std::int32_t MotorJuego::NivelAJugar() {
+  std::int32_t guardado = settings().getInt(keyLevelTarlo);
+  if (nivelRepetido >= guardado) nivelRepetido = 0;
+  return nivelRepetido > 0 ? nivelRepetido : guardado;
+}
+
+void MotorJuego::AvanzaNivel() {
+  // Called a second after the verdict; the player may have left since. A
+  // replay they left has nothing to keep, and a level they left starts
+  // next time with its popup, like any level started from the menu.
+  bool seQuedo = JuegoEmpezado;
+  if (!seQuedo && nivelJugadoEsRepetido) return;
+  numeroNivelActivo = numeroNivelTarlo;
+  if (nivelJugadoEsRepetido) {
+    nivelRepetido = numeroNivelTarlo + 1;
+    numeroNivelTarlo = NivelAJugar();
+  } else {
+    numeroNivelTarlo += 1;
+    settings().setInt(keyLevelTarlo, numeroNivelTarlo);
+  }
+  if (seQuedo) numeroNivelTemporal = numeroNivelTarlo;
+}
+
+void MotorJuego::BotonModoJuegoPulsado(SceneObject* boton) {
+  botonModoJuegoPulsado = boton ? boton->get<Button>() : nullptr;
+  // The menu's play buttons play on from the level reached.
+  nivelRepetido = 0;
+}
+
+void MotorJuego::CompruebaNiveles() {
+  for (auto& objeto : botonesNiveles)
+    if (SceneObject* o = objeto.get())
+      if (LevelConfig* config = o->get<LevelConfig>()) config->ConfiguraBotonNivel();
+}
+
+void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
+  SettingsStore& store = settings();
+  activaFills = false;
+  for (auto& ref : sliderLevels) {
+    ActualizaFillLevels* barra = ref.get();
+    if (!barra) continue;
+    if (!barra->fill) barra->fill = barra->object();
+    escribeBarra(barra->fill.get(), 0);
+    if (desdeMenu) barra->numeroNivelTemporal = store.getInt(claveNivelDeFill(barra->tipoFill));
+    else if (barra->tipoFill == TIPO_FILL::BRELOKAN) barra->numeroNivelTemporal = store.getInt(keyLevelTarlo);
+    // Written anew on the next frame.
+    barra->puedeCambiar = false;
+  }
+  if (!sliderLevels.empty()) activaFills = true;
+  // The level to play starts again from what the reset stored, and the level
+  // list shows it at once rather than at the next level start.
+  numeroNivelTarlo = store.getInt(keyLevelTarlo);
+  CompruebaNiveles();
+}
+
+void MotorJuego::Resetea() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
+  SettingsStore& store = settings();
+  if (shown(app->pantallaWinFinal)) {
+    store.setInt(keyLevelTarlo, 1);
+    store.setInt(app->keyContadorPremio, 1);
+    ReseteaBarrasDeNivel(false);
+    app->ActivaPantalla(app->pantallaCargando.get());
+    callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
+  } else if (shown(app->pantallaMenu)) {
+    app->PopupCierra(app->popupSettingsMenu.get());
+    app->PopupCierra(app->popupReset.get());
+    app->ActivaPantalla(app->pantallaMenu.get());
+    store.setInt(keyLevelTarlo, 1);
+    store.setInt(app->keyContadorPremio, 1);
+    ReseteaBarrasDeNivel(true);
+    app->SalirDeUpdate();
+  }
+}
+
+}  // namespace sino

@@ -1,0 +1,128 @@
+// A passed level: stars into coins, the next level, the level-up screen and,
+// every few passes, the prize cards, then the way on to the next level.
+#include "platform/settings.h"
+#include "platform/system.h"
+#include "quiz/CartaPremio.h"
+#include "quiz/Cronometro.h"
+#include "quiz/MotorJuego.h"
+#include "quiz/PintaEstrellas.h"
+#include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
+
+namespace sino {
+
+void MotorJuego::PasoNivel() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  // The level's coins, the next level and the prize counter reach the disk
+  // together: a kill between them would pay a level that is played again.
+  SettingsBatch together(settings());
+  for (auto& c : cartasPremio)
+    if (c) mostrar(c->cubreCarta, true);
+  std::int32_t& m = app->monedasRecompensaNivel;
+  bool premiado = true;
+  switch (numeroEstrellasNivel) {
+    case 3: break;
+    case 2: m = m / 2; break;
+    case 1: m = m / 2 - 10; break;
+    case 0: m = m / 2 - 15; break;
+    default: premiado = false;
+  }
+  if (premiado) {
+    app->numeroMonedas += m;
+    pintaEstrellas(estrella1LevelUp, estrella2LevelUp, estrella3LevelUp, numeroEstrellasNivel);
+    escribe(textEstrellasConseguidas, "x " + std::to_string(numeroEstrellasNivel) + " = ");
+    escribe(textNumeroMonedasLevel, std::to_string(m));
+  }
+  GuardaDatosMonedas(app->numeroMonedas);
+  if (modoDeJuego == JUEGO_MODO::SI_O_NO) {
+    AvanzaNivel();
+    if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoSubirNivel);
+    marcoNivelSuperado = marcoNivelSuperadoTarlo;
+    marcoPremioNivel = marcoPremioNivelTarlo;
+  }
+  mostrar(marcoPremioNivel, false);
+  mostrar(marcoNivelSuperado, true);
+  if (app->countPremio < app->frecuenciaPremioNivel) {
+    app->countPremio += 1;
+    settings().setInt(app->keyContadorPremio, app->countPremio);
+    mostrar(botonContinuarNivel, true);
+    mostrar(botonVerPremio, false);
+  } else {
+    mostrar(botonContinuarNivel, false);
+    mostrar(botonVerPremio, true);
+    app->countPremio = 1;
+    settings().setInt(app->keyContadorPremio, 1);
+  }
+  mostrar(botonCompartirEnNivel, tipoJuego != JUEGO::SI_O_NO);
+  // Left in the second after the answer: the coins and the level are kept,
+  // the player stays where they went.
+  if (JuegoEmpezado) app->ActivaPantalla(app->pantallaPasoNivel.get());
+}
+
+void MotorJuego::BarajarCartasPremio() {
+  int n = static_cast<int>(cartasPremio.size());
+  for (auto& c : cartasPremio)
+    if (c) c->object()->setDisplayIndex(system().randomInt(0, n));
+}
+
+void MotorJuego::VerPremio() {
+  cartaPremio = nullptr;  // no card chosen yet for this prize
+  mostrar(botonContinuarNivel, false);
+  mostrar(botonVerPremio, false);
+  mostrar(botonCompartirEnNivel, false);
+  if (modoDeJuego == JUEGO_MODO::SI_O_NO) {
+    marcoNivelSuperado = marcoNivelSuperadoTarlo;
+    marcoPremioNivel = marcoPremioNivelTarlo;
+  }
+  mostrar(marcoNivelSuperado, false);
+  mostrar(marcoPremioNivel, true);
+}
+
+void MotorJuego::ContinuaPremio() {
+  CartaPremio* elegida = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
+  for (auto& c : cartasPremio)
+    if (c && c.get() != elegida) mostrar(c->cartaOscura, true);
+  float espera = (elegida ? elegida->sonidoPremio.length : 0) + 1;
+  callLater("ContinuarPartida", espera);
+}
+
+void MotorJuego::ContinuarPartida() {
+  CartaPremio* carta = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
+  if (carta) mostrar(carta->fx, false);
+  if (SceneObject* continuar = botonContinuarNivel.get())
+    if (Button* b = continuar->get<Button>()) b->onPress.run();
+  marcoNivelSuperado = marcoNivelSuperadoTarlo;
+  marcoPremioNivel = marcoPremioNivelTarlo;
+  mostrar(marcoNivelSuperado, false);
+  mostrar(marcoPremioNivel, false);
+  if (carta && !carta->cartaDespulsa.empty())
+    if (Animation* anim = carta->object()->get<Animation>()) anim->play(carta->cartaDespulsa);
+  for (auto& c : cartasPremio)
+    if (c) {
+      mostrar(c->cartaOscura, false);
+      mostrar(c->cubreCarta, true);
+    }
+  if (carta) mostrar(carta->colisionador, false);
+}
+
+void MotorJuego::ActivaPasoNivel() {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (app) app->ActivaPantalla(app->pantallaPasoNivel.get());
+  mostrar(contenedorBotones, true);
+  if (Cronometro* crono = cronoNivel.get()) crono->object()->show();
+}
+
+void MotorJuego::CompruebaEstrellas() {
+  if (numeroEstrellasNivel < 0 || numeroEstrellasNivel > 3) return;
+  muestraEstrellasGanadas(estrella1LevelUp, estrella2LevelUp, estrella3LevelUp, numeroEstrellasNivel,
+                          textEstrellasConseguidas, textNumeroMonedasLevel);
+}
+
+void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) { settings().setInt("MONEDAS", monedas); }
+
+void MotorJuego::GuardaDatosNivel(std::int32_t nivel) {
+  if (modoDeJuego == JUEGO_MODO::SI_O_NO) settings().setInt(keyLevelTarlo, nivel);
+}
+
+}  // namespace sino

@@ -1,0 +1,21 @@
+// The count of a joker the player holds; "0" for zero or less.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "quiz/Enumeraciones.h"
+#include "shell/ValueLabel.h"
+
+namespace sino {
+
+class NumeroDeComodines : public ValueLabel {
+ public:
+  Ref<Text> textoNumeroComodines;
+  std::int32_t numerodeComodines = 0;
+  COMODIN_TIPO tipoDeComodin = COMODIN_TIPO::TIEMPO;
+  void eachFrame(float dt) override;
+};
+
+}  // namespace sino

@@ -1,0 +1,16 @@
+#include "quiz/PanelCanjearr.h"
+
+#include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
+
+namespace sino {
+
+void PanelCanjearr::eachFrame(float) {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  mostrar(botonCanjMonedasTiempo, app->numeroMonedas >= app->valorComodinTiempo);
+  mostrar(botonCanjMonedasQuitar, app->numeroMonedas >= app->valorComodinQuitarUno);
+  mostrar(botonCanjMonedasVer, app->numeroMonedas >= app->valorComodinVer);
+}
+
+}  // namespace sino

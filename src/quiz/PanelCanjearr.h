@@ -1,0 +1,17 @@
+// The exchange popup's panel: each joker's buy button shows while the coins
+// pay its price.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class PanelCanjearr : public Behaviour {
+ public:
+  Ref<SceneObject> botonCanjMonedasTiempo;
+  Ref<SceneObject> botonCanjMonedasQuitar;
+  Ref<SceneObject> botonCanjMonedasVer;
+  void eachFrame(float dt) override;
+};
+
+}  // namespace sino

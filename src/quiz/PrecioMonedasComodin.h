@@ -1,0 +1,21 @@
+// The price of a joker in coins.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "quiz/Enumeraciones.h"
+#include "shell/ValueLabel.h"
+
+namespace sino {
+
+class PrecioMonedasComodin : public ValueLabel {
+ public:
+  Ref<Text> textoNumeroMonedas;
+  std::int32_t numeroDeMonedas = 0;
+  COMODIN_TIPO precioComodin = COMODIN_TIPO::TIEMPO;
+  void eachFrame(float dt) override;
+};
+
+}  // namespace sino

@@ -1,0 +1,14 @@
+// An object of the remove joker that this yes-or-no game does not show.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class QuitarElementoComodin : public Behaviour {
+ public:
+  void beforeFirstFrame() override { CompruebaQuitarComodines(); }
+  void CompruebaQuitarComodines();
+};
+
+}  // namespace sino

@@ -1,0 +1,21 @@
+// A companion of the share view: its answer text and icons; it has no
+// behaviour of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+class ShareText : public Behaviour {
+ public:
+  Ref<Text> textoRespuestaBoton;
+  Ref<SceneObject> iconoJuego;
+  Ref<SceneObject> iconoShare;
+  Ref<SceneObject> objetoManeger;
+  std::int32_t estadoPantallaPartida = 0;
+};
+
+}  // namespace sino

@@ -1,0 +1,7 @@
+#include "quiz/shareWindow.h"
+
+namespace sino {
+
+shareWindow* shareWindow::instance = nullptr;
+
+}  // namespace sino

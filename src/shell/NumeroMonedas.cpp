@@ -1,0 +1,14 @@
+#include "shell/NumeroMonedas.h"
+
+#include "shell/IniciandoApp.h"
+#include "shell/NumberFormat.h"
+
+namespace sino {
+
+void NumeroMonedas::eachFrame(float) {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  refreshLabel(textoNumeroMonedas, app->numeroMonedas, mostrado_, formatAtLeastZero(app->numeroMonedas));
+}
+
+}  // namespace sino

@@ -1,0 +1,21 @@
+// The HUD's coins: the app shell's coin count, "0" for zero or less.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/ValueLabel.h"
+
+namespace sino {
+
+class NumeroMonedas : public ValueLabel {
+ public:
+  Ref<Text> textoNumeroMonedas;
+  void eachFrame(float dt) override;
+
+ private:
+  std::int32_t mostrado_ = 0;
+};
+
+}  // namespace sino

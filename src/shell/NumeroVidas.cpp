@@ -1,0 +1,14 @@
+#include "shell/NumeroVidas.h"
+
+#include "shell/IniciandoApp.h"
+
+namespace sino {
+
+void NumeroVidas::eachFrame(float) {
+  IniciandoApp* app = IniciandoApp::instance;
+  if (!app) return;
+  std::string text = std::to_string(app->numeroVidas);
+  refreshLabel(numeroVidas, text, mostrado_, text);
+}
+
+}  // namespace sino

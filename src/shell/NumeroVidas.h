@@ -1,0 +1,21 @@
+// The HUD's lives: the app shell's life count, as the plain number.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/ValueLabel.h"
+
+namespace sino {
+
+class NumeroVidas : public ValueLabel {
+ public:
+  Ref<Text> numeroVidas;
+  void eachFrame(float dt) override;
+
+ private:
+  std::string mostrado_;
+};
+
+}  // namespace sino

@@ -1,0 +1,22 @@
+// The coins of the shop's video item, from the app shell, as "+N"; "+0" for
+// zero or less.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/ValueLabel.h"
+
+namespace sino {
+
+class ValorMonedasShop : public ValueLabel {
+ public:
+  Ref<Text> textoNumeroMonedas;
+  void eachFrame(float dt) override;
+
+ private:
+  std::int32_t mostrado_ = 0;
+};
+
+}  // namespace sino
