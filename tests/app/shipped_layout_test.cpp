@@ -18,7 +18,7 @@ TEST_F(ShippedLayoutTest, EverySceneLoads) {
   I18nTable i18n;
   auto i18nError = i18n.load(assets + "/i18n");
   ASSERT_FALSE(i18nError) << *i18nError;
-  LayoutLoader loader(*runtime_, registry(), assets + "/layout", &i18n);
+  LayoutLoader loader(*runtime_, registry_, assets + "/layout", &i18n);
   std::optional<LayoutError> orderError;
   auto scenes = loader.buildOrder(&orderError);
   ASSERT_FALSE(orderError) << orderError->text();
