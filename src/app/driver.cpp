@@ -155,7 +155,8 @@ struct Driver::Impl {
       if (index) {
         if (!r.isList) bad(name + " is not a list");
         if (*index >= r.count)
-          bad(name + "[" + std::to_string(*index) + "] is past the end (" + std::to_string(r.count) + " elements)");
+          bad(name + "[" + std::to_string(*index) + "] is past the end (" + std::to_string(r.count) +
+              " elements)");
         r.view = viewElement(registry, *f, owner, *index);
         r.isList = false;
       } else {

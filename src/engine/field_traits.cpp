@@ -257,7 +257,8 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
         if (auto c = parseColor(r.asText())) return void(as<Color>(value) = *c);
       return r.fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     case ValueKind::Vec2:
-      if (!r.isArray() || r.size() != 2 || !r.at(0)->isNumber() || !r.at(1)->isNumber()) return r.fail("[x, y]");
+      if (!r.isArray() || r.size() != 2 || !r.at(0)->isNumber() || !r.at(1)->isNumber())
+        return r.fail("[x, y]");
       as<Vec2>(value) = {float(r.at(0)->asNumber()), float(r.at(1)->asNumber())};
       return;
     case ValueKind::Vec3: return readVec3(r, as<Vec3>(value));
@@ -295,7 +296,9 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
   }
 }
 
-void readField(const FieldInfo& field, void* self, ValueReader& r) { readValue(*field.shape, field.address(self), r); }
+void readField(const FieldInfo& field, void* self, ValueReader& r) {
+  readValue(*field.shape, field.address(self), r);
+}
 
 void remapFields(const ClassInfo& info, void* self, const RemapObject& remap) {
   for (auto& f : info.fields)
@@ -304,7 +307,9 @@ void remapFields(const ClassInfo& info, void* self, const RemapObject& remap) {
 
 bool isList(const FieldInfo& field) { return field.shape->kind == ValueKind::List; }
 
-std::size_t listSize(const FieldInfo& field, const void* self) { return field.shape->size(addressIn(field, self)); }
+std::size_t listSize(const FieldInfo& field, const void* self) {
+  return field.shape->size(addressIn(field, self));
+}
 
 ValueView viewField(const Registry& registry, const FieldInfo& field, const void* self) {
   return viewValue(registry, *field.shape, addressIn(field, self));

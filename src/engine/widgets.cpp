@@ -29,8 +29,9 @@ void Text::describe(Describe<Text>& d) {
 }
 
 void Image::describe(Describe<Image>& d) {
-  d.enumeration<FillDirection>(
-       {{"Horizontal", FillDirection::Horizontal}, {"Vertical", FillDirection::Vertical}, {"Round", FillDirection::Round}})
+  d.enumeration<FillDirection>({{"Horizontal", FillDirection::Horizontal},
+                                {"Vertical", FillDirection::Vertical},
+                                {"Round", FillDirection::Round}})
       .field<&Image::picture>("picture")
       .field<&Image::color>("color")
       .field<&Image::fill>("fill")
@@ -156,7 +157,9 @@ void ScrollView::eachFrame(float) {
 }
 
 void AnimationKey::describe(Describe<AnimationKey>& d) {
-  d.field<&AnimationKey::time>("time").field<&AnimationKey::value>("value").field<&AnimationKey::color>("color");
+  d.field<&AnimationKey::time>("time")
+      .field<&AnimationKey::value>("value")
+      .field<&AnimationKey::color>("color");
 }
 
 void AnimationTrack::describe(Describe<AnimationTrack>& d) {
@@ -169,7 +172,9 @@ void AnimationTrack::describe(Describe<AnimationTrack>& d) {
 }
 
 void NamedAnimation::describe(Describe<NamedAnimation>& d) {
-  d.field<&NamedAnimation::name>("name").field<&NamedAnimation::loop>("loop").field<&NamedAnimation::tracks>("tracks");
+  d.field<&NamedAnimation::name>("name")
+      .field<&NamedAnimation::loop>("loop")
+      .field<&NamedAnimation::tracks>("tracks");
 }
 
 float NamedAnimation::length() const {

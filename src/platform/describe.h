@@ -118,7 +118,7 @@ ValueShape makeShape() {
     s.setEnumValue = [](void* v, std::int64_t n) { *static_cast<T*>(v) = static_cast<T>(n); };
   } else if constexpr (requires { typename RefTarget<T>::Type; }) {
     using C = typename RefTarget<T>::Type;
-    static_assert(std::is_base_of_v<Component, C>, "a reference field points at a scene object or a component");
+    static_assert(std::is_base_of_v<Component, C>, "a reference points at a scene object or a component");
     s.kind = ValueKind::ComponentRef;
     s.type = typeid(C);
     s.component = [](const void* v) -> Component* { return static_cast<const T*>(v)->get(); };
@@ -255,8 +255,8 @@ class Describe {
   Describe& field(std::string name) {
     using T = typename MemberOf<M>::Type;
     static_assert(std::is_base_of_v<typename MemberOf<M>::Class, C>);
-    info_.fields.push_back(
-        {std::move(name), &shapeOf<T>(), [](void* self) -> void* { return std::addressof(selfAs<C>(self)->*M); }});
+    auto address = [](void* self) -> void* { return std::addressof(selfAs<C>(self)->*M); };
+    info_.fields.push_back({std::move(name), &shapeOf<T>(), address});
     return *this;
   }
 
@@ -264,7 +264,8 @@ class Describe {
   Describe& op(std::string name) {
     using Op = OpOf<F>;
     static_assert(std::is_base_of_v<typename Op::Class, C>);
-    info_.ops.push_back({std::move(name), Op::arg, [](void* self, const Arg& a) { Op::call(selfAs<C>(self), a); }});
+    auto call = [](void* self, const Arg& a) { Op::call(selfAs<C>(self), a); };
+    info_.ops.push_back({std::move(name), Op::arg, call});
     return *this;
   }
 
@@ -273,7 +274,8 @@ class Describe {
   Describe& enumeration(std::initializer_list<std::pair<std::string_view, E>> values) {
     static_assert(std::is_enum_v<E>);
     EnumInfo e{typeid(E), {}};
-    for (auto& [name, value] : values) e.values.emplace_back(std::string(name), static_cast<std::int64_t>(value));
+    for (auto& [name, value] : values)
+      e.values.emplace_back(std::string(name), static_cast<std::int64_t>(value));
     info_.enumerations.push_back(std::move(e));
     return *this;
   }
