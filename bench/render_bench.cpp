@@ -20,7 +20,8 @@ namespace sino {
 namespace {
 
 struct GameScreen {
-  Runtime runtime;
+  Registry registry;
+  Runtime runtime{registry};
   Text* coins = nullptr;
   Text* timer = nullptr;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/parse_number.h"
+#include "engine/field_traits.h"
 #include "engine/input_state.h"
 #include "engine/runtime.h"
 #include "platform/settings.h"
@@ -56,21 +57,9 @@ struct ScriptError {
 // A value reached through CLASS.FIELD[N].MEMBER...
 struct Resolved {
   ValueView view;
-  const FieldInfo* field = nullptr;  // the last field
-  const void* owner = nullptr;       // what the last field belongs to
   bool isList = false;
+  std::size_t count = 0;  // the elements of a list
 };
-
-// The pseudo-field "enabled" of every component.
-const FieldInfo* enabledField() {
-  static const FieldInfo field = [] {
-    FieldInfo f;
-    f.name = "enabled";
-    f.text = [](const void* self) { return static_cast<const Component*>(self)->enabled() ? "true" : "false"; };
-    return f;
-  }();
-  return &field;
-}
 
 bool parseIndex(std::string_view s, std::size_t& out) {
   auto v = parseWhole<std::size_t>(s);
@@ -82,6 +71,7 @@ bool parseIndex(std::string_view s, std::size_t& out) {
 
 struct Driver::Impl {
   Runtime& rt;
+  const Registry& registry;
   DriverHooks hooks;
   std::ostream& out;
   std::ostream& err;
@@ -91,7 +81,8 @@ struct Driver::Impl {
   std::size_t logMark = 0;
   int logObserver = 0;
 
-  Impl(Runtime& r, DriverHooks h, std::ostream& o, std::ostream& e) : rt(r), hooks(std::move(h)), out(o), err(e) {
+  Impl(Runtime& r, const Registry& reg, DriverHooks h, std::ostream& o, std::ostream& e)
+      : rt(r), registry(reg), hooks(std::move(h)), out(o), err(e) {
     logObserver = addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
   }
   ~Impl() { removeLogObserver(logObserver); }
@@ -108,7 +99,7 @@ struct Driver::Impl {
   // ---- names ----
 
   Component* instanceOf(const std::string& className) {
-    if (!registry().find(className)) bad("unknown class " + className);
+    if (!registry.find(className)) bad("unknown class " + className);
     for (Component* c : rt.liveComponents())
       if (c->classInfo() && c->classInfo()->name == className) return c;
     return nullptr;
@@ -118,13 +109,14 @@ struct Driver::Impl {
     std::size_t dot = fieldPath.find('.');
     if (dot == std::string::npos || dot == 0) bad("expected CLASS.FIELD, got " + fieldPath);
     std::string className = fieldPath.substr(0, dot);
-    const ClassInfo* info = registry().find(className);
+    const ClassInfo* info = registry.find(className);
     if (!info) bad("unknown class " + className);
     Component* inst = instanceOf(className);
     if (!inst) bad("no live instance of " + className);
     Resolved r;
     r.view = {inst, info, "", inst->object()};
     std::string rest = fieldPath.substr(dot + 1);
+    if (rest.empty()) bad("expected CLASS.FIELD, got " + fieldPath);
     while (!rest.empty()) {
       std::size_t next = rest.find('.');
       std::string seg = rest.substr(0, next);
@@ -152,31 +144,25 @@ struct Driver::Impl {
       if (name == "enabled" && !index && !r.view.info->isRecord && rest.empty()) {
         const Component* c = static_cast<const Component*>(r.view.record);
         r.view = {nullptr, nullptr, c->enabled() ? "true" : "false", nullptr};
-        r.field = enabledField();
-        r.owner = c;
         r.isList = false;
         continue;
       }
       const FieldInfo* f = r.view.info->field(name);
       if (!f) bad(r.view.info->name + " has no field " + name);
-      r.field = f;
-      r.owner = r.view.record;
-      r.isList = static_cast<bool>(f->count);
+      const void* owner = r.view.record;
+      r.isList = isList(*f);
+      r.count = r.isList ? listSize(*f, owner) : 0;
       if (index) {
-        if (!f->count) bad(name + " is not a list");
-        std::size_t count = f->count(r.owner);
-        if (*index >= count) bad(name + "[" + std::to_string(*index) + "] is past the end (" + std::to_string(count) + " elements)");
-        r.view = f->element(r.owner, *index);
+        if (!r.isList) bad(name + " is not a list");
+        if (*index >= r.count)
+          bad(name + "[" + std::to_string(*index) + "] is past the end (" + std::to_string(r.count) +
+              " elements)");
+        r.view = viewElement(registry, *f, owner, *index);
         r.isList = false;
-      } else if (f->view) {
-        r.view = f->view(r.owner);
       } else {
-        r.view = {nullptr, nullptr, f->text(r.owner), nullptr};
+        r.view = viewField(registry, *f, owner);
       }
     }
-    if (!r.field) bad("expected CLASS.FIELD, got " + fieldPath);
-    if (!r.isList && r.view.text.empty() && r.view.info && r.view.record && !r.view.object)
-      r.view.text = r.field->text(r.owner);
     return r;
   }
 
@@ -258,7 +244,7 @@ struct Driver::Impl {
     auto dot = name.find('.');
     if (dot == std::string::npos) bad("expected CLASS.OP, got " + name);
     std::string cls = name.substr(0, dot), opName = name.substr(dot + 1);
-    const ClassInfo* info = registry().find(cls);
+    const ClassInfo* info = registry.find(cls);
     if (!info) bad("unknown class " + cls);
     const OpInfo* op = info->op(opName);
     if (!op) bad(cls + " has no operation " + opName);
@@ -359,14 +345,13 @@ struct Driver::Impl {
     } else if (kind == "field") {
       need(4);
       Resolved r = resolve(a[2]);
-      std::string got = r.isList ? std::to_string(r.field->count(r.owner)) + " elements" : r.view.text;
+      std::string got = r.isList ? std::to_string(r.count) + " elements" : r.view.text;
       if (got != a[3]) fail("field " + a[2] + " " + a[3], got.empty() ? "\"\"" : got);
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);
       if (!r.isList) bad(a[2] + " is not a list");
-      std::size_t n = r.field->count(r.owner);
-      if (std::to_string(n) != a[3]) fail("count " + a[2] + " " + a[3], std::to_string(n));
+      if (std::to_string(r.count) != a[3]) fail("count " + a[2] + " " + a[3], std::to_string(r.count));
     } else if (kind == "text") {
       need(4);
       SceneObject* o = target(a[2]);
@@ -404,7 +389,7 @@ struct Driver::Impl {
       out << (settings().has(a[2]) ? settings().textOf(a[2]) : "absent") << std::endl;
     } else if (what == "field" && a.size() == 3) {
       Resolved r = resolve(a[2]);
-      out << (r.isList ? std::to_string(r.field->count(r.owner)) + " elements" : r.view.text) << std::endl;
+      out << (r.isList ? std::to_string(r.count) + " elements" : r.view.text) << std::endl;
     } else if (what == "text" && a.size() == 3) {
       Text* t = textOf(target(a[2]));
       out << (t ? t->text : "(no text label)") << std::endl;
@@ -456,8 +441,8 @@ struct Driver::Impl {
   }
 };
 
-Driver::Driver(Runtime& runtime, DriverHooks hooks, std::ostream& out, std::ostream& err)
-    : impl_(std::make_unique<Impl>(runtime, std::move(hooks), out, err)) {}
+Driver::Driver(Runtime& runtime, const Registry& registry, DriverHooks hooks, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(runtime, registry, std::move(hooks), out, err)) {}
 
 Driver::~Driver() = default;
 

@@ -13,6 +13,7 @@
 
 namespace sino {
 
+class Registry;
 class Runtime;
 
 struct DriverHooks {
@@ -34,7 +35,7 @@ struct DriverHooks {
 
 class Driver {
  public:
-  Driver(Runtime& runtime, DriverHooks hooks, std::ostream& out, std::ostream& err);
+  Driver(Runtime& runtime, const Registry& registry, DriverHooks hooks, std::ostream& out, std::ostream& err);
   ~Driver();
   // Runs the script text; `name` is used in messages.
   int run(const std::string& script, const std::string& name);

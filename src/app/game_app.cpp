@@ -74,12 +74,12 @@ std::optional<std::string> GameApp::start() {
   ads_->config().rewardedEndsByItself = !options_.headless;
   installAds(ads_.get());
 
-  describeAllClasses(registry());
+  describeAllClasses(registry_);
   if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return "language files: " + loaded.error();
 
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { ads_->update(); });
-  loader_ = std::make_unique<LayoutLoader>(runtime_, registry(), (fs::path(assets_) / "layout").string(), &i18n_);
+  loader_ = std::make_unique<LayoutLoader>(runtime_, registry_, (fs::path(assets_) / "layout").string(), &i18n_);
   std::optional<LayoutError> orderError;
   auto order = loader_->buildOrder(&orderError);
   if (orderError) return orderError->text();

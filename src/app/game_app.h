@@ -30,6 +30,7 @@ class GameApp {
   std::optional<std::string> start();
 
   Runtime& runtime() { return runtime_; }
+  const Registry& registry() const { return registry_; }
   const Options& options() const { return options_; }
   const I18nTable& i18n() const { return i18n_; }
   std::string assetsFolder() const { return assets_; }
@@ -49,7 +50,8 @@ class GameApp {
   std::unique_ptr<LocalRemoteConfig> remote_;
   std::unique_ptr<LocalAds> ads_;
   I18nTable i18n_;
-  Runtime runtime_;
+  Registry registry_;
+  Runtime runtime_{registry_};
   std::unique_ptr<LayoutLoader> loader_;
 };
 

@@ -29,7 +29,7 @@ int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   hooks.quit = [&] { return app.quitRequested(); };
   hooks.screenshot = screenshotHook(app);
   hooks.commands.push_back(adCommands(app.localAds()));
-  Driver driver(app.runtime(), hooks, std::cout, std::cerr);
+  Driver driver(app.runtime(), app.registry(), hooks, std::cout, std::cerr);
   return driver.run(*script, o.script);
 }
 

@@ -9,14 +9,10 @@
 
 namespace sino {
 
-void describeAllClasses(Registry& reg) {
-  if (!reg.classes().empty()) return;
-  describeEngineClasses(reg);
-  describeShell(reg);
-  describeServices(reg);
-  describeQuiz(reg);
-  reg.component<AdOverlay>("AdOverlay")
-      .field<&AdOverlay::card>("card")
+namespace {
+
+void describeAdOverlay(Describe<AdOverlay>& d) {
+  d.field<&AdOverlay::card>("card")
       .field<&AdOverlay::unitLabel>("unitLabel")
       .field<&AdOverlay::videoCaption>("videoCaption")
       .field<&AdOverlay::countdown>("countdown")
@@ -24,6 +20,16 @@ void describeAllClasses(Registry& reg) {
       .field<&AdOverlay::banner>("banner")
       .field<&AdOverlay::bannerUnitLabel>("bannerUnitLabel")
       .op<&AdOverlay::Close>("Close");
+}
+
+}  // namespace
+
+void describeAllClasses(Registry& reg) {
+  describeEngineClasses(reg);
+  describeShell(reg);
+  describeServices(reg);
+  describeQuiz(reg);
+  reg.add("AdOverlay", describeAdOverlay);
 }
 
 }  // namespace sino

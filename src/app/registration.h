@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/registry.h"
+#include "platform/describe.h"
 
 namespace sino {
 
-// Every class of the engine and the game, in one registry. Safe to call
-// again: a filled registry is left as it is.
+// Every class of the engine and the game, into an empty registry.
 void describeAllClasses(Registry& reg);
 
 }  // namespace sino

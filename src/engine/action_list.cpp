@@ -1,13 +1,47 @@
-// Reading press lists (and every other list of bound calls) from the layout:
+// Bound calls and press lists: running them, reading them from the layout
+// and remapping them after a copy. In the layout a list reads
 //   [ { "target": "/Canvas/Menu", "class": "IniciandoApp", "op": "ActivaPantalla", "arg": "/Canvas/Juego" } ]
 // "target" defaults to the object being loaded; "arg" is required exactly
 // when the operation takes one, and must be of its kind.
 #include <cmath>
 
+#include "engine/field_traits.h"
 #include "engine/renamed_names.h"
-#include "platform/registry.h"
+#include "platform/actions.h"
+#include "platform/describe.h"
 
 namespace sino {
+
+const char* argKindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::None: return "no argument";
+    case ArgKind::Bool: return "a bool";
+    case ArgKind::Int: return "an int32";
+    case ArgKind::Float: return "a float";
+    case ArgKind::Text: return "a text";
+    case ArgKind::Object: return "an object path";
+  }
+  return "?";
+}
+
+void BoundCall::invoke() const {
+  if (!op) return;
+  if (info && info->name == "SceneObject") {
+    if (SceneObject* t = target.get()) op->call(t, arg);
+    return;
+  }
+  Component* c = component.get();
+  if (!c) return;  // the object was destroyed: the call is dropped
+  op->call(c, arg);
+}
+
+void ActionList::run() const {
+  // Copies, so that a call that changes this list does not disturb the loop.
+  auto callsCopy = calls;
+  auto listenersCopy = listeners_;
+  for (auto& c : callsCopy) c.invoke();
+  for (auto& l : listenersCopy) l();
+}
 
 namespace {
 
@@ -48,7 +82,7 @@ void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
 
 }  // namespace
 
-void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
+void readActionList(ValueReader& r, ActionList& v) {
   if (!r.isArray()) return r.fail("a list of calls {\"target\", \"class\", \"op\", \"arg\"}");
   v.calls.assign(r.size(), BoundCall{});
   for (std::size_t i = 0; i < v.calls.size() && !r.failed(); ++i) {
@@ -58,7 +92,7 @@ void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
       if (k != "target" && k != "class" && k != "op" && k != "arg")
         return e->member(k)->fail("one of target, class, op, arg");
     auto cls = e->member("class");
-    const ClassInfo* info = cls->isText() ? registry().find(cls->asText()) : nullptr;
+    const ClassInfo* info = cls->isText() ? r.registry().find(cls->asText()) : nullptr;
     if (!info || (info->isRecord && info->name != "SceneObject"))
       return cls->fail("a registered class" + (cls->isText() ? renamedHint(cls->asText()) : ""));
     auto opName = e->member("op");
@@ -81,7 +115,7 @@ void FieldTraits<ActionList>::read(ValueReader& r, ActionList& v) {
   }
 }
 
-void FieldTraits<ActionList>::remap(ActionList& v, const RemapObject& m) {
+void remapActionList(ActionList& v, const RemapObject& m) {
   for (auto& call : v.calls) {
     // The argument follows the copy whatever the target is: a call on an
     // outside object may name an object inside the copy.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio.h"
+#include "platform/describe.h"
 #include "platform/resources.h"
 
 namespace sino {
@@ -32,6 +33,17 @@ void closeOpenRecord(double now, const std::string& channel, bool oneShot, const
     }
 }
 }  // namespace
+
+void AudioChannel::describe(Describe<AudioChannel>& d) {
+  d.field<&AudioChannel::clip>("clip")
+      .field<&AudioChannel::loop>("loop")
+      .field<&AudioChannel::volume>("volume")
+      .field<&AudioChannel::pitch>("pitch")
+      .field<&AudioChannel::playWhenCreated>("playWhenCreated")
+      .op<&AudioChannel::play>("play")
+      .op<&AudioChannel::stop>("stop")
+      .op<&AudioChannel::playClip>("playClip");
+}
 
 void AudioChannel::play() {
   if (playing_) closeOpenRecord(scene().time(), object()->name(), false, "");

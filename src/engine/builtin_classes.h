@@ -1,8 +1,8 @@
-// The engine's own classes in the registry: the object operations, widgets,
-// audio channels, colliders and render targets.
+// The engine's own classes in the registry: the object's own operations,
+// widgets, audio channels, contact boxes and render targets.
 #pragma once
 
-#include "platform/registry.h"
+#include "platform/describe.h"
 
 namespace sino {
 

@@ -9,6 +9,7 @@
 #include "engine/frame_systems.h"
 #include "engine/ui_geometry.h"
 #include "platform/contacts2d.h"
+#include "platform/describe.h"
 
 namespace sino {
 
@@ -38,6 +39,10 @@ void tell(SceneObject* target, SceneObject* other) {
 }
 
 }  // namespace
+
+void ContactBox::describe(Describe<ContactBox>& d) {
+  d.field<&ContactBox::offset>("offset").field<&ContactBox::size>("size");
+}
 
 void addContactSystem(Runtime& runtime) {
   auto touching = std::make_shared<std::set<std::pair<const void*, const void*>>>();

@@ -7,6 +7,7 @@
 
 #include "platform/audio.h"
 #include "platform/resources.h"
+#include "engine/field_traits.h"
 #include "engine/read_file.h"
 #include "engine/renamed_names.h"
 
@@ -72,6 +73,8 @@ class JsonReader : public ValueReader {
  public:
   JsonReader(LoadContext& ctx, const json* j, std::string file, std::string pointer)
       : ctx_(ctx), j_(j ? j : &kNull), file_(std::move(file)), pointer_(std::move(pointer)) {}
+
+  const Registry& registry() const override { return ctx_.registry; }
 
   bool isNull() const override { return j_->is_null(); }
   bool isBool() const override { return j_->is_boolean(); }
@@ -227,10 +230,10 @@ class Builder {
     SceneObject* o = ctx_.runtime.createObject(name, parent);
     if (topLevel) created.push_back(o);
     JsonReader self(ctx_, &j, file, pointer);
-    if (j.contains("tag")) FieldTraits<std::string>::read(*self.member("tag"), o->tag);
+    if (j.contains("tag")) readValue(*self.member("tag"), o->tag);
     if (j.contains("shown")) {
       bool on = true;
-      FieldTraits<bool>::read(*self.member("shown"), on);
+      readValue(*self.member("shown"), on);
       o->setShown(on);
     }
     if (j.contains("rect")) {
@@ -241,9 +244,9 @@ class Builder {
       o->rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
                  float(r->at(3)->asNumber())};
     }
-    if (j.contains("position")) FieldTraits<Vec3>::read(*self.member("position"), o->transform.position);
-    if (j.contains("rotation")) FieldTraits<float>::read(*self.member("rotation"), o->transform.rotation);
-    if (j.contains("scale")) FieldTraits<Vec3>::read(*self.member("scale"), o->transform.scale);
+    if (j.contains("position")) readValue(*self.member("position"), o->transform.position);
+    if (j.contains("rotation")) readValue(*self.member("rotation"), o->transform.rotation);
+    if (j.contains("scale")) readValue(*self.member("scale"), o->transform.scale);
     if (ctx_.error) return;
     if (j.contains("components")) {
       const json& list = j["components"];
@@ -286,7 +289,7 @@ class Builder {
       if (!f)
         return ctx_.fail(p.file, at, "expected a field of " + p.info->name + ", got \"" + key + "\"" + renamedHint(key));
       JsonReader r(ctx_, &value, p.file, at);
-      f->read(p.component, r);
+      readField(*f, p.component, r);
     }
   }
 
@@ -300,7 +303,7 @@ class Builder {
       if (!f) return ctx_.fail(p.file, at, "expected a class with the language slot " + slot + ", got " + p.info->name);
       json t = text;
       JsonReader r(ctx_, &t, p.file, at);
-      f->read(p.component, r);
+      readField(*f, p.component, r);
     }
   }
 

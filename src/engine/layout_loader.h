@@ -24,7 +24,7 @@
 
 #include "engine/i18n_table.h"
 #include "engine/runtime.h"
-#include "platform/registry.h"
+#include "platform/describe.h"
 
 namespace sino {
 

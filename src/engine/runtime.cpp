@@ -14,7 +14,7 @@ namespace {
 constexpr double kTimeSlack = 5e-7;
 }  // namespace
 
-Runtime::Runtime() {
+Runtime::Runtime(const Registry& registry) : registry_(registry) {
   root_ = makeObject("");
   root_->isSceneRoot_ = true;
   root_->refreshShownInTree();

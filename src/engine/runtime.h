@@ -1,7 +1,8 @@
 // The scene runtime: owns the object tree, runs the behaviour hooks in
 // creation order, the delayed calls, the waiting routines, destruction at
 // the end of the frame and scene loads. Every object it makes knows it as
-// its scene, so several runtimes may live side by side (tests do).
+// its scene, so several runtimes may live side by side (tests do). A
+// component attached to an object takes its class from the runtime's registry.
 #pragma once
 
 #include <functional>
@@ -11,17 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/describe.h"
 #include "platform/scene.h"
 
 namespace sino {
 
 class Runtime final : public Scene {
  public:
-  Runtime();
+  explicit Runtime(const Registry& registry);
   ~Runtime() override;
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
+
+  const Registry& registry() const { return registry_; }
 
   // ---- the tree ----
   SceneObject& root() { return *root_; }
@@ -115,6 +118,7 @@ class Runtime final : public Scene {
   std::shared_ptr<SceneObject> cloneTree(const SceneObject& original, CopyMap& map);
   std::shared_ptr<SceneObject> makeObject(std::string name);
 
+  const Registry& registry_;
   std::shared_ptr<SceneObject> root_;
   std::shared_ptr<SceneObject> templates_;
   // Every registered component, in creation order. The weak handle says

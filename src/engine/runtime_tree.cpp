@@ -2,6 +2,7 @@
 // destruction, lookups, and the objects that survive scene loads.
 #include <algorithm>
 
+#include "engine/field_traits.h"
 #include "engine/runtime.h"
 
 namespace sino {
@@ -81,12 +82,8 @@ SceneObject* Runtime::copyOf(const SceneObject& original, SceneObject* parent) {
   };
   for (auto& [from, to] : map) {
     (void)from;
-    for (auto& c : to->components_) {
-      const ClassInfo* info = c->classInfo();
-      if (!info) continue;
-      for (auto& f : info->fields)
-        if (f.remap) f.remap(c.get(), remap);
-    }
+    for (auto& c : to->components_)
+      if (const ClassInfo* info = c->classInfo()) remapFields(*info, c.get(), remap);
   }
   // A template's root is hidden only because it sits among the templates;
   // its copy takes the shown flag the template was given.

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "platform/describe.h"
 
 namespace sino {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 SceneObject::~SceneObject() = default;
+
+void SceneObject::describe(Describe<SceneObject>& d) { d.op<&SceneObject::setShown>("setShown"); }
 
 Scene& SceneObject::scene() const { return *scene_; }
 
@@ -96,7 +99,7 @@ Component* SceneObject::componentNamed(std::string_view className) const {
 Component* SceneObject::attach(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
-  if (!raw->class_) raw->class_ = classInfoOf(typeid(*raw));
+  if (!raw->class_) raw->class_ = runtime().registry().find(typeid(*raw));
   components_.push_back(std::move(component));
   runtime().registerComponent(*raw);
   return raw;

@@ -1,15 +1,75 @@
 // Behaviour of the widget model that does not depend on drawing: presses,
-// values, grid placement, scrolling and named animations.
+// values, grid placement, scrolling and named animations; and how each
+// widget class describes itself to the registry.
 #include <algorithm>
 #include <cmath>
 
+#include "platform/describe.h"
 #include "platform/ui.h"
 
 namespace sino {
 
+void Text::describe(Describe<Text>& d) {
+  d.enumeration<Align>({{"TopLeft", Align::TopLeft},
+                        {"TopCenter", Align::TopCenter},
+                        {"TopRight", Align::TopRight},
+                        {"CenterLeft", Align::CenterLeft},
+                        {"Center", Align::Center},
+                        {"CenterRight", Align::CenterRight},
+                        {"BottomLeft", Align::BottomLeft},
+                        {"BottomCenter", Align::BottomCenter},
+                        {"BottomRight", Align::BottomRight}})
+      .field<&Text::text>("text")
+      .field<&Text::fontSize>("fontSize")
+      .field<&Text::color>("color")
+      .field<&Text::alignment>("alignment")
+      .field<&Text::wrap>("wrap")
+      .field<&Text::bold>("bold")
+      .field<&Text::shrinkToFit>("shrinkToFit");
+}
+
+void Image::describe(Describe<Image>& d) {
+  d.enumeration<FillDirection>({{"Horizontal", FillDirection::Horizontal},
+                                {"Vertical", FillDirection::Vertical},
+                                {"Round", FillDirection::Round}})
+      .field<&Image::picture>("picture")
+      .field<&Image::color>("color")
+      .field<&Image::fill>("fill")
+      .field<&Image::fillDirection>("fillDirection")
+      .field<&Image::filled>("filled")
+      .field<&Image::cornerRadius>("cornerRadius")
+      .field<&Image::outlineWidth>("outlineWidth")
+      .field<&Image::outlineColor>("outlineColor")
+      .field<&Image::keepAspect>("keepAspect")
+      .field<&Image::catchesPointer>("catchesPointer");
+}
+
+void RawPicture::describe(Describe<RawPicture>& d) {
+  d.field<&RawPicture::picture>("picture").field<&RawPicture::color>("color");
+}
+
+void Button::describe(Describe<Button>& d) {
+  d.field<&Button::usable>("usable")
+      .field<&Button::onPress>("onPress")
+      .field<&Button::onPointerEnter>("onPointerEnter")
+      .field<&Button::onPointerExit>("onPointerExit")
+      .field<&Button::hoverTint>("hoverTint")
+      .field<&Button::pressedScale>("pressedScale")
+      .op<&Button::press>("press");
+}
+
 void Button::press() {
   if (!usable || !runsEachFrame()) return;
   onPress.run();
+}
+
+void Slider::describe(Describe<Slider>& d) {
+  d.field<&Slider::value>("value")
+      .field<&Slider::usable>("usable")
+      .field<&Slider::onChange>("onChange")
+      .field<&Slider::fillColor>("fillColor")
+      .field<&Slider::backColor>("backColor")
+      .field<&Slider::handle>("handle");
 }
 
 void Slider::setValue(float v) {
@@ -23,11 +83,30 @@ void Slider::eachFrame(float) {
   if (SceneObject* h = handle.get()) h->rect.x = std::clamp(value, 0.0f, 1.0f) * object()->rect.w - h->rect.w / 2;
 }
 
+void Scrollbar::describe(Describe<Scrollbar>& d) {
+  d.field<&Scrollbar::value>("value").field<&Scrollbar::size>("size").field<&Scrollbar::vertical>("vertical");
+}
+
+void Toggle::describe(Describe<Toggle>& d) {
+  d.field<&Toggle::on>("on")
+      .field<&Toggle::usable>("usable")
+      .field<&Toggle::onChange>("onChange")
+      .field<&Toggle::onMark>("onMark")
+      .op<&Toggle::flip>("flip");
+}
+
 void Toggle::setOn(bool value) {
   if (value == on) return;
   on = value;
   if (auto* mark = onMark.get()) mark->setShown(on);
   onChange.run();
+}
+
+void Grid::describe(Describe<Grid>& d) {
+  d.field<&Grid::cellSize>("cellSize")
+      .field<&Grid::spacing>("spacing")
+      .field<&Grid::columns>("columns")
+      .field<&Grid::padding>("padding");
 }
 
 void Grid::eachFrame(float) {
@@ -46,6 +125,14 @@ void Grid::eachFrame(float) {
   float height = 2 * padding + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
   // A grid that is the content of a scrolling view grows with its cells.
   if (object()->rect.h < height) object()->rect.h = height;
+}
+
+void ScrollView::describe(Describe<ScrollView>& d) {
+  d.field<&ScrollView::content>("content")
+      .field<&ScrollView::vertical>("vertical")
+      .field<&ScrollView::horizontal>("horizontal")
+      .field<&ScrollView::verticalScrollbar>("verticalScrollbar")
+      .field<&ScrollView::scrollFraction>("scrollFraction");
 }
 
 void ScrollView::scrollBy(float canvasUnits) {
@@ -69,11 +156,39 @@ void ScrollView::eachFrame(float) {
   }
 }
 
+void AnimationKey::describe(Describe<AnimationKey>& d) {
+  d.field<&AnimationKey::time>("time")
+      .field<&AnimationKey::value>("value")
+      .field<&AnimationKey::color>("color");
+}
+
+void AnimationTrack::describe(Describe<AnimationTrack>& d) {
+  d.enumeration<AnimatedProperty>({{"Scale", AnimatedProperty::Scale},
+                                   {"Position", AnimatedProperty::Position},
+                                   {"Color", AnimatedProperty::Color},
+                                   {"Alpha", AnimatedProperty::Alpha}})
+      .field<&AnimationTrack::property>("property")
+      .field<&AnimationTrack::keys>("keys");
+}
+
+void NamedAnimation::describe(Describe<NamedAnimation>& d) {
+  d.field<&NamedAnimation::name>("name")
+      .field<&NamedAnimation::loop>("loop")
+      .field<&NamedAnimation::tracks>("tracks");
+}
+
 float NamedAnimation::length() const {
   float len = 0;
   for (auto& t : tracks)
     if (!t.keys.empty()) len = std::max(len, t.keys.back().time);
   return len;
+}
+
+void Animation::describe(Describe<Animation>& d) {
+  d.field<&Animation::clips>("clips")
+      .field<&Animation::playWhenShown>("playWhenShown")
+      .op<&Animation::play>("play")
+      .op<&Animation::stop>("stop");
 }
 
 void Animation::play(std::string name) {

@@ -31,6 +31,7 @@ struct OnceSound {
 // An audio channel on a scene object.
 class AudioChannel : public Component {
  public:
+  static void describe(Describe<AudioChannel>& d);
   SoundClip clip;
   bool loop = false;
   float volume = 1;

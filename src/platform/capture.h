@@ -14,6 +14,7 @@ namespace sino {
 // into a picture of `width` x `height` pixels.
 class RenderTarget : public Component {
  public:
+  static void describe(Describe<RenderTarget>& d);
   Ref<SceneObject> source;
   std::int32_t width = 512;
   std::int32_t height = 512;

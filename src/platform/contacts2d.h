@@ -9,6 +9,7 @@ namespace sino {
 
 class ContactBox : public Component {
  public:
+  static void describe(Describe<ContactBox>& d);
   // The box, relative to the object's own rectangle; an empty size takes the whole rectangle.
   Vec2 offset;
   Vec2 size;

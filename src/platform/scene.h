@@ -40,6 +40,8 @@ class Component;
 class Scene;
 class Runtime;
 struct ClassInfo;
+template <class C>
+class Describe;
 
 // Common base of everything a weak handle can point at. Destroyed entities
 // stay in memory until the end of the frame, so code that is still running
@@ -158,6 +160,8 @@ class SceneObject : public Entity {
  public:
   explicit SceneObject(std::string name = "SceneObject");
   ~SceneObject() override;
+  // The object's own operations, which bound calls reach as class "SceneObject".
+  static void describe(Describe<SceneObject>& d);
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/actions.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 
@@ -16,6 +16,7 @@ enum class Align { TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight
 
 class Text : public Component {
  public:
+  static void describe(Describe<Text>& d);
   std::string text;
   float fontSize = 36;
   Color color{0.96f, 0.97f, 0.98f, 1};
@@ -30,6 +31,7 @@ enum class FillDirection { Horizontal, Vertical, Round };
 
 class Image : public Component {
  public:
+  static void describe(Describe<Image>& d);
   Picture picture;  // drawn tinted by `color`; without a picture, a plain colour
   Color color{1, 1, 1, 1};
   float fill = 1;  // 0..1, the part of the image drawn
@@ -44,6 +46,7 @@ class Image : public Component {
 
 class RawPicture : public Component {
  public:
+  static void describe(Describe<RawPicture>& d);
   Picture picture;
   Color color{1, 1, 1, 1};
 };
@@ -51,6 +54,7 @@ class RawPicture : public Component {
 // A button: a tap raises `onPress`; code may raise it too (`press`).
 class Button : public Component {
  public:
+  static void describe(Describe<Button>& d);
   bool usable = true;
   ActionList onPress;
   ActionList onPointerEnter;
@@ -68,6 +72,7 @@ class Button : public Component {
 
 class Slider : public Component {
  public:
+  static void describe(Describe<Slider>& d);
   float value = 0;  // 0..1
   bool usable = true;
   ActionList onChange;
@@ -81,6 +86,7 @@ class Slider : public Component {
 
 class Scrollbar : public Component {
  public:
+  static void describe(Describe<Scrollbar>& d);
   float value = 0;  // 0..1
   float size = 0.2f;
   bool vertical = true;
@@ -88,6 +94,7 @@ class Scrollbar : public Component {
 
 class Toggle : public Component {
  public:
+  static void describe(Describe<Toggle>& d);
   bool on = false;
   bool usable = true;
   ActionList onChange;
@@ -99,6 +106,7 @@ class Toggle : public Component {
 // Places the children of its object in a grid of equal cells, in sibling order.
 class Grid : public Component {
  public:
+  static void describe(Describe<Grid>& d);
   Vec2 cellSize{200, 200};
   Vec2 spacing{16, 16};
   std::int32_t columns = 3;
@@ -109,6 +117,7 @@ class Grid : public Component {
 // A scrolling view: its `content` child moves inside the view's rectangle.
 class ScrollView : public Component {
  public:
+  static void describe(Describe<ScrollView>& d);
   Ref<SceneObject> content;
   bool vertical = true;
   bool horizontal = false;
@@ -121,19 +130,19 @@ class ScrollView : public Component {
 
 // Named keyframe animations of scale, position and colour.
 struct AnimationKey {
-  static constexpr bool isRecord = true;
+  static void describe(Describe<AnimationKey>& d);
   float time = 0;
   Vec3 value;       // scale or position
   Color color;      // colour tracks
 };
 enum class AnimatedProperty { Scale, Position, Color, Alpha };
 struct AnimationTrack {
-  static constexpr bool isRecord = true;
+  static void describe(Describe<AnimationTrack>& d);
   AnimatedProperty property = AnimatedProperty::Scale;
   std::vector<AnimationKey> keys;
 };
 struct NamedAnimation {
-  static constexpr bool isRecord = true;
+  static void describe(Describe<NamedAnimation>& d);
   std::string name;
   bool loop = false;
   std::vector<AnimationTrack> tracks;
@@ -142,6 +151,7 @@ struct NamedAnimation {
 
 class Animation : public Component {
  public:
+  static void describe(Describe<Animation>& d);
   std::vector<NamedAnimation> clips;
   std::string playWhenShown;  // clip started when enabled, if any
 

@@ -2,6 +2,7 @@
 // state, and the question view with its two answer buttons.
 #include <cstdlib>
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "quiz/BotonJuego.h"

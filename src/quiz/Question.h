@@ -10,7 +10,6 @@
 namespace sino {
 
 struct Question {
-  static constexpr bool isRecord = true;
   std::string ID;       // the line number, at least three digits
   std::string nivel;    // the level tag, the same text as ID
   std::array<Picture, 2> iconos;

@@ -30,9 +30,8 @@ namespace sino {
 
 namespace {
 
-void describeQuestion(Registry& reg) {
-  reg.record<Question>("Question")
-      .field<&Question::ID>("ID")
+void describeQuestion(Describe<Question>& d) {
+  d.field<&Question::ID>("ID")
       .field<&Question::nivel>("nivel")
       .field<&Question::iconos>("iconos")
       .field<&Question::segundosNivel>("segundosNivel")
@@ -44,14 +43,19 @@ void describeQuestion(Registry& reg) {
       .field<&Question::categoria>("categoria")
       .field<&Question::reto>("reto")
       .field<&Question::edad>("edad");
-  reg.component<QuestionPrefab>("QuestionPrefab")
-      .field<&QuestionPrefab::questions>("questions")
+}
+
+void describeQuestionPrefab(Describe<QuestionPrefab>& d) {
+  d.field<&QuestionPrefab::questions>("questions")
       .field<&QuestionPrefab::order>("order");
 }
 
-void describeMotorJuego(Registry& reg) {
+void describeMotorJuego(Describe<MotorJuego>& d) {
   using M = MotorJuego;
-  reg.component<M>("MotorJuego")
+  d.enumeration<JUEGO>({{"SI_O_NO", JUEGO::SI_O_NO}})
+      .enumeration<JUEGO_MODO>({{"SI_O_NO", JUEGO_MODO::SI_O_NO}})
+      .enumeration<TIPO_GAMEOVER>({{"POR_TIEMPO", TIPO_GAMEOVER::POR_TIEMPO},
+                                   {"POR_VIDAS", TIPO_GAMEOVER::POR_VIDAS}})
       .field<&M::tipoJuego>("tipoJuego")
       .field<&M::modoDeJuego>("modoDeJuego")
       .field<&M::juegoActivo>("juegoActivo")
@@ -244,9 +248,10 @@ void describeMotorJuego(Registry& reg) {
       .op<&M::CompruebaNiveles>("CompruebaNiveles");
 }
 
-void describeJokers(Registry& reg) {
-  reg.enumeration<COMODIN_TIPO>({{"TIEMPO", 0}, {"QUITAR", 1}, {"VER", 2}});
-  reg.component<EsteticaComodin>("EsteticaComodin")
+void describeEsteticaComodin(Describe<EsteticaComodin>& d) {
+  d.enumeration<COMODIN_TIPO>({{"TIEMPO", COMODIN_TIPO::TIEMPO},
+                               {"QUITAR", COMODIN_TIPO::QUITAR},
+                               {"VER", COMODIN_TIPO::VER}})
       .field<&EsteticaComodin::tipocomodin>("tipocomodin")
       .field<&EsteticaComodin::objetoConComodines>("objetoConComodines")
       .field<&EsteticaComodin::objetoPrecioComodines>("objetoPrecioComodines")
@@ -255,31 +260,38 @@ void describeJokers(Registry& reg) {
       .field<&EsteticaComodin::monedasJuego>("monedasJuego")
       .field<&EsteticaComodin::precioComodin>("precioComodin")
       .op<&EsteticaComodin::CompruebaComodin>("CompruebaComodin");
-  reg.component<NumeroDeComodines>("NumeroDeComodines")
-      .field<&NumeroDeComodines::textoNumeroComodines>("textoNumeroComodines")
-      .field<&NumeroDeComodines::numerodeComodines>("numerodeComodines")
-      .field<&NumeroDeComodines::tipoDeComodin>("tipoDeComodin");
-  reg.component<PrecioMonedasComodin>("PrecioMonedasComodin")
-      .field<&PrecioMonedasComodin::textoNumeroMonedas>("textoNumeroMonedas")
-      .field<&PrecioMonedasComodin::numeroDeMonedas>("numeroDeMonedas")
-      .field<&PrecioMonedasComodin::precioComodin>("precioComodin");
-  reg.component<ComodinesExtra>("ComodinesExtra")
-      .field<&ComodinesExtra::textoNumComExtra>("textoNumComExtra")
-      .field<&ComodinesExtra::numeroDeComExtra>("numeroDeComExtra")
-      .field<&ComodinesExtra::comodinesExtras>("comodinesExtras");
-  reg.component<PanelCanjearr>("PanelCanjearr")
-      .field<&PanelCanjearr::botonCanjMonedasTiempo>("botonCanjMonedasTiempo")
-      .field<&PanelCanjearr::botonCanjMonedasQuitar>("botonCanjMonedasQuitar")
-      .field<&PanelCanjearr::botonCanjMonedasVer>("botonCanjMonedasVer");
-  reg.component<QuitarElementoComodin>("QuitarElementoComodin")
-      .op<&QuitarElementoComodin::CompruebaQuitarComodines>("CompruebaQuitarComodines");
 }
 
-void describeLevelParts(Registry& reg) {
-  reg.enumeration<PREMIO>({{"TIEMPO", 0}, {"QUITAR", 1}, {"VER", 2}, {"VIDAS", 3}, {"DINERO", 4}, {"MONTON_MONEDAS", 5}});
-  reg.enumeration<TIPO_BOTON_JUEGO>({{"BOTON_TEXTO", 0}, {"BOTON_IMAGEN", 1}});
-  reg.component<ConfiguraPregunta>("ConfiguraPregunta")
-      .field<&ConfiguraPregunta::ID>("ID")
+void describeNumeroDeComodines(Describe<NumeroDeComodines>& d) {
+  d.field<&NumeroDeComodines::textoNumeroComodines>("textoNumeroComodines")
+      .field<&NumeroDeComodines::numerodeComodines>("numerodeComodines")
+      .field<&NumeroDeComodines::tipoDeComodin>("tipoDeComodin");
+}
+
+void describePrecioMonedasComodin(Describe<PrecioMonedasComodin>& d) {
+  d.field<&PrecioMonedasComodin::textoNumeroMonedas>("textoNumeroMonedas")
+      .field<&PrecioMonedasComodin::numeroDeMonedas>("numeroDeMonedas")
+      .field<&PrecioMonedasComodin::precioComodin>("precioComodin");
+}
+
+void describeComodinesExtra(Describe<ComodinesExtra>& d) {
+  d.field<&ComodinesExtra::textoNumComExtra>("textoNumComExtra")
+      .field<&ComodinesExtra::numeroDeComExtra>("numeroDeComExtra")
+      .field<&ComodinesExtra::comodinesExtras>("comodinesExtras");
+}
+
+void describePanelCanjearr(Describe<PanelCanjearr>& d) {
+  d.field<&PanelCanjearr::botonCanjMonedasTiempo>("botonCanjMonedasTiempo")
+      .field<&PanelCanjearr::botonCanjMonedasQuitar>("botonCanjMonedasQuitar")
+      .field<&PanelCanjearr::botonCanjMonedasVer>("botonCanjMonedasVer");
+}
+
+void describeQuitarElementoComodin(Describe<QuitarElementoComodin>& d) {
+  d.op<&QuitarElementoComodin::CompruebaQuitarComodines>("CompruebaQuitarComodines");
+}
+
+void describeConfiguraPregunta(Describe<ConfiguraPregunta>& d) {
+  d.field<&ConfiguraPregunta::ID>("ID")
       .field<&ConfiguraPregunta::nivel>("nivel")
       .field<&ConfiguraPregunta::foto>("foto")
       .field<&ConfiguraPregunta::nombre>("nombre")
@@ -298,8 +310,10 @@ void describeLevelParts(Registry& reg) {
       .field<&ConfiguraPregunta::botonLink>("botonLink")
       .field<&ConfiguraPregunta::padreContinuar>("padreContinuar")
       .field<&ConfiguraPregunta::padreComodines>("padreComodines");
-  reg.component<BotonJuego>("BotonJuego")
-      .field<&BotonJuego::idBoton>("idBoton")
+}
+
+void describeBotonJuego(Describe<BotonJuego>& d) {
+  d.field<&BotonJuego::idBoton>("idBoton")
       .field<&BotonJuego::nivelBoton>("nivelBoton")
       .field<&BotonJuego::muerto>("muerto")
       .field<&BotonJuego::objetoMarcado>("objetoMarcado")
@@ -313,17 +327,28 @@ void describeLevelParts(Registry& reg) {
       .op<&BotonJuego::AccionPulsar>("AccionPulsar")
       .op<&BotonJuego::OnPointerEnter>("OnPointerEnter")
       .op<&BotonJuego::OnPointerExit>("OnPointerExit");
-  reg.component<BotonComprueba>("BotonComprueba").field<&BotonComprueba::esCorrecto>("esCorrecto");
-  reg.component<ShareText>("ShareText")
-      .field<&ShareText::textoRespuestaBoton>("textoRespuestaBoton")
+}
+
+void describeBotonComprueba(Describe<BotonComprueba>& d) {
+  d.field<&BotonComprueba::esCorrecto>("esCorrecto");
+}
+
+void describeShareText(Describe<ShareText>& d) {
+  d.field<&ShareText::textoRespuestaBoton>("textoRespuestaBoton")
       .field<&ShareText::iconoJuego>("iconoJuego")
       .field<&ShareText::iconoShare>("iconoShare")
       .field<&ShareText::objetoManeger>("objetoManeger")
       .field<&ShareText::estadoPantallaPartida>("estadoPantallaPartida");
-  reg.component<shareWindow>("shareWindow")
-      .op<&shareWindow::SetUp>("SetUp")
+}
+
+void describeShareWindow(Describe<shareWindow>& d) {
+  d.op<&shareWindow::SetUp>("SetUp")
       .op<&shareWindow::SiguientePregunta>("SiguientePregunta");
-  reg.component<GridRandom>("GridRandom")
+}
+
+void describeGridRandom(Describe<GridRandom>& d) {
+  d.enumeration<TIPO_BOTON_JUEGO>({{"BOTON_TEXTO", TIPO_BOTON_JUEGO::BOTON_TEXTO},
+                                   {"BOTON_IMAGEN", TIPO_BOTON_JUEGO::BOTON_IMAGEN}})
       .field<&GridRandom::contenedorDeBotones>("contenedorDeBotones")
       .field<&GridRandom::numeroDeBotones>("numeroDeBotones")
       .field<&GridRandom::logos>("logos")
@@ -334,10 +359,16 @@ void describeLevelParts(Registry& reg) {
       .field<&GridRandom::quitarTexto>("quitarTexto")
       .field<&GridRandom::quitarIcono>("quitarIcono")
       .field<&GridRandom::botonCorrecto>("botonCorrecto");
-  reg.component<OpenUrl>("OpenUrl").field<&OpenUrl::urlLink>("urlLink").op<&OpenUrl::AbrirUrl>("AbrirUrl");
+}
+
+void describeOpenUrl(Describe<OpenUrl>& d) {
+  d.field<&OpenUrl::urlLink>("urlLink")
+      .op<&OpenUrl::AbrirUrl>("AbrirUrl");
+}
+
+void describeCronometro(Describe<Cronometro>& d) {
   using C = Cronometro;
-  reg.component<C>("Cronometro")
-      .field<&C::manoTiempo>("manoTiempo")
+  d.field<&C::manoTiempo>("manoTiempo")
       .field<&C::activarMano>("activarMano")
       .field<&C::modoCronometro>("modoCronometro")
       .field<&C::fill>("fill")
@@ -366,8 +397,16 @@ void describeLevelParts(Registry& reg) {
       .op<&C::PausaCrono>("PausaCrono")
       .op<&C::ResetPauseDefault>("ResetPauseDefault")
       .op<&C::AgotadoTiempo>("AgotadoTiempo");
+}
+
+void describeCartaPremio(Describe<CartaPremio>& d) {
   using P = CartaPremio;
-  reg.component<P>("CartaPremio")
+  d.enumeration<PREMIO>({{"TIEMPO", PREMIO::TIEMPO},
+                         {"QUITAR", PREMIO::QUITAR},
+                         {"VER", PREMIO::VER},
+                         {"VIDAS", PREMIO::VIDAS},
+                         {"DINERO", PREMIO::DINERO},
+                         {"MONTON_MONEDAS", PREMIO::MONTON_MONEDAS}})
       .field<&P::tipoPremio>("tipoPremio")
       .field<&P::valorPremioTiempo>("valorPremioTiempo")
       .field<&P::valorPremioQuitar>("valorPremioQuitar")
@@ -392,23 +431,23 @@ void describeLevelParts(Registry& reg) {
       .field<&P::cartaDespulsa>("cartaDespulsa")
       .op<&P::DescubreCarta>("DescubreCarta")
       .op<&P::EsteticaCarta>("EsteticaCarta");
-  reg.component<Estrella>("Estrella")
-      .field<&Estrella::objetoEstrella>("objetoEstrella")
+}
+
+void describeEstrella(Describe<Estrella>& d) {
+  d.field<&Estrella::objetoEstrella>("objetoEstrella")
       .field<&Estrella::keyLevelStars>("keyLevelStars");
-  reg.component<EstrellasNivel>("EstrellasNivel")
-      .field<&EstrellasNivel::estrella1LevelUp>("estrella1LevelUp")
+}
+
+void describeEstrellasNivel(Describe<EstrellasNivel>& d) {
+  d.field<&EstrellasNivel::estrella1LevelUp>("estrella1LevelUp")
       .field<&EstrellasNivel::estrella2LevelUp>("estrella2LevelUp")
       .field<&EstrellasNivel::estrella3LevelUp>("estrella3LevelUp")
       .field<&EstrellasNivel::numeroEstrellasNivel>("numeroEstrellasNivel")
       .op<&EstrellasNivel::CompruebaEstrellas>("CompruebaEstrellas");
 }
 
-void describeLevelList(Registry& reg) {
-  reg.enumeration<TIPO_FILL>({{"EASY", 0}, {"MEDIUM", 1}, {"HARD", 2}, {"NORMAL", 3}, {"BRELOKAN", 4}});
-  reg.enumeration<NIVEL_TIPO>(
-      {{"NIVEL_ANTEPARTIDA", 0}, {"NIVEL_LEVEL_UP", 1}, {"NIVEL_PARTIDA", 2}, {"NIVEL_FALLO", 3}});
-  reg.component<LevelConfig>("LevelConfig")
-      .field<&LevelConfig::levelNumero>("levelNumero")
+void describeLevelConfig(Describe<LevelConfig>& d) {
+  d.field<&LevelConfig::levelNumero>("levelNumero")
       .field<&LevelConfig::titleNivel>("titleNivel")
       .field<&LevelConfig::numeroNivel>("numeroNivel")
       .field<&LevelConfig::keyLevel>("keyLevel")
@@ -425,8 +464,10 @@ void describeLevelList(Registry& reg) {
       .op<&LevelConfig::EsteticaBotonNivel>("EsteticaBotonNivel")
       .op<&LevelConfig::InitLevel>("InitLevel")
       .op<&LevelConfig::AbreNivel>("AbreNivel");
-  reg.component<ListaNiveles>("ListaNiveles")
-      .field<&ListaNiveles::plantillaBoton>("plantillaBoton")
+}
+
+void describeListaNiveles(Describe<ListaNiveles>& d) {
+  d.field<&ListaNiveles::plantillaBoton>("plantillaBoton")
       .field<&ListaNiveles::contenido>("contenido")
       .field<&ListaNiveles::pantalla>("pantalla")
       .field<&ListaNiveles::vista>("vista")
@@ -434,8 +475,15 @@ void describeLevelList(Registry& reg) {
       .field<&ListaNiveles::botonesCreados>("botonesCreados")
       .op<&ListaNiveles::CreaBotonesNiveles>("CreaBotonesNiveles")
       .op<&ListaNiveles::MuestraNivelActual>("MuestraNivelActual");
+}
+
+void describeActualizaFillLevels(Describe<ActualizaFillLevels>& d) {
   using F = ActualizaFillLevels;
-  reg.component<F>("ActualizaFillLevels")
+  d.enumeration<TIPO_FILL>({{"EASY", TIPO_FILL::EASY},
+                            {"MEDIUM", TIPO_FILL::MEDIUM},
+                            {"HARD", TIPO_FILL::HARD},
+                            {"NORMAL", TIPO_FILL::NORMAL},
+                            {"BRELOKAN", TIPO_FILL::BRELOKAN}})
       .field<&F::tipoFill>("tipoFill")
       .field<&F::fill>("fill")
       .field<&F::objetoTextoNivel>("objetoTextoNivel")
@@ -446,7 +494,13 @@ void describeLevelList(Registry& reg) {
       .field<&F::numeroNivelTemporal>("numeroNivelTemporal")
       .field<&F::puedeCambiar>("puedeCambiar")
       .op<&F::CambiaFills>("CambiaFills");
-  reg.component<NivelActivo>("NivelActivo")
+}
+
+void describeNivelActivo(Describe<NivelActivo>& d) {
+  d.enumeration<NIVEL_TIPO>({{"NIVEL_ANTEPARTIDA", NIVEL_TIPO::NIVEL_ANTEPARTIDA},
+                             {"NIVEL_LEVEL_UP", NIVEL_TIPO::NIVEL_LEVEL_UP},
+                             {"NIVEL_PARTIDA", NIVEL_TIPO::NIVEL_PARTIDA},
+                             {"NIVEL_FALLO", NIVEL_TIPO::NIVEL_FALLO}})
       .field<&NivelActivo::tipoDeNivel>("tipoDeNivel")
       .field<&NivelActivo::numeroNivel>("numeroNivel")
       .field<&NivelActivo::textoNivel>("textoNivel");
@@ -455,16 +509,30 @@ void describeLevelList(Registry& reg) {
 }  // namespace
 
 void describeQuiz(Registry& reg) {
-  reg.enumeration<JUEGO>({{"SI_O_NO", 0}});
-  reg.enumeration<JUEGO_MODO>({{"SI_O_NO", 0}});
-  reg.enumeration<TIPO_GAMEOVER>({{"POR_TIEMPO", 0}, {"POR_VIDAS", 1}});
-  reg.enumeration<COMODIN>({{"TIEMPO", 0}, {"QUITAR", 1}, {"VER", 2}});
-  describeQuestion(reg);
-  // Classes that MotorJuego's fields refer to come first.
-  describeLevelParts(reg);
-  describeJokers(reg);
-  describeLevelList(reg);
-  describeMotorJuego(reg);
+  reg.add("Question", describeQuestion);
+  reg.add("QuestionPrefab", describeQuestionPrefab);
+  reg.add("ConfiguraPregunta", describeConfiguraPregunta);
+  reg.add("BotonJuego", describeBotonJuego);
+  reg.add("BotonComprueba", describeBotonComprueba);
+  reg.add("ShareText", describeShareText);
+  reg.add("shareWindow", describeShareWindow);
+  reg.add("GridRandom", describeGridRandom);
+  reg.add("OpenUrl", describeOpenUrl);
+  reg.add("Cronometro", describeCronometro);
+  reg.add("CartaPremio", describeCartaPremio);
+  reg.add("Estrella", describeEstrella);
+  reg.add("EstrellasNivel", describeEstrellasNivel);
+  reg.add("EsteticaComodin", describeEsteticaComodin);
+  reg.add("NumeroDeComodines", describeNumeroDeComodines);
+  reg.add("PrecioMonedasComodin", describePrecioMonedasComodin);
+  reg.add("ComodinesExtra", describeComodinesExtra);
+  reg.add("PanelCanjearr", describePanelCanjearr);
+  reg.add("QuitarElementoComodin", describeQuitarElementoComodin);
+  reg.add("LevelConfig", describeLevelConfig);
+  reg.add("ListaNiveles", describeListaNiveles);
+  reg.add("ActualizaFillLevels", describeActualizaFillLevels);
+  reg.add("NivelActivo", describeNivelActivo);
+  reg.add("MotorJuego", describeMotorJuego);
 }
 
 }  // namespace sino

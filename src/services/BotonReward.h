@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/actions.h"
 #include "platform/scene.h"
 
 namespace sino {

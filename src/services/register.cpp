@@ -11,10 +11,9 @@ namespace sino {
 
 namespace {
 
-void describeRemoteConfigMain(Registry& reg) {
+void describeRemoteConfigMain(Describe<RemoteConfigMain>& d) {
   using R = RemoteConfigMain;
-  reg.component<R>("RemoteConfigMain")
-      .field<&R::activarTiempoGenerico>("activarTiempoGenerico")
+  d.field<&R::activarTiempoGenerico>("activarTiempoGenerico")
       .field<&R::activarBotonShop>("activarBotonShop")
       .field<&R::monedasRewardShop>("monedasRewardShop")
       .field<&R::frecuenciaAnuncios>("frecuenciaAnuncios")
@@ -46,10 +45,9 @@ void describeRemoteConfigMain(Registry& reg) {
       .op<&R::DisplayData>("DisplayData");
 }
 
-void describeAdScript(Registry& reg) {
+void describeAdScript(Describe<AdScript>& d) {
   using A = AdScript;
-  reg.component<A>("AdScript")
-      .field<&A::test>("test")
+  d.field<&A::test>("test")
       .field<&A::activarContador>("activarContador")
       .field<&A::frecuenciaAnuncios>("frecuenciaAnuncios")
       .field<&A::contadorAnuncios>("contadorAnuncios")
@@ -75,17 +73,18 @@ void describeAdScript(Registry& reg) {
       .op<&A::ShowInterstitialDirect>("ShowInterstitialDirect")
       .op<&A::ShowRewardedVideo>("ShowRewardedVideo")
       .op<&A::RecompensaDeVideo>("RecompensaDeVideo");
-  reg.component<ApareceBanner>("ApareceBanner")
-      .field<&ApareceBanner::banner>("banner")
+}
+
+void describeApareceBanner(Describe<ApareceBanner>& d) {
+  d.field<&ApareceBanner::banner>("banner")
       .field<&ApareceBanner::sonido>("sonido")
       .field<&ApareceBanner::audioSource>("audioSource")
       .op<&ApareceBanner::Aparece>("Aparece");
 }
 
-void describeRewards(Registry& reg) {
-  reg.enumeration<REWARD>({{"UNA_VEZ", 0}, {"MUCHAS", 1}});
+void describeBotonReward(Describe<BotonReward>& d) {
   using B = BotonReward;
-  reg.component<B>("BotonReward")
+  d.enumeration<REWARD>({{"UNA_VEZ", REWARD::UNA_VEZ}, {"MUCHAS", REWARD::MUCHAS}})
       .field<&B::tipoReward>("tipoReward")
       .field<&B::haRecompensado>("haRecompensado")
       .field<&B::keyRewardBoton>("keyRewardBoton")
@@ -93,15 +92,19 @@ void describeRewards(Registry& reg) {
       .field<&B::quitarIconoReward>("quitarIconoReward")
       .field<&B::AccionBotonDesbloqueado>("AccionBotonDesbloqueado")
       .op<&B::CompruebaBoton>("CompruebaBoton");
+}
+
+void describeContadorReward(Describe<ContadorReward>& d) {
   using C = ContadorReward;
-  reg.component<C>("ContadorReward")
-      .field<&C::rewardCount>("rewardCount")
+  d.field<&C::rewardCount>("rewardCount")
       .field<&C::keyRewardCount>("keyRewardCount")
       .field<&C::textCount>("textCount")
       .op<&C::SumaReward>("SumaReward");
+}
+
+void describeGestorRecompensas(Describe<GestorRecompensas>& d) {
   using G = GestorRecompensas;
-  reg.component<G>("GestorRecompensas")
-      .field<&G::objetoIconoPopRecompensa>("objetoIconoPopRecompensa")
+  d.field<&G::objetoIconoPopRecompensa>("objetoIconoPopRecompensa")
       .field<&G::text_MonedasConseguidas>("text_MonedasConseguidas")
       .field<&G::iconoCompraReward>("iconoCompraReward")
       .op<&G::RewardVideoVer>("RewardVideoVer")
@@ -116,9 +119,12 @@ void describeRewards(Registry& reg) {
 }  // namespace
 
 void describeServices(Registry& reg) {
-  describeRemoteConfigMain(reg);
-  describeAdScript(reg);
-  describeRewards(reg);
+  reg.add("RemoteConfigMain", describeRemoteConfigMain);
+  reg.add("AdScript", describeAdScript);
+  reg.add("ApareceBanner", describeApareceBanner);
+  reg.add("BotonReward", describeBotonReward);
+  reg.add("ContadorReward", describeContadorReward);
+  reg.add("GestorRecompensas", describeGestorRecompensas);
 }
 
 }  // namespace sino

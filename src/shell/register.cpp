@@ -15,9 +15,10 @@ namespace sino {
 
 namespace {
 
-void describeIniciandoApp(Registry& reg) {
+void describeIniciandoApp(Describe<IniciandoApp>& d) {
   using A = IniciandoApp;
-  reg.component<A>("IniciandoApp")
+  d.enumeration<TIPO_CRONOMETRO>({{"ASCENDENTE", TIPO_CRONOMETRO::ASCENDENTE},
+                                  {"DESCENDENTE", TIPO_CRONOMETRO::DESCENDENTE}})
       .field<&A::numeroMonedas>("numeroMonedas")
       .field<&A::numeroVidas>("numeroVidas")
       .field<&A::comodinTiempoNumero>("comodinTiempoNumero")
@@ -177,10 +178,9 @@ void describeIniciandoApp(Registry& reg) {
       .op<&A::TextoInformaMonedas>("TextoInformaMonedas");
 }
 
-void describeCambiaIdioma(Registry& reg) {
+void describeCambiaIdioma(Describe<CambiaIdioma>& d) {
   using C = CambiaIdioma;
-  reg.component<C>("CambiaIdioma")
-      .field<&C::objetoTexto>("objetoTexto")
+  d.field<&C::objetoTexto>("objetoTexto")
       .field<&C::idiomaNuevo>("idiomaNuevo")
       .field<&C::textEsp>("textEsp")
       .field<&C::textEng>("textEng")
@@ -207,22 +207,29 @@ void describeCambiaIdioma(Registry& reg) {
       .op<&C::IdiomaCambia>("IdiomaCambia");
 }
 
-}  // namespace
+void describeNumeroMonedas(Describe<NumeroMonedas>& d) {
+  d.field<&NumeroMonedas::textoNumeroMonedas>("textoNumeroMonedas");
+}
 
-void describeShell(Registry& reg) {
-  reg.enumeration<TIPO_CRONOMETRO>({{"ASCENDENTE", 0}, {"DESCENDENTE", 1}});
-  describeIniciandoApp(reg);
-  reg.component<NumeroMonedas>("NumeroMonedas").field<&NumeroMonedas::textoNumeroMonedas>("textoNumeroMonedas");
-  reg.component<NumeroVidas>("NumeroVidas").field<&NumeroVidas::numeroVidas>("numeroVidas");
-  reg.component<ValorTiempo>("ValorTiempo").field<&ValorTiempo::textoNumeroTiempo>("textoNumeroTiempo");
-  reg.component<ValorMonedasShop>("ValorMonedasShop")
-      .field<&ValorMonedasShop::textoNumeroMonedas>("textoNumeroMonedas");
-  reg.component<BuscaSoundSource>("BuscaSoundSource")
-      .field<&BuscaSoundSource::objetoSoundSource>("objetoSoundSource")
+void describeNumeroVidas(Describe<NumeroVidas>& d) {
+  d.field<&NumeroVidas::numeroVidas>("numeroVidas");
+}
+
+void describeValorTiempo(Describe<ValorTiempo>& d) {
+  d.field<&ValorTiempo::textoNumeroTiempo>("textoNumeroTiempo");
+}
+
+void describeValorMonedasShop(Describe<ValorMonedasShop>& d) {
+  d.field<&ValorMonedasShop::textoNumeroMonedas>("textoNumeroMonedas");
+}
+
+void describeBuscaSoundSource(Describe<BuscaSoundSource>& d) {
+  d.field<&BuscaSoundSource::objetoSoundSource>("objetoSoundSource")
       .op<&BuscaSoundSource::SuenaClick>("SuenaClick");
-  describeCambiaIdioma(reg);
-  reg.component<BotonConmutaIdioma>("BotonConmutaIdioma")
-      .field<&BotonConmutaIdioma::idiomaNuevo>("idiomaNuevo")
+}
+
+void describeBotonConmutaIdioma(Describe<BotonConmutaIdioma>& d) {
+  d.field<&BotonConmutaIdioma::idiomaNuevo>("idiomaNuevo")
       .field<&BotonConmutaIdioma::idiomaBoton>("idiomaBoton")
       .field<&BotonConmutaIdioma::banderas>("banderas")
       .field<&BotonConmutaIdioma::banderaBoton>("banderaBoton")
@@ -231,9 +238,25 @@ void describeShell(Registry& reg) {
       .op<&BotonConmutaIdioma::CompruebaBandera>("CompruebaBandera")
       .op<&BotonConmutaIdioma::AbrePopupIdiomas>("AbrePopupIdiomas")
       .op<&BotonConmutaIdioma::CambiaBanderaBoton>("CambiaBanderaBoton");
-  reg.component<BotonIdioma>("BotonIdioma")
-      .field<&BotonIdioma::objetoOk>("objetoOk")
+}
+
+void describeBotonIdioma(Describe<BotonIdioma>& d) {
+  d.field<&BotonIdioma::objetoOk>("objetoOk")
       .field<&BotonIdioma::idiomaBoton>("idiomaBoton");
+}
+
+}  // namespace
+
+void describeShell(Registry& reg) {
+  reg.add("IniciandoApp", describeIniciandoApp);
+  reg.add("NumeroMonedas", describeNumeroMonedas);
+  reg.add("NumeroVidas", describeNumeroVidas);
+  reg.add("ValorTiempo", describeValorTiempo);
+  reg.add("ValorMonedasShop", describeValorMonedasShop);
+  reg.add("BuscaSoundSource", describeBuscaSoundSource);
+  reg.add("CambiaIdioma", describeCambiaIdioma);
+  reg.add("BotonConmutaIdioma", describeBotonConmutaIdioma);
+  reg.add("BotonIdioma", describeBotonIdioma);
 }
 
 }  // namespace sino

@@ -18,7 +18,7 @@ TEST_F(ShippedLayoutTest, EverySceneLoads) {
   I18nTable i18n;
   auto loaded = i18n.load(assets + "/i18n");
   ASSERT_TRUE(loaded) << loaded.error();
-  LayoutLoader loader(*runtime_, registry(), assets + "/layout", &i18n);
+  LayoutLoader loader(*runtime_, registry_, assets + "/layout", &i18n);
   std::optional<LayoutError> orderError;
   auto scenes = loader.buildOrder(&orderError);
   ASSERT_FALSE(orderError) << orderError->text();

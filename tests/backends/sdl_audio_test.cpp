@@ -55,7 +55,8 @@ std::string writeTone(const std::filesystem::path& file) {
 
 TEST(SdlMixer, TheDeviceFollowsTheModel) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  Runtime runtime;
+  Registry registry;
+  Runtime runtime(registry);
   auto folder = std::filesystem::path(::testing::TempDir()) / ("sino_mixer_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   SoundClip tone{"tone", "audio/tone", writeTone(folder / "tone.wav"), 1.0f};

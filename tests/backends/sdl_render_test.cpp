@@ -59,7 +59,8 @@ class SdlRenderTest : public ::testing::Test {
     return n;
   }
 
-  Runtime runtime_;
+  Registry registry_;
+  Runtime runtime_{registry_};
   std::unique_ptr<OffscreenRenderer> out_;
   static constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
 };

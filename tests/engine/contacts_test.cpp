@@ -31,7 +31,8 @@ class ContactsTest : public ::testing::Test {
     runtime_.step(1.0 / 60);
     runtime_.endFrame();
   }
-  Runtime runtime_;
+  Registry registry_;
+  Runtime runtime_{registry_};
 };
 
 TEST_F(ContactsTest, AnOverlapBeginsOnceUntilTheBoxesPartAgain) {

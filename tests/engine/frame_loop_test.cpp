@@ -13,7 +13,8 @@ namespace sino {
 namespace {
 
 TEST(FrameLoopTest, RunsInputStepDrawAndEndOfFrameInOrder) {
-  Runtime runtime;
+  Registry registry;
+  Runtime runtime(registry);
   SceneObject* doomed = runtime.createObject("Doomed", nullptr);
   std::vector<std::string> order;
   runtime.addFrameSystem([&](double dt) {
@@ -46,7 +47,8 @@ TEST(FrameLoopTest, RunsInputStepDrawAndEndOfFrameInOrder) {
 }
 
 TEST(FrameLoopTest, QuitInInputRunsNoFrame) {
-  Runtime runtime;
+  Registry registry;
+  Runtime runtime(registry);
   bool stepped = false, drawn = false;
   runtime.addFrameSystem([&](double) { stepped = true; });
   FrameParts parts;

@@ -52,11 +52,8 @@ class Probe : public Behaviour {
   }
 };
 
-void describeProbe() {
-  if (registry().find("Probe")) return;
-  registry()
-      .component<Probe>("Probe")
-      .field<&Probe::label>("label")
+void describeProbe(Describe<Probe>& d) {
+  d.field<&Probe::label>("label")
       .field<&Probe::buddy>("buddy")
       .op<&Probe::Ping>("Ping")
       .op<&Probe::Pick>("Pick")
@@ -66,7 +63,7 @@ void describeProbe() {
 class RuntimeTest : public testing_support::SceneFixture {
  protected:
   RuntimeTest() {
-    describeProbe();
+    registry_.add("Probe", describeProbe);
     g_events = &events;
   }
   ~RuntimeTest() override { g_events = nullptr; }
@@ -222,7 +219,7 @@ TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
   writeLayout("one.json", R"({ "objects": [
     { "name": "Keep", "components": [ { "class": "Probe" } ] }, { "name": "Drop", "components": [ { "class": "Probe" } ] } ] })");
   writeLayout("two.json", R"({ "objects": [ { "name": "Fresh" } ] })");
-  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  LayoutLoader loader(*runtime_, registry_, folder_.string());
   runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one", "two"});
   ASSERT_FALSE(loader.loadScene("one"));
   scene().keepAcrossScenes(at("/Keep"));
@@ -236,7 +233,7 @@ TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
 TEST_F(RuntimeTest, ReloadingASceneKeepsOneCopyOfEachTemplate) {
   writeLayout("one.json", R"({ "templates": [ { "name": "Card", "components": [ { "class": "Probe" } ] } ],
     "objects": [ { "name": "Keep", "components": [ { "class": "Probe", "buddy": "#Card" } ] } ] })");
-  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  LayoutLoader loader(*runtime_, registry_, folder_.string());
   runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one"});
   ASSERT_FALSE(loader.loadScene("one"));
   SceneObject* keep = at("/Keep");

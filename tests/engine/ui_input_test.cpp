@@ -41,7 +41,8 @@ class UiInputTest : public ::testing::Test {
     ui_.pointerUp(p);
   }
 
-  Runtime runtime_;
+  Registry registry_;
+  Runtime runtime_{registry_};
   UiInput ui_{runtime_};
 };
 

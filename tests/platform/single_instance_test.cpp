@@ -20,15 +20,13 @@ Unico* Unico::instance = nullptr;
 
 class SingleInstanceTest : public testing_support::SceneFixture {
  protected:
-  SingleInstanceTest() {
-    if (!registry().find("Unico")) registry().component<Unico>("Unico");
-  }
+  SingleInstanceTest() { registry_.add<Unico>("Unico", [](Describe<Unico>&) {}); }
   ~SingleInstanceTest() override { Unico::instance = nullptr; }
 };
 
 TEST_F(SingleInstanceTest, TheFirstKeepsTheClaimAcrossReloadsAndALaterOneRemovesItsObject) {
   writeLayout("one.json", R"({ "objects": [ { "name": "Solo", "components": [ { "class": "Unico" } ] } ] })");
-  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  LayoutLoader loader(*runtime_, registry_, folder_.string());
   runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one"});
   ASSERT_FALSE(loader.loadScene("one"));
   frames(1);

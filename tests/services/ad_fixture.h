@@ -31,7 +31,7 @@ class AdFixture : public SceneFixture {
   // A new, empty scene on the same device and ad network: what a restart
   // of the game keeps is the settings store; what was posted is lost.
   void newScene() {
-    runtime_ = std::make_unique<Runtime>();
+    runtime_ = std::make_unique<Runtime>(registry_);
     addStandardSystems(*runtime_);
     runtime_->addFrameSystem([this](double) { ads_.update(); });
   }

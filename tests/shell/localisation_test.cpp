@@ -19,7 +19,7 @@
 
 #include "app/registration.h"
 #include "engine/file_resources.h"
-#include "platform/registry.h"
+#include "platform/describe.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "shell/BotonConmutaIdioma.h"
@@ -297,8 +297,9 @@ TEST(ShippedLanguages, TheSlotTableNamesTwentyLanguagesAndTheirSlotFields) {
       {"Swedish", "texSwe"},      {"Thai", "texTha"},         {"Turkish", "texTur"},
       {"ChineseTraditional", "texTwn"}, {"Ukrainian", "texUkr"}};
   EXPECT_EQ(files.slots, expected);
-  describeAllClasses(registry());
-  const ClassInfo* info = registry().find("CambiaIdioma");
+  Registry registry;
+  describeAllClasses(registry);
+  const ClassInfo* info = registry.find("CambiaIdioma");
   ASSERT_NE(info, nullptr);
   for (auto& [language, slot] : files.slots) EXPECT_NE(info->field(slot), nullptr) << slot;
 }

@@ -20,8 +20,8 @@ SceneFixture::SceneFixture() {
   installSettings(&store_);
   resources_ = std::make_unique<FileResources>(SINO_SOURCE_ASSETS);
   installResources(resources_.get());
-  describeAllClasses(registry());
-  runtime_ = std::make_unique<Runtime>();
+  describeAllClasses(registry_);
+  runtime_ = std::make_unique<Runtime>(registry_);
   addStandardSystems(*runtime_);
   input::reset();
   playHistory().clear();
@@ -43,7 +43,7 @@ void SceneFixture::writeLayout(const std::string& name, const std::string& text)
 }
 
 std::optional<LayoutError> SceneFixture::tryLoad(const std::string& name) {
-  LayoutLoader loader(*runtime_, registry(), folder_.string());
+  LayoutLoader loader(*runtime_, registry_, folder_.string());
   return loader.loadFile(name);
 }
 

@@ -1,5 +1,5 @@
-// A fresh scene for one test: a runtime made current, every class in the
-// registry, an in-memory settings store, a system with fixed answers, and a
+// A fresh scene for one test: a runtime, a registry of every class of its
+// own, an in-memory settings store, a system with fixed answers, and a
 // layout written by the test into a temporary folder.
 #pragma once
 
@@ -84,6 +84,7 @@ class SceneFixture : public ::testing::Test {
   FixedSystem system_;
   MemorySettings store_;
   std::unique_ptr<FileResources> resources_;
+  Registry registry_;
   std::unique_ptr<Runtime> runtime_;
 };
 

@@ -1,0 +1,13 @@
+// The render target's description; the drawing backend captures it.
+#include "platform/capture.h"
+#include "platform/describe.h"
+
+namespace sino {
+
+void RenderTarget::describe(Describe<RenderTarget>& d) {
+  d.field<&RenderTarget::source>("source")
+      .field<&RenderTarget::width>("width")
+      .field<&RenderTarget::height>("height");
+}
+
+}  // namespace sino
