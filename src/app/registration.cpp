@@ -9,27 +9,12 @@
 
 namespace sino {
 
-namespace {
-
-void describeAdOverlay(Describe<AdOverlay>& d) {
-  d.field<&AdOverlay::card>("card")
-      .field<&AdOverlay::unitLabel>("unitLabel")
-      .field<&AdOverlay::videoCaption>("videoCaption")
-      .field<&AdOverlay::countdown>("countdown")
-      .field<&AdOverlay::closeControl>("closeControl")
-      .field<&AdOverlay::banner>("banner")
-      .field<&AdOverlay::bannerUnitLabel>("bannerUnitLabel")
-      .op<&AdOverlay::Close>("Close");
-}
-
-}  // namespace
-
 void describeAllClasses(Registry& reg) {
   describeEngineClasses(reg);
   describeShell(reg);
   describeServices(reg);
   describeQuiz(reg);
-  reg.add("AdOverlay", describeAdOverlay);
+  reg.add("AdOverlay", AdOverlay::describe);
 }
 
 }  // namespace sino

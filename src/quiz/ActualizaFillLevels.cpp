@@ -1,5 +1,7 @@
 #include "quiz/ActualizaFillLevels.h"
 
+#include "platform/describe.h"
+
 #include <algorithm>
 
 #include "platform/settings.h"
@@ -63,6 +65,24 @@ void ActualizaFillLevels::CambiaFills() {
     textoNivel = std::to_string(numeroNivel) + "/" + std::to_string(numeroPreguntas);
     if (Text* t = objetoTextoNivel.get()) t->text = textoNivel;
   }
+}
+
+void ActualizaFillLevels::describe(Describe<ActualizaFillLevels>& d) {
+  d.enumeration<TIPO_FILL>({{"EASY", TIPO_FILL::EASY},
+                            {"MEDIUM", TIPO_FILL::MEDIUM},
+                            {"HARD", TIPO_FILL::HARD},
+                            {"NORMAL", TIPO_FILL::NORMAL},
+                            {"BRELOKAN", TIPO_FILL::BRELOKAN}})
+      .field<&ActualizaFillLevels::tipoFill>("tipoFill")
+      .field<&ActualizaFillLevels::fill>("fill")
+      .field<&ActualizaFillLevels::objetoTextoNivel>("objetoTextoNivel")
+      .field<&ActualizaFillLevels::textoNivel>("textoNivel")
+      .field<&ActualizaFillLevels::valorFill>("valorFill")
+      .field<&ActualizaFillLevels::numeroNivel>("numeroNivel")
+      .field<&ActualizaFillLevels::numeroPreguntas>("numeroPreguntas")
+      .field<&ActualizaFillLevels::numeroNivelTemporal>("numeroNivelTemporal")
+      .field<&ActualizaFillLevels::puedeCambiar>("puedeCambiar")
+      .op<&ActualizaFillLevels::CambiaFills>("CambiaFills");
 }
 
 }  // namespace sino

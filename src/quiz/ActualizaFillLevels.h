@@ -25,6 +25,7 @@ void escribeBarra(SceneObject* objeto, float valor);
 
 class ActualizaFillLevels : public Behaviour {
  public:
+  static void describe(Describe<ActualizaFillLevels>& d);
   TIPO_FILL tipoFill = TIPO_FILL::BRELOKAN;
   Ref<SceneObject> fill;  // empty: the own object
   Ref<Text> objetoTextoNivel;

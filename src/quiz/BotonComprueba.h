@@ -8,6 +8,7 @@ namespace sino {
 
 class BotonComprueba : public Behaviour {
  public:
+  static void describe(Describe<BotonComprueba>& d);
   bool esCorrecto = false;
 };
 

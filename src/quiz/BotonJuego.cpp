@@ -1,5 +1,6 @@
 #include "quiz/BotonJuego.h"
 
+#include "platform/describe.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {
@@ -19,6 +20,23 @@ void BotonJuego::OnPointerEnter() {
 void BotonJuego::InitButtonSettingsImage(const Picture& picture) {
   if (Text* t = objetoTexto.get()) t->object()->hide();
   if (Image* img = objetoIcono.get()) img->picture = picture;
+}
+
+void BotonJuego::describe(Describe<BotonJuego>& d) {
+  d.field<&BotonJuego::idBoton>("idBoton")
+      .field<&BotonJuego::nivelBoton>("nivelBoton")
+      .field<&BotonJuego::muerto>("muerto")
+      .field<&BotonJuego::objetoMarcado>("objetoMarcado")
+      .field<&BotonJuego::objetoTexto>("objetoTexto")
+      .field<&BotonJuego::objetoIcono>("objetoIcono")
+      .field<&BotonJuego::spriteIcono>("spriteIcono")
+      .field<&BotonJuego::esElCorrecto>("esElCorrecto")
+      .field<&BotonJuego::haPulsado>("haPulsado")
+      .field<&BotonJuego::iconoEsBoton>("iconoEsBoton")
+      .field<&BotonJuego::yaHasPulsadoEsteBoton>("yaHasPulsadoEsteBoton")
+      .op<&BotonJuego::AccionPulsar>("AccionPulsar")
+      .op<&BotonJuego::OnPointerEnter>("OnPointerEnter")
+      .op<&BotonJuego::OnPointerExit>("OnPointerExit");
 }
 
 }  // namespace sino

@@ -12,6 +12,7 @@ namespace sino {
 
 class BotonJuego : public Behaviour {
  public:
+  static void describe(Describe<BotonJuego>& d);
   std::string idBoton;
   std::int32_t nivelBoton = 0;
   bool muerto = false;

@@ -1,5 +1,6 @@
 #include "quiz/CartaPremio.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
@@ -58,6 +59,39 @@ void CartaPremio::DescubreCarta() {
     case PREMIO::MONTON_MONEDAS: suma(app->numeroMonedas, app->keyMonedas, valorPremioMonton); break;
   }
   quiz->ContinuaPremio();
+}
+
+void CartaPremio::describe(Describe<CartaPremio>& d) {
+  d.enumeration<PREMIO>({{"TIEMPO", PREMIO::TIEMPO},
+                         {"QUITAR", PREMIO::QUITAR},
+                         {"VER", PREMIO::VER},
+                         {"VIDAS", PREMIO::VIDAS},
+                         {"DINERO", PREMIO::DINERO},
+                         {"MONTON_MONEDAS", PREMIO::MONTON_MONEDAS}})
+      .field<&CartaPremio::iconoPremioTiempo>("iconoPremioTiempo")
+      .field<&CartaPremio::iconoPremioQuitar>("iconoPremioQuitar")
+      .field<&CartaPremio::iconoPremioVer>("iconoPremioVer")
+      .field<&CartaPremio::iconoPremioVidas>("iconoPremioVidas")
+      .field<&CartaPremio::iconoPremioDinero>("iconoPremioDinero")
+      .field<&CartaPremio::tipoPremio>("tipoPremio")
+      .field<&CartaPremio::valorPremioTiempo>("valorPremioTiempo")
+      .field<&CartaPremio::valorPremioQuitar>("valorPremioQuitar")
+      .field<&CartaPremio::valorPremioVer>("valorPremioVer")
+      .field<&CartaPremio::valorPremioVidas>("valorPremioVidas")
+      .field<&CartaPremio::valorPremioDinero>("valorPremioDinero")
+      .field<&CartaPremio::valorPremioMonton>("valorPremioMonton")
+      .field<&CartaPremio::iconoPremioMonton>("iconoPremioMonton")
+      .field<&CartaPremio::iconoPremio>("iconoPremio")
+      .field<&CartaPremio::textoPremio>("textoPremio")
+      .field<&CartaPremio::cubreCarta>("cubreCarta")
+      .field<&CartaPremio::cartaOscura>("cartaOscura")
+      .field<&CartaPremio::fx>("fx")
+      .field<&CartaPremio::colisionador>("colisionador")
+      .field<&CartaPremio::sonidoPremio>("sonidoPremio")
+      .field<&CartaPremio::cartaPulsa>("cartaPulsa")
+      .field<&CartaPremio::cartaDespulsa>("cartaDespulsa")
+      .op<&CartaPremio::DescubreCarta>("DescubreCarta")
+      .op<&CartaPremio::EsteticaCarta>("EsteticaCarta");
 }
 
 }  // namespace sino

@@ -16,6 +16,7 @@ enum class PREMIO { TIEMPO = 0, QUITAR = 1, VER = 2, VIDAS = 3, DINERO = 4, MONT
 
 class CartaPremio : public Behaviour {
  public:
+  static void describe(Describe<CartaPremio>& d);
   PREMIO tipoPremio = PREMIO::DINERO;
   std::int32_t valorPremioTiempo = 2;
   std::int32_t valorPremioQuitar = 2;

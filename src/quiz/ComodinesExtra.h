@@ -12,6 +12,7 @@ namespace sino {
 
 class ComodinesExtra : public ValueLabel {
  public:
+  static void describe(Describe<ComodinesExtra>& d);
   Ref<Text> textoNumComExtra;
   std::int32_t numeroDeComExtra = 0;
   COMODIN_TIPO comodinesExtras = COMODIN_TIPO::TIEMPO;

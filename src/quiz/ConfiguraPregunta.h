@@ -13,6 +13,7 @@ namespace sino {
 
 class ConfiguraPregunta : public Behaviour {
  public:
+  static void describe(Describe<ConfiguraPregunta>& d);
   std::string ID;
   std::int32_t nivel = 0;
   Ref<Image> foto;

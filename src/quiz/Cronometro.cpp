@@ -1,5 +1,7 @@
 #include "quiz/Cronometro.h"
 
+#include "platform/describe.h"
+
 #include <clocale>
 
 #include "platform/settings.h"
@@ -169,6 +171,38 @@ void Cronometro::Stop() {
   activadoCrono = false;
   muestraSinPausa();
   object()->hide();
+}
+
+void Cronometro::describe(Describe<Cronometro>& d) {
+  d.field<&Cronometro::manoTiempo>("manoTiempo")
+      .field<&Cronometro::activarMano>("activarMano")
+      .field<&Cronometro::modoCronometro>("modoCronometro")
+      .field<&Cronometro::fill>("fill")
+      .field<&Cronometro::spriteFillOn>("spriteFillOn")
+      .field<&Cronometro::spriteFillPause>("spriteFillPause")
+      .field<&Cronometro::tiempoCargando>("tiempoCargando")
+      .field<&Cronometro::tiempoTerminado>("tiempoTerminado")
+      .field<&Cronometro::tiempoEmpieza>("tiempoEmpieza")
+      .field<&Cronometro::timerText>("timerText")
+      .field<&Cronometro::puedeEmpezar>("puedeEmpezar")
+      .field<&Cronometro::pausarTiempo>("pausarTiempo")
+      .field<&Cronometro::objetoPausa>("objetoPausa")
+      .field<&Cronometro::objetofxPausa>("objetofxPausa")
+      .field<&Cronometro::timerPauseText>("timerPauseText")
+      .field<&Cronometro::fillImage>("fillImage")
+      .field<&Cronometro::sonidoCronometro>("sonidoCronometro")
+      .field<&Cronometro::activadoCrono>("activadoCrono")
+      .field<&Cronometro::tiempoextra>("tiempoextra")
+      .field<&Cronometro::cronoPause>("cronoPause")
+      .field<&Cronometro::tiempoPausaTemp>("tiempoPausaTemp")
+      .field<&Cronometro::comodinTiempoOn>("comodinTiempoOn")
+      .field<&Cronometro::comodinTiempoOff>("comodinTiempoOff")
+      .op<&Cronometro::ResetetValues>("ResetetValues")
+      .op<&Cronometro::Stop>("Stop")
+      .op<&Cronometro::PausaEmpieza>("PausaEmpieza")
+      .op<&Cronometro::PausaCrono>("PausaCrono")
+      .op<&Cronometro::ResetPauseDefault>("ResetPauseDefault")
+      .op<&Cronometro::AgotadoTiempo>("AgotadoTiempo");
 }
 
 }  // namespace sino

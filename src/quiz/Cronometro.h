@@ -15,6 +15,7 @@ namespace sino {
 
 class Cronometro : public Behaviour {
  public:
+  static void describe(Describe<Cronometro>& d);
   Ref<SceneObject> manoTiempo;
   bool activarMano = false;
   TIPO_CRONOMETRO modoCronometro = TIPO_CRONOMETRO::DESCENDENTE;

@@ -1,5 +1,6 @@
 #include "quiz/EsteticaComodin.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "quiz/DatosComodin.h"
 #include "shell/IniciandoApp.h"
@@ -20,6 +21,20 @@ void EsteticaComodin::CompruebaComodin() {
   if (numeroComodines > 0) mostrar(objetoConComodines, true);
   else if (monedasJuego >= precioComodin) mostrar(objetoPrecioComodines, true);
   else mostrar(objetoVerVideoComodin, true);
+}
+
+void EsteticaComodin::describe(Describe<EsteticaComodin>& d) {
+  d.enumeration<COMODIN_TIPO>({{"TIEMPO", COMODIN_TIPO::TIEMPO},
+                               {"QUITAR", COMODIN_TIPO::QUITAR},
+                               {"VER", COMODIN_TIPO::VER}})
+      .field<&EsteticaComodin::tipocomodin>("tipocomodin")
+      .field<&EsteticaComodin::objetoConComodines>("objetoConComodines")
+      .field<&EsteticaComodin::objetoPrecioComodines>("objetoPrecioComodines")
+      .field<&EsteticaComodin::objetoVerVideoComodin>("objetoVerVideoComodin")
+      .field<&EsteticaComodin::numeroComodines>("numeroComodines")
+      .field<&EsteticaComodin::monedasJuego>("monedasJuego")
+      .field<&EsteticaComodin::precioComodin>("precioComodin")
+      .op<&EsteticaComodin::CompruebaComodin>("CompruebaComodin");
 }
 
 }  // namespace sino

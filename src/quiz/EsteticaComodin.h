@@ -11,6 +11,7 @@ namespace sino {
 
 class EsteticaComodin : public Behaviour {
  public:
+  static void describe(Describe<EsteticaComodin>& d);
   COMODIN_TIPO tipocomodin = COMODIN_TIPO::TIEMPO;
   Ref<SceneObject> objetoConComodines;
   Ref<SceneObject> objetoPrecioComodines;

@@ -1,5 +1,6 @@
 #include "quiz/Estrella.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
 
@@ -20,6 +21,11 @@ void Estrella::onContact(SceneObject& other) {
   // level of the run.
   keyLevelStars = quiz->keyLevelStars;
   settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
+}
+
+void Estrella::describe(Describe<Estrella>& d) {
+  d.field<&Estrella::objetoEstrella>("objetoEstrella")
+      .field<&Estrella::keyLevelStars>("keyLevelStars");
 }
 
 }  // namespace sino

@@ -11,6 +11,7 @@ namespace sino {
 
 class Estrella : public Behaviour {
  public:
+  static void describe(Describe<Estrella>& d);
   Ref<Image> objetoEstrella;
   std::string keyLevelStars;
   void beforeFirstFrame() override;

@@ -11,6 +11,7 @@ namespace sino {
 
 class EstrellasNivel : public Behaviour {
  public:
+  static void describe(Describe<EstrellasNivel>& d);
   Ref<Image> estrella1LevelUp;
   Ref<Image> estrella2LevelUp;
   Ref<Image> estrella3LevelUp;

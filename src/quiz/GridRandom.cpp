@@ -1,5 +1,6 @@
 #include "quiz/GridRandom.h"
 
+#include "platform/describe.h"
 #include "quiz/BotonJuego.h"
 
 namespace sino {
@@ -12,6 +13,21 @@ void GridRandom::onEnabled() {
     logos.clear();
     for (BotonJuego* b : c->allBelow<BotonJuego>(true)) logos.push_back(b);
   }
+}
+
+void GridRandom::describe(Describe<GridRandom>& d) {
+  d.enumeration<TIPO_BOTON_JUEGO>({{"BOTON_TEXTO", TIPO_BOTON_JUEGO::BOTON_TEXTO},
+                                   {"BOTON_IMAGEN", TIPO_BOTON_JUEGO::BOTON_IMAGEN}})
+      .field<&GridRandom::contenedorDeBotones>("contenedorDeBotones")
+      .field<&GridRandom::numeroDeBotones>("numeroDeBotones")
+      .field<&GridRandom::logos>("logos")
+      .field<&GridRandom::textos>("textos")
+      .field<&GridRandom::iconoVerdadero>("iconoVerdadero")
+      .field<&GridRandom::iconosJuego>("iconosJuego")
+      .field<&GridRandom::botonTipoJuego>("botonTipoJuego")
+      .field<&GridRandom::quitarTexto>("quitarTexto")
+      .field<&GridRandom::quitarIcono>("quitarIcono")
+      .field<&GridRandom::botonCorrecto>("botonCorrecto");
 }
 
 }  // namespace sino

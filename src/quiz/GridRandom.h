@@ -16,6 +16,7 @@ class BotonJuego;
 
 class GridRandom : public Behaviour {
  public:
+  static void describe(Describe<GridRandom>& d);
   Ref<SceneObject> contenedorDeBotones;
   std::int32_t numeroDeBotones = 0;
   std::vector<Ref<BotonJuego>> logos;

@@ -1,5 +1,6 @@
 #include "quiz/LevelConfig.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
@@ -67,6 +68,26 @@ void LevelConfig::AbreNivel() {
     if (!quiz->pulsandoBotonModo) quiz->nivelRepetido = levelNumero;
     quiz->numeroNivelTarlo = quiz->NivelAJugar();
   }
+}
+
+void LevelConfig::describe(Describe<LevelConfig>& d) {
+  d.field<&LevelConfig::levelNumero>("levelNumero")
+      .field<&LevelConfig::titleNivel>("titleNivel")
+      .field<&LevelConfig::numeroNivel>("numeroNivel")
+      .field<&LevelConfig::keyLevel>("keyLevel")
+      .field<&LevelConfig::star1>("star1")
+      .field<&LevelConfig::star2>("star2")
+      .field<&LevelConfig::star3>("star3")
+      .field<&LevelConfig::activado>("activado")
+      .field<&LevelConfig::candado>("candado")
+      .field<&LevelConfig::colorImagenActivo>("colorImagenActivo")
+      .field<&LevelConfig::colorImagenBloqueado>("colorImagenBloqueado")
+      .field<&LevelConfig::colorTextoActivo>("colorTextoActivo")
+      .field<&LevelConfig::colorTextoBloqueado>("colorTextoBloqueado")
+      .op<&LevelConfig::ConfiguraBotonNivel>("ConfiguraBotonNivel")
+      .op<&LevelConfig::EsteticaBotonNivel>("EsteticaBotonNivel")
+      .op<&LevelConfig::InitLevel>("InitLevel")
+      .op<&LevelConfig::AbreNivel>("AbreNivel");
 }
 
 }  // namespace sino

@@ -12,6 +12,7 @@ namespace sino {
 
 class LevelConfig : public Behaviour {
  public:
+  static void describe(Describe<LevelConfig>& d);
   std::int32_t levelNumero = 1;
   Ref<Text> titleNivel;
   Ref<Text> numeroNivel;

@@ -1,5 +1,7 @@
 #include "quiz/ListaNiveles.h"
 
+#include "platform/describe.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -79,6 +81,17 @@ void ListaNiveles::MuestraNivelActual() {
   }
   float desplazamiento = std::clamp(boton->rect.y + boton->rect.h / 2 - alto / 2, 0.0f, recorrido);
   scroll->scrollFraction = 1 - desplazamiento / recorrido;
+}
+
+void ListaNiveles::describe(Describe<ListaNiveles>& d) {
+  d.field<&ListaNiveles::plantillaBoton>("plantillaBoton")
+      .field<&ListaNiveles::contenido>("contenido")
+      .field<&ListaNiveles::pantalla>("pantalla")
+      .field<&ListaNiveles::vista>("vista")
+      .field<&ListaNiveles::estadoPantalla>("estadoPantalla")
+      .field<&ListaNiveles::botonesCreados>("botonesCreados")
+      .op<&ListaNiveles::CreaBotonesNiveles>("CreaBotonesNiveles")
+      .op<&ListaNiveles::MuestraNivelActual>("MuestraNivelActual");
 }
 
 }  // namespace sino

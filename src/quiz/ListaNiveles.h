@@ -12,6 +12,7 @@ namespace sino {
 
 class ListaNiveles : public Behaviour {
  public:
+  static void describe(Describe<ListaNiveles>& d);
   Ref<SceneObject> plantillaBoton;  // a template carrying LevelConfig and a Button
   Ref<SceneObject> contenido;       // receives the buttons, in level order
   Ref<SceneObject> pantalla;        // the level list screen

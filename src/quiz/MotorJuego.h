@@ -29,6 +29,7 @@ namespace sino {
 
 class MotorJuego : public Behaviour {
  public:
+  static void describe(Describe<MotorJuego>& d);
   static MotorJuego* instance;
 
   // ---- game type and menu kind ----

@@ -1,5 +1,6 @@
 #include "quiz/NivelActivo.h"
 
+#include "platform/describe.h"
 #include "quiz/MotorJuego.h"
 #include "shell/NumberFormat.h"
 
@@ -43,6 +44,16 @@ void NivelActivo::beforeFirstFrame() {
 void NivelActivo::eachFrame(float) {
   std::string texto;
   if (formaTexto(false, texto) && texto != textoNivel) escribe(texto);
+}
+
+void NivelActivo::describe(Describe<NivelActivo>& d) {
+  d.enumeration<NIVEL_TIPO>({{"NIVEL_ANTEPARTIDA", NIVEL_TIPO::NIVEL_ANTEPARTIDA},
+                             {"NIVEL_LEVEL_UP", NIVEL_TIPO::NIVEL_LEVEL_UP},
+                             {"NIVEL_PARTIDA", NIVEL_TIPO::NIVEL_PARTIDA},
+                             {"NIVEL_FALLO", NIVEL_TIPO::NIVEL_FALLO}})
+      .field<&NivelActivo::tipoDeNivel>("tipoDeNivel")
+      .field<&NivelActivo::numeroNivel>("numeroNivel")
+      .field<&NivelActivo::textoNivel>("textoNivel");
 }
 
 }  // namespace sino

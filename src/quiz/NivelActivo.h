@@ -15,6 +15,7 @@ enum class NIVEL_TIPO { NIVEL_ANTEPARTIDA = 0, NIVEL_LEVEL_UP = 1, NIVEL_PARTIDA
 
 class NivelActivo : public Behaviour {
  public:
+  static void describe(Describe<NivelActivo>& d);
   NIVEL_TIPO tipoDeNivel = NIVEL_TIPO::NIVEL_PARTIDA;
   Ref<Text> numeroNivel;  // empty: the label on the own object
   std::string textoNivel;

@@ -1,5 +1,6 @@
 #include "quiz/NumeroDeComodines.h"
 
+#include "platform/describe.h"
 #include "quiz/DatosComodin.h"
 #include "shell/NumberFormat.h"
 
@@ -8,6 +9,12 @@ namespace sino {
 void NumeroDeComodines::eachFrame(float) {
   std::int32_t n = datosComodin(tipoDeComodin).numero;
   refreshLabel(textoNumeroComodines, n, numerodeComodines, formatAtLeastZero(n));
+}
+
+void NumeroDeComodines::describe(Describe<NumeroDeComodines>& d) {
+  d.field<&NumeroDeComodines::textoNumeroComodines>("textoNumeroComodines")
+      .field<&NumeroDeComodines::numerodeComodines>("numerodeComodines")
+      .field<&NumeroDeComodines::tipoDeComodin>("tipoDeComodin");
 }
 
 }  // namespace sino

@@ -12,6 +12,7 @@ namespace sino {
 
 class NumeroDeComodines : public ValueLabel {
  public:
+  static void describe(Describe<NumeroDeComodines>& d);
   Ref<Text> textoNumeroComodines;
   std::int32_t numerodeComodines = 0;
   COMODIN_TIPO tipoDeComodin = COMODIN_TIPO::TIEMPO;

@@ -1,9 +1,15 @@
 #include "quiz/OpenUrl.h"
 
+#include "platform/describe.h"
 #include "platform/system.h"
 
 namespace sino {
 
 void OpenUrl::AbrirUrl() { system().openLink(urlLink); }
+
+void OpenUrl::describe(Describe<OpenUrl>& d) {
+  d.field<&OpenUrl::urlLink>("urlLink")
+      .op<&OpenUrl::AbrirUrl>("AbrirUrl");
+}
 
 }  // namespace sino

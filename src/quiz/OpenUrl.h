@@ -9,6 +9,7 @@ namespace sino {
 
 class OpenUrl : public Behaviour {
  public:
+  static void describe(Describe<OpenUrl>& d);
   std::string urlLink;
   void AbrirUrl();
 };

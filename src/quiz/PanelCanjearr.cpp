@@ -1,5 +1,6 @@
 #include "quiz/PanelCanjearr.h"
 
+#include "platform/describe.h"
 #include "shell/IniciandoApp.h"
 #include "shell/Vista.h"
 
@@ -11,6 +12,12 @@ void PanelCanjearr::eachFrame(float) {
   mostrar(botonCanjMonedasTiempo, app->numeroMonedas >= app->valorComodinTiempo);
   mostrar(botonCanjMonedasQuitar, app->numeroMonedas >= app->valorComodinQuitarUno);
   mostrar(botonCanjMonedasVer, app->numeroMonedas >= app->valorComodinVer);
+}
+
+void PanelCanjearr::describe(Describe<PanelCanjearr>& d) {
+  d.field<&PanelCanjearr::botonCanjMonedasTiempo>("botonCanjMonedasTiempo")
+      .field<&PanelCanjearr::botonCanjMonedasQuitar>("botonCanjMonedasQuitar")
+      .field<&PanelCanjearr::botonCanjMonedasVer>("botonCanjMonedasVer");
 }
 
 }  // namespace sino

@@ -8,6 +8,7 @@ namespace sino {
 
 class PanelCanjearr : public Behaviour {
  public:
+  static void describe(Describe<PanelCanjearr>& d);
   Ref<SceneObject> botonCanjMonedasTiempo;
   Ref<SceneObject> botonCanjMonedasQuitar;
   Ref<SceneObject> botonCanjMonedasVer;

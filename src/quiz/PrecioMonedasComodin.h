@@ -12,6 +12,7 @@ namespace sino {
 
 class PrecioMonedasComodin : public ValueLabel {
  public:
+  static void describe(Describe<PrecioMonedasComodin>& d);
   Ref<Text> textoNumeroMonedas;
   std::int32_t numeroDeMonedas = 0;
   COMODIN_TIPO precioComodin = COMODIN_TIPO::TIEMPO;

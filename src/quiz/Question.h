@@ -9,7 +9,11 @@
 
 namespace sino {
 
+template <class C>
+class Describe;
+
 struct Question {
+  static void describe(Describe<Question>& d);
   std::string ID;       // the line number, at least three digits
   std::string nivel;    // the level tag, the same text as ID
   std::array<Picture, 2> iconos;

@@ -12,6 +12,7 @@ namespace sino {
 
 class QuestionPrefab : public Behaviour {
  public:
+  static void describe(Describe<QuestionPrefab>& d);
   std::vector<Question> questions;
   std::vector<std::string> order;
 };

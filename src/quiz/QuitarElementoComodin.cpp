@@ -1,5 +1,6 @@
 #include "quiz/QuitarElementoComodin.h"
 
+#include "platform/describe.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {
@@ -7,6 +8,10 @@ namespace sino {
 void QuitarElementoComodin::CompruebaQuitarComodines() {
   MotorJuego* quiz = MotorJuego::instance;
   if (quiz && quiz->tipoJuego == JUEGO::SI_O_NO) object()->hide();
+}
+
+void QuitarElementoComodin::describe(Describe<QuitarElementoComodin>& d) {
+  d.op<&QuitarElementoComodin::CompruebaQuitarComodines>("CompruebaQuitarComodines");
 }
 
 }  // namespace sino

@@ -7,6 +7,7 @@ namespace sino {
 
 class QuitarElementoComodin : public Behaviour {
  public:
+  static void describe(Describe<QuitarElementoComodin>& d);
   void beforeFirstFrame() override { CompruebaQuitarComodines(); }
   void CompruebaQuitarComodines();
 };

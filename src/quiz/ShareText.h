@@ -11,6 +11,7 @@ namespace sino {
 
 class ShareText : public Behaviour {
  public:
+  static void describe(Describe<ShareText>& d);
   Ref<Text> textoRespuestaBoton;
   Ref<SceneObject> iconoJuego;
   Ref<SceneObject> iconoShare;

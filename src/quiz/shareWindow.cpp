@@ -1,7 +1,14 @@
 #include "quiz/shareWindow.h"
 
+#include "platform/describe.h"
+
 namespace sino {
 
 shareWindow* shareWindow::instance = nullptr;
+
+void shareWindow::describe(Describe<shareWindow>& d) {
+  d.op<&shareWindow::SetUp>("SetUp")
+      .op<&shareWindow::SiguientePregunta>("SiguientePregunta");
+}
 
 }  // namespace sino

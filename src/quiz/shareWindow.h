@@ -9,6 +9,7 @@ namespace sino {
 
 class shareWindow : public Behaviour {
  public:
+  static void describe(Describe<shareWindow>& d);
   static shareWindow* instance;
   void onCreated() override { instance = this; }
   void onDestroyed() override {

@@ -1,5 +1,6 @@
 #include "services/AdScript.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/system.h"
@@ -266,6 +267,35 @@ void AdScript::HandleUserEarnedReward(const Reward&) {
   }
   log("ha recompensado");
   RequestRewardedVideo();
+}
+
+void AdScript::describe(Describe<AdScript>& d) {
+  d.field<&AdScript::test>("test")
+      .field<&AdScript::activarContador>("activarContador")
+      .field<&AdScript::frecuenciaAnuncios>("frecuenciaAnuncios")
+      .field<&AdScript::contadorAnuncios>("contadorAnuncios")
+      .field<&AdScript::puedeMostrarInterstitial>("puedeMostrarInterstitial")
+      .field<&AdScript::banner_id>("banner_id")
+      .field<&AdScript::interstitial_Ad_ID>("interstitial_Ad_ID")
+      .field<&AdScript::rewardedAd_ID>("rewardedAd_ID")
+      .field<&AdScript::banner_id_Test>("banner_id_Test")
+      .field<&AdScript::interstitial_Ad_Test>("interstitial_Ad_Test")
+      .field<&AdScript::rewardedAd_Test>("rewardedAd_Test")
+      .field<&AdScript::botonRewardTemporal>("botonRewardTemporal")
+      .field<&AdScript::keyBotonTemporal>("keyBotonTemporal")
+      .field<&AdScript::activadoBanner>("activadoBanner")
+      .field<&AdScript::banner_id_Reserva>("banner_id_Reserva")
+      .field<&AdScript::interstitial_Ad_ID_Reserva>("interstitial_Ad_ID_Reserva")
+      .field<&AdScript::rewardedAd_ID_Reserva>("rewardedAd_ID_Reserva")
+      .field<&AdScript::keyRecompensaPendiente>("keyRecompensaPendiente")
+      .op<&AdScript::Empieza>("Empieza")
+      .op<&AdScript::VerPublicidad>("VerPublicidad")
+      .op<&AdScript::Display_Banner>("Display_Banner")
+      .op<&AdScript::RemoveBanner>("RemoveBanner")
+      .op<&AdScript::ShowInterstitial>("ShowInterstitial")
+      .op<&AdScript::ShowInterstitialDirect>("ShowInterstitialDirect")
+      .op<&AdScript::ShowRewardedVideo>("ShowRewardedVideo")
+      .op<&AdScript::RecompensaDeVideo>("RecompensaDeVideo");
 }
 
 }  // namespace sino

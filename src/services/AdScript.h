@@ -23,6 +23,7 @@ namespace sino {
 
 class AdScript : public Behaviour {
  public:
+  static void describe(Describe<AdScript>& d);
   static AdScript* instance;
 
  private:

@@ -9,6 +9,7 @@ namespace sino {
 
 class ApareceBanner : public Behaviour {
  public:
+  static void describe(Describe<ApareceBanner>& d);
   Ref<SceneObject> banner;
   SoundClip sonido;
   Ref<AudioChannel> audioSource;

@@ -1,5 +1,6 @@
 #include "services/BotonReward.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
@@ -50,6 +51,17 @@ void BotonReward::CompruebaBoton() {
     return;
   }
   AccionBotonDesbloqueado.run();
+}
+
+void BotonReward::describe(Describe<BotonReward>& d) {
+  d.enumeration<REWARD>({{"UNA_VEZ", REWARD::UNA_VEZ}, {"MUCHAS", REWARD::MUCHAS}})
+      .field<&BotonReward::tipoReward>("tipoReward")
+      .field<&BotonReward::haRecompensado>("haRecompensado")
+      .field<&BotonReward::keyRewardBoton>("keyRewardBoton")
+      .field<&BotonReward::iconoReward>("iconoReward")
+      .field<&BotonReward::quitarIconoReward>("quitarIconoReward")
+      .field<&BotonReward::AccionBotonDesbloqueado>("AccionBotonDesbloqueado")
+      .op<&BotonReward::CompruebaBoton>("CompruebaBoton");
 }
 
 }  // namespace sino

@@ -16,6 +16,7 @@ enum class REWARD : std::int32_t { UNA_VEZ = 0, MUCHAS = 1 };
 
 class BotonReward : public Behaviour {
  public:
+  static void describe(Describe<BotonReward>& d);
   REWARD tipoReward = REWARD::UNA_VEZ;
   bool haRecompensado = false;
   std::string keyRewardBoton;

@@ -1,5 +1,6 @@
 #include "services/ContadorReward.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 
 namespace sino {
@@ -20,6 +21,13 @@ void ContadorReward::SumaReward() {
 
 void ContadorReward::muestra() {
   if (Text* t = textCount.get()) t->text = std::to_string(rewardCount);
+}
+
+void ContadorReward::describe(Describe<ContadorReward>& d) {
+  d.field<&ContadorReward::rewardCount>("rewardCount")
+      .field<&ContadorReward::keyRewardCount>("keyRewardCount")
+      .field<&ContadorReward::textCount>("textCount")
+      .op<&ContadorReward::SumaReward>("SumaReward");
 }
 
 }  // namespace sino

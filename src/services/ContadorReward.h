@@ -12,6 +12,7 @@ namespace sino {
 
 class ContadorReward : public Behaviour {
  public:
+  static void describe(Describe<ContadorReward>& d);
   std::int32_t rewardCount = 0;
   std::string keyRewardCount;
   Ref<Text> textCount;

@@ -1,5 +1,6 @@
 #include "services/GestorRecompensas.h"
 
+#include "platform/describe.h"
 #include "platform/audio.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
@@ -80,6 +81,19 @@ void GestorRecompensas::muestraPopup() {
   if (Text* t = text_MonedasConseguidas.get()) t->text = "+" + std::to_string(app->valorMonedasRewardShop);
   app->PopupCierra(app->popupShop.get());
   app->PopupAbre(app->popupRecompensaMonedas.get());
+}
+
+void GestorRecompensas::describe(Describe<GestorRecompensas>& d) {
+  d.field<&GestorRecompensas::objetoIconoPopRecompensa>("objetoIconoPopRecompensa")
+      .field<&GestorRecompensas::text_MonedasConseguidas>("text_MonedasConseguidas")
+      .field<&GestorRecompensas::iconoCompraReward>("iconoCompraReward")
+      .op<&GestorRecompensas::RewardVideoVer>("RewardVideoVer")
+      .op<&GestorRecompensas::RewardVideoQuitar>("RewardVideoQuitar")
+      .op<&GestorRecompensas::RewardVideoTiempo>("RewardVideoTiempo")
+      .op<&GestorRecompensas::RecompensaVideoShop>("RecompensaVideoShop")
+      .op<&GestorRecompensas::OtorgaMonedas>("OtorgaMonedas")
+      .op<&GestorRecompensas::VideoRewardShop>("VideoRewardShop")
+      .op<&GestorRecompensas::MonedasShopVideo>("MonedasShopVideo");
 }
 
 }  // namespace sino

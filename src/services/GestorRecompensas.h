@@ -17,6 +17,7 @@ namespace sino {
 
 class GestorRecompensas : public Behaviour {
  public:
+  static void describe(Describe<GestorRecompensas>& d);
   static GestorRecompensas* instance;
 
   // The reward popup's image and label, and the picture it shows.

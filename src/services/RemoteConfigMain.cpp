@@ -1,5 +1,7 @@
 #include "services/RemoteConfigMain.h"
 
+#include "platform/describe.h"
+
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -191,5 +193,38 @@ void RemoteConfigMain::SetUpKeys() {
 }
 
 void RemoteConfigMain::DisplayData() { log("main_title_name: " + remoteConfig().value("main_title_name")); }
+
+void RemoteConfigMain::describe(Describe<RemoteConfigMain>& d) {
+  d.field<&RemoteConfigMain::activarTiempoGenerico>("activarTiempoGenerico")
+      .field<&RemoteConfigMain::activarBotonShop>("activarBotonShop")
+      .field<&RemoteConfigMain::monedasRewardShop>("monedasRewardShop")
+      .field<&RemoteConfigMain::frecuenciaAnuncios>("frecuenciaAnuncios")
+      .field<&RemoteConfigMain::frecuenciaNivelesPremio>("frecuenciaNivelesPremio")
+      .field<&RemoteConfigMain::tiempoExtraComodin>("tiempoExtraComodin")
+      .field<&RemoteConfigMain::maximoPreguntas>("maximoPreguntas")
+      .field<&RemoteConfigMain::test>("test")
+      .field<&RemoteConfigMain::publicidad_test>("publicidad_test")
+      .field<&RemoteConfigMain::monedasRecompensaNivel>("monedasRecompensaNivel")
+      .field<&RemoteConfigMain::recompensaComodinQuitarUno>("recompensaComodinQuitarUno")
+      .field<&RemoteConfigMain::recompensaComodinVer>("recompensaComodinVer")
+      .field<&RemoteConfigMain::recompensaComodinTiempo>("recompensaComodinTiempo")
+      .field<&RemoteConfigMain::precioComodinQuitar>("precioComodinQuitar")
+      .field<&RemoteConfigMain::precioCompodinTiempo>("precioCompodinTiempo")
+      .field<&RemoteConfigMain::precioCompodinVer>("precioCompodinVer")
+      .field<&RemoteConfigMain::precioCorazones>("precioCorazones")
+      .field<&RemoteConfigMain::order>("order")
+      .field<&RemoteConfigMain::holderOrder>("holderOrder")
+      .field<&RemoteConfigMain::cambiarOrden>("cambiarOrden")
+      .field<&RemoteConfigMain::TextDisclaimerEng>("TextDisclaimerEng")
+      .field<&RemoteConfigMain::TextDisclaimerSpain>("TextDisclaimerSpain")
+      .field<&RemoteConfigMain::urlUpdate>("urlUpdate")
+      .field<&RemoteConfigMain::version>("version")
+      .field<&RemoteConfigMain::moreGames>("moreGames")
+      .field<&RemoteConfigMain::preguntasTxT>("preguntasTxT")
+      .field<&RemoteConfigMain::preguntasTxtTarlo>("preguntasTxtTarlo")
+      .field<&RemoteConfigMain::updateValues>("updateValues")
+      .field<&RemoteConfigMain::urlTienda>("urlTienda")
+      .op<&RemoteConfigMain::DisplayData>("DisplayData");
+}
 
 }  // namespace sino

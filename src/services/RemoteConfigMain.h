@@ -14,6 +14,7 @@ namespace sino {
 
 class RemoteConfigMain : public Behaviour {
  public:
+  static void describe(Describe<RemoteConfigMain>& d);
   static RemoteConfigMain* instance;
 
   std::int32_t activarTiempoGenerico = 0;

@@ -1,5 +1,6 @@
 #include "shell/BotonConmutaIdioma.h"
 
+#include "platform/describe.h"
 #include "platform/settings.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
@@ -35,6 +36,18 @@ void BotonConmutaIdioma::CambiaBanderaBoton() {
   const Picture& bandera = banderas[static_cast<std::size_t>(numeroBandera)];
   muestra(bandera);
   settings().setText(claveIdioma(), idiomaBoton);
+}
+
+void BotonConmutaIdioma::describe(Describe<BotonConmutaIdioma>& d) {
+  d.field<&BotonConmutaIdioma::idiomaNuevo>("idiomaNuevo")
+      .field<&BotonConmutaIdioma::idiomaBoton>("idiomaBoton")
+      .field<&BotonConmutaIdioma::banderas>("banderas")
+      .field<&BotonConmutaIdioma::banderaBoton>("banderaBoton")
+      .field<&BotonConmutaIdioma::numeroBandera>("numeroBandera")
+      .field<&BotonConmutaIdioma::textoBoton>("textoBoton")
+      .op<&BotonConmutaIdioma::CompruebaBandera>("CompruebaBandera")
+      .op<&BotonConmutaIdioma::AbrePopupIdiomas>("AbrePopupIdiomas")
+      .op<&BotonConmutaIdioma::CambiaBanderaBoton>("CambiaBanderaBoton");
 }
 
 }  // namespace sino

@@ -16,6 +16,7 @@ namespace sino {
 
 class BotonConmutaIdioma : public Behaviour {
  public:
+  static void describe(Describe<BotonConmutaIdioma>& d);
   std::string idiomaNuevo;       // the stored name last read
   std::string idiomaBoton;       // the language the button shows
   std::vector<Picture> banderas; // one flag per language, in stepping order

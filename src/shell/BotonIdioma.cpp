@@ -1,5 +1,6 @@
 #include "shell/BotonIdioma.h"
 
+#include "platform/describe.h"
 #include "shell/CambiaIdioma.h"
 
 namespace sino {
@@ -19,5 +20,10 @@ void BotonIdioma::beforeFirstFrame() {
 }
 
 void BotonIdioma::eachFrame(float) { compruebaMarca(); }
+
+void BotonIdioma::describe(Describe<BotonIdioma>& d) {
+  d.field<&BotonIdioma::objetoOk>("objetoOk")
+      .field<&BotonIdioma::idiomaBoton>("idiomaBoton");
+}
 
 }  // namespace sino

@@ -10,6 +10,7 @@ namespace sino {
 
 class BotonIdioma : public Behaviour {
  public:
+  static void describe(Describe<BotonIdioma>& d);
   Ref<SceneObject> objetoOk;  // the check mark
   std::string idiomaBoton;   // this item's language name
 

@@ -1,5 +1,6 @@
 #include "shell/BuscaSoundSource.h"
 
+#include "platform/describe.h"
 #include "platform/audio.h"
 
 namespace sino {
@@ -12,6 +13,11 @@ void BuscaSoundSource::SuenaClick() {
   if (!channel) return;
   channel->stop();
   channel->play();
+}
+
+void BuscaSoundSource::describe(Describe<BuscaSoundSource>& d) {
+  d.field<&BuscaSoundSource::objetoSoundSource>("objetoSoundSource")
+      .op<&BuscaSoundSource::SuenaClick>("SuenaClick");
 }
 
 }  // namespace sino

@@ -8,6 +8,7 @@ namespace sino {
 
 class BuscaSoundSource : public Behaviour {
  public:
+  static void describe(Describe<BuscaSoundSource>& d);
   Ref<SceneObject> objetoSoundSource;
   void beforeFirstFrame() override;
   void SuenaClick();

@@ -1,5 +1,7 @@
 #include "shell/CambiaIdioma.h"
 
+#include "platform/describe.h"
+
 #include <utility>
 
 #include "platform/settings.h"
@@ -73,6 +75,34 @@ void CambiaIdioma::IdiomaCambia(std::string texto) {
   SceneObject* o = objetoTexto.get();
   if (!o) return;
   if (Text* t = o->get<Text>()) t->text = std::move(texto);
+}
+
+void CambiaIdioma::describe(Describe<CambiaIdioma>& d) {
+  d.field<&CambiaIdioma::textEsp>("textEsp")
+      .field<&CambiaIdioma::textEng>("textEng")
+      .field<&CambiaIdioma::textChn>("textChn")
+      .field<&CambiaIdioma::textDeu>("textDeu")
+      .field<&CambiaIdioma::textFra>("textFra")
+      .field<&CambiaIdioma::textGre>("textGre")
+      .field<&CambiaIdioma::textIna>("textIna")
+      .field<&CambiaIdioma::textIta>("textIta")
+      .field<&CambiaIdioma::textJpn>("textJpn")
+      .field<&CambiaIdioma::textKor>("textKor")
+      .field<&CambiaIdioma::textPol>("textPol")
+      .field<&CambiaIdioma::texPra>("texPra")
+      .field<&CambiaIdioma::texPrt>("texPrt")
+      .field<&CambiaIdioma::texRou>("texRou")
+      .field<&CambiaIdioma::texRus>("texRus")
+      .field<&CambiaIdioma::texSwe>("texSwe")
+      .field<&CambiaIdioma::texTha>("texTha")
+      .field<&CambiaIdioma::texTur>("texTur")
+      .field<&CambiaIdioma::texTwn>("texTwn")
+      .field<&CambiaIdioma::objetoTexto>("objetoTexto")
+      .field<&CambiaIdioma::idiomaNuevo>("idiomaNuevo")
+      .field<&CambiaIdioma::texUkr>("texUkr")
+      .op<&CambiaIdioma::CambiaIdiomaExterno>("CambiaIdiomaExterno")
+      .op<&CambiaIdioma::CambiaTextos>("CambiaTextos")
+      .op<&CambiaIdioma::IdiomaCambia>("IdiomaCambia");
 }
 
 }  // namespace sino

@@ -21,6 +21,7 @@ std::string idiomaGuardado();
 
 class CambiaIdioma : public Behaviour {
  public:
+  static void describe(Describe<CambiaIdioma>& d);
   Ref<SceneObject> objetoTexto;  // empty: the own object
   std::string idiomaNuevo;      // the language whose text is shown now
   std::string textEsp, textEng, textChn, textDeu, textFra, textGre, textIna, textIta, textJpn, textKor, textPol,

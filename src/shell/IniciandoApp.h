@@ -24,6 +24,7 @@ class ShareScript;
 
 class IniciandoApp : public Behaviour {
  public:
+  static void describe(Describe<IniciandoApp>& d);
   static IniciandoApp* instance;
 
   // ---- player state ----

@@ -1,5 +1,6 @@
 #include "shell/NumeroMonedas.h"
 
+#include "platform/describe.h"
 #include "shell/IniciandoApp.h"
 #include "shell/NumberFormat.h"
 
@@ -9,6 +10,10 @@ void NumeroMonedas::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   refreshLabel(textoNumeroMonedas, app->numeroMonedas, mostrado_, formatAtLeastZero(app->numeroMonedas));
+}
+
+void NumeroMonedas::describe(Describe<NumeroMonedas>& d) {
+  d.field<&NumeroMonedas::textoNumeroMonedas>("textoNumeroMonedas");
 }
 
 }  // namespace sino

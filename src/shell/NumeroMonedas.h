@@ -11,6 +11,7 @@ namespace sino {
 
 class NumeroMonedas : public ValueLabel {
  public:
+  static void describe(Describe<NumeroMonedas>& d);
   Ref<Text> textoNumeroMonedas;
   void eachFrame(float dt) override;
 

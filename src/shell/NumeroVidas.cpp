@@ -1,5 +1,6 @@
 #include "shell/NumeroVidas.h"
 
+#include "platform/describe.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -9,6 +10,10 @@ void NumeroVidas::eachFrame(float) {
   if (!app) return;
   std::string text = std::to_string(app->numeroVidas);
   refreshLabel(numeroVidas, text, mostrado_, text);
+}
+
+void NumeroVidas::describe(Describe<NumeroVidas>& d) {
+  d.field<&NumeroVidas::numeroVidas>("numeroVidas");
 }
 
 }  // namespace sino

@@ -11,6 +11,7 @@ namespace sino {
 
 class NumeroVidas : public ValueLabel {
  public:
+  static void describe(Describe<NumeroVidas>& d);
   Ref<Text> numeroVidas;
   void eachFrame(float dt) override;
 

@@ -1,5 +1,6 @@
 #include "shell/ValorMonedasShop.h"
 
+#include "platform/describe.h"
 #include "shell/IniciandoApp.h"
 #include "shell/NumberFormat.h"
 
@@ -10,6 +11,10 @@ void ValorMonedasShop::eachFrame(float) {
   if (!app) return;
   refreshLabel(textoNumeroMonedas, app->valorMonedasRewardShop, mostrado_,
                "+" + formatAtLeastZero(app->valorMonedasRewardShop));
+}
+
+void ValorMonedasShop::describe(Describe<ValorMonedasShop>& d) {
+  d.field<&ValorMonedasShop::textoNumeroMonedas>("textoNumeroMonedas");
 }
 
 }  // namespace sino

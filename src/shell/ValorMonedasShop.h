@@ -12,6 +12,7 @@ namespace sino {
 
 class ValorMonedasShop : public ValueLabel {
  public:
+  static void describe(Describe<ValorMonedasShop>& d);
   Ref<Text> textoNumeroMonedas;
   void eachFrame(float dt) override;
 

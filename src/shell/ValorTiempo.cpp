@@ -1,5 +1,6 @@
 #include "shell/ValorTiempo.h"
 
+#include "platform/describe.h"
 #include "shell/IniciandoApp.h"
 #include "shell/NumberFormat.h"
 
@@ -9,6 +10,10 @@ void ValorTiempo::eachFrame(float) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   refreshLabel(textoNumeroTiempo, app->tiempoExtraComodin, mostrado_, formatAtLeastZero(app->tiempoExtraComodin));
+}
+
+void ValorTiempo::describe(Describe<ValorTiempo>& d) {
+  d.field<&ValorTiempo::textoNumeroTiempo>("textoNumeroTiempo");
 }
 
 }  // namespace sino

@@ -11,6 +11,7 @@ namespace sino {
 
 class ValorTiempo : public ValueLabel {
  public:
+  static void describe(Describe<ValorTiempo>& d);
   Ref<Text> textoNumeroTiempo;
   void eachFrame(float dt) override;
 

@@ -1,5 +1,7 @@
 #include "backends/local_services/ad_overlay.h"
 
+#include "platform/describe.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -47,6 +49,17 @@ void AdOverlay::eachFrame(float) {
 
 void AdOverlay::Close() {
   if (LocalAds* net = network()) net->closeFullScreen();
+}
+
+void AdOverlay::describe(Describe<AdOverlay>& d) {
+  d.field<&AdOverlay::card>("card")
+      .field<&AdOverlay::unitLabel>("unitLabel")
+      .field<&AdOverlay::videoCaption>("videoCaption")
+      .field<&AdOverlay::countdown>("countdown")
+      .field<&AdOverlay::closeControl>("closeControl")
+      .field<&AdOverlay::banner>("banner")
+      .field<&AdOverlay::bannerUnitLabel>("bannerUnitLabel")
+      .op<&AdOverlay::Close>("Close");
 }
 
 }  // namespace sino

@@ -16,6 +16,7 @@ class LocalAds;
 
 class AdOverlay : public Behaviour {
  public:
+  static void describe(Describe<AdOverlay>& d);
   Ref<SceneObject> card;           // the full-screen card
   Ref<Text> unitLabel;            // the card's unit
   Ref<SceneObject> videoCaption;   // shown on a rewarded video's card

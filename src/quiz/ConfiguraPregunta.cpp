@@ -1,0 +1,29 @@
+#include "quiz/ConfiguraPregunta.h"
+
+#include "platform/describe.h"
+
+namespace sino {
+
+void ConfiguraPregunta::describe(Describe<ConfiguraPregunta>& d) {
+  d.field<&ConfiguraPregunta::ID>("ID")
+      .field<&ConfiguraPregunta::nivel>("nivel")
+      .field<&ConfiguraPregunta::foto>("foto")
+      .field<&ConfiguraPregunta::nombre>("nombre")
+      .field<&ConfiguraPregunta::textoNombre>("textoNombre")
+      .field<&ConfiguraPregunta::fecha>("fecha")
+      .field<&ConfiguraPregunta::textoFecha>("textoFecha")
+      .field<&ConfiguraPregunta::fechaTarlo>("fechaTarlo")
+      .field<&ConfiguraPregunta::edad>("edad")
+      .field<&ConfiguraPregunta::textoEdad>("textoEdad")
+      .field<&ConfiguraPregunta::padreBotones>("padreBotones")
+      .field<&ConfiguraPregunta::padreInformacion>("padreInformacion")
+      .field<&ConfiguraPregunta::botonTarlo>("botonTarlo")
+      .field<&ConfiguraPregunta::tarloEsElCorrecto>("tarloEsElCorrecto")
+      .field<&ConfiguraPregunta::botonMuerto>("botonMuerto")
+      .field<&ConfiguraPregunta::muertoEsElCorrecto>("muertoEsElCorrecto")
+      .field<&ConfiguraPregunta::botonLink>("botonLink")
+      .field<&ConfiguraPregunta::padreContinuar>("padreContinuar")
+      .field<&ConfiguraPregunta::padreComodines>("padreComodines");
+}
+
+}  // namespace sino

@@ -1,0 +1,12 @@
+#include "quiz/QuestionPrefab.h"
+
+#include "platform/describe.h"
+
+namespace sino {
+
+void QuestionPrefab::describe(Describe<QuestionPrefab>& d) {
+  d.field<&QuestionPrefab::questions>("questions")
+      .field<&QuestionPrefab::order>("order");
+}
+
+}  // namespace sino
