@@ -39,10 +39,10 @@ std::string GameApp::findAssets(const std::string& option) {
 
 bool GameApp::quitRequested() const { return system().quitRequested(); }
 
-std::optional<std::string> GameApp::start() {
+Result<> GameApp::start() {
   assets_ = findAssets(options_.assets);
   std::error_code ec;
-  if (!fs::is_directory(assets_, ec)) return "the assets folder " + assets_ + " does not exist";
+  if (!fs::is_directory(assets_, ec)) return failed("the assets folder " + assets_ + " does not exist");
 
   LinuxSystemConfig sc;
   sc.dataFolder = options_.dataDir;
@@ -55,7 +55,7 @@ std::optional<std::string> GameApp::start() {
   installSystem(system_.get());
 
   std::string data = system_->dataFolder();
-  if (auto made = system_->createFolder(data); !made) return "the data folder: " + made.error();
+  if (auto made = system_->createFolder(data); !made) return failed("the data folder: " + made.error());
   SqliteSettings::Options so;
   so.fresh = options_.fresh;
   settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);
@@ -75,16 +75,15 @@ std::optional<std::string> GameApp::start() {
   installAds(ads_.get());
 
   describeAllClasses(registry_);
-  if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return "language files: " + loaded.error();
+  if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());
 
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { ads_->update(); });
   loader_ = std::make_unique<LayoutLoader>(runtime_, registry_, (fs::path(assets_) / "layout").string(), &i18n_);
   std::optional<LayoutError> orderError;
   auto order = loader_->buildOrder(&orderError);
-  if (orderError) return orderError->text();
-  if (order.empty()) return "layout: scenes.json names no scene";
-  std::optional<std::string> sceneError;
+  if (orderError) return failed(orderError->text());
+  if (order.empty()) return failed("layout: scenes.json names no scene");
   runtime_.setSceneLoader(
       [this](const std::string& name) {
         auto error = loader_->loadScene(name);
@@ -96,9 +95,9 @@ std::optional<std::string> GameApp::start() {
         return true;
       },
       order);
-  if (auto error = loader_->loadScene(order.front())) return error->text();
+  if (auto error = loader_->loadScene(order.front())) return failed(error->text());
   runtime_.setSceneName(order.front());
-  return std::nullopt;
+  return succeeded();
 }
 
 }  // namespace sino

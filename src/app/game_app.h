@@ -27,7 +27,7 @@ class GameApp {
 
   // Wires the services and loads the first scene; an error text when the
   // game cannot start (a faulty layout, an unusable data folder).
-  std::optional<std::string> start();
+  Result<> start();
 
   Runtime& runtime() { return runtime_; }
   const Registry& registry() const { return registry_; }

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     }
   }
   GameApp app(parsed.options);
-  if (auto error = app.start()) {
-    std::cerr << "sino: " << *error << std::endl;
+  if (auto started = app.start(); !started) {
+    std::cerr << "sino: " << started.error() << std::endl;
     return 2;
   }
   if (parsed.options.headless) return runHeadless(app, script);

@@ -46,7 +46,7 @@ class Session {
     o.dataDir = folder.string();
     o.assets = SINO_SOURCE_ASSETS;
     app_ = std::make_unique<GameApp>(o);
-    if (auto e = app_->start()) error_ = *e;
+    if (auto started = app_->start(); !started) error_ = started.error();
     else if (acceptedPolicy) settings().setInt("POLITICA", 1);
   }
   ~Session() {
