@@ -247,6 +247,15 @@ bool plainItems(const Node& n) {
   return true;
 }
 
+// Plain values short enough to share a line when their list breaks.
+bool fillable(const Node& n) {
+  for (auto& i : n.items)
+    if (i.value.kind != Node::Kind::Plain || columns(i.value.text) > kLayoutFillWidth || !i.before.empty() ||
+        !i.after.empty())
+      return false;
+  return true;
+}
+
 bool itemComments(const Node& n) {
   for (auto& i : n.items)
     if (!i.before.empty() || !i.after.empty()) return true;
@@ -298,7 +307,7 @@ class Printer {
     }
     const bool isList = n.kind == Node::Kind::List;
     out += isList ? "[\n" : "{\n";
-    if (isList && plainItems(n) && !itemComments(n)) {
+    if (isList && fillable(n)) {
       fill(n, indent + 2);
     } else {
       for (std::size_t i = 0; i < n.items.size(); ++i) item(n.items[i], indent + 2, i + 1 == n.items.size());

@@ -6,7 +6,8 @@
 //   `[ { "name": "A" }, { "name": "B" } ]` (lists of lists or objects get a
 //   space inside their brackets, lists of plain values do not).
 // - Otherwise an object puts one member per line and a list one element per
-//   line, indented by two spaces; a list of plain values fills its lines.
+//   line, indented by two spaces; a list of short plain values (numbers,
+//   texts of at most kLayoutFillWidth columns) fills its lines instead.
 // - Members keep the order they are written in; keys, texts and numbers keep
 //   their spelling.
 // - Comments stay where they are: a comment on lines of its own goes with
@@ -22,6 +23,7 @@
 namespace sino {
 
 inline constexpr std::size_t kLayoutWidth = 110;
+inline constexpr std::size_t kLayoutFillWidth = 32;
 
 struct FormatResult {
   std::string text;   // the formatted file, when error is empty
