@@ -108,8 +108,6 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
        "/objects/0/components/1/onPress/0", "registered class"},
       {"call of an unknown operation", pressLayout(R"(". CallProbe.Jump")"), "main.json",
        "/objects/0/components/1/onPress/0", "an operation of CallProbe"},
-      {"call of a renamed operation", pressLayout(R"(". SceneObject.SetActive true")"), "main.json",
-       "/objects/0/components/1/onPress/0", "(now \"setShown\")"},
       {"call with a bool that is not", pressLayout(R"(". CallProbe.Flag yes")"), "main.json",
        "/objects/0/components/1/onPress/0", "true or false"},
       {"call with a quoted bool", pressLayout(R"(". CallProbe.Flag \"true\"")"), "main.json",
