@@ -1,5 +1,6 @@
 #include "engine/layout_loader.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -164,6 +165,14 @@ std::string dirOf(const std::string& file) {
   return slash == std::string::npos ? "" : file.substr(0, slash + 1);
 }
 
+// Members written in one place of the layout: an object, a component, or
+// the overrides an include carries.
+struct Source {
+  const json* j;
+  std::string file;
+  std::string pointer;
+};
+
 struct PendingComponent {
   Component* component;
   const ClassInfo* info;
@@ -171,7 +180,11 @@ struct PendingComponent {
   std::string file;
   std::string pointer;
   SceneObject* object;
+  std::vector<Source> overrides;  // members set by includes, innermost first
 };
+
+const char* const kIncludeMembers = "include, name, tag, shown, rect, position, rotation, scale, with";
+const char* const kOverridableMembers = "tag, shown, rect, position, rotation, scale";
 
 class Builder {
  public:
@@ -186,76 +199,196 @@ class Builder {
       objectOrInclude(list[i], file, pointer + "/" + std::to_string(i), parent, topLevel);
   }
 
-  void objectOrInclude(const json& j, const std::string& file, const std::string& pointer, SceneObject* parent,
-                       bool topLevel) {
-    if (j.is_object() && j.contains("include")) {
-      if (j.size() != 1 || !j["include"].is_string())
-        return ctx_.fail(file, pointer, "expected {\"include\": \"file.json\"} alone, got " + shortDump(j));
-      std::string target = dirOf(file) + j["include"].get<std::string>();
-      std::string normal = fs::path(target).lexically_normal().generic_string();
-      if (normal.rfind("..", 0) == 0 || fs::path(normal).is_absolute())
-        return ctx_.fail(file, pointer + "/include", "expected a file inside the layout folder, got \"" + target + "\"");
-      for (auto& f : ctx_.includeStack)
-        if (f == normal) return ctx_.fail(file, pointer + "/include", "expected no include cycle, got \"" + normal + "\" again");
-      auto doc = readFile(ctx_, normal, file, pointer + "/include");
-      if (!doc) return;
-      ctx_.keep.push_back(std::move(*doc));
-      const json& included = ctx_.keep.back();
-      ctx_.includeStack.push_back(normal);
-      if (included.is_array()) objectList(included, normal, "", parent, topLevel);
-      else object(included, normal, "", parent, topLevel);
-      ctx_.includeStack.pop_back();
-      return;
+  // Builds an object, or the objects of an included file. An include of one
+  // object may override its members (`layers`, outermost first) and, with
+  // "with", members of its descendants and fields of their components.
+  // Returns the object built, if one.
+  SceneObject* objectOrInclude(const json& j, const std::string& file, const std::string& pointer,
+                               SceneObject* parent, bool topLevel, std::vector<Source> layers = {}) {
+    if (!(j.is_object() && j.contains("include"))) return object(j, file, pointer, parent, topLevel, layers);
+    static const std::set<std::string> known{"include", "name", "tag", "shown", "rect", "position", "rotation",
+                                             "scale", "with"};
+    for (auto& [k, v] : j.items())
+      if (!known.count(k)) {
+        ctx_.fail(file, pointer + "/" + escapePointer(k),
+                  std::string("expected one of ") + kIncludeMembers + " beside \"include\", got \"" + k + "\"");
+        return nullptr;
+      }
+    if (!j["include"].is_string()) {
+      ctx_.fail(file, pointer + "/include", "expected a file name, got " + shortDump(j["include"]));
+      return nullptr;
     }
-    object(j, file, pointer, parent, topLevel);
+    std::string target = dirOf(file) + j["include"].get<std::string>();
+    std::string normal = fs::path(target).lexically_normal().generic_string();
+    if (normal.rfind("..", 0) == 0 || fs::path(normal).is_absolute()) {
+      ctx_.fail(file, pointer + "/include", "expected a file inside the layout folder, got \"" + target + "\"");
+      return nullptr;
+    }
+    for (auto& f : ctx_.includeStack)
+      if (f == normal) {
+        ctx_.fail(file, pointer + "/include", "expected no include cycle, got \"" + normal + "\" again");
+        return nullptr;
+      }
+    auto doc = readFile(ctx_, normal, file, pointer + "/include");
+    if (!doc) return nullptr;
+    ctx_.keep.push_back(std::move(*doc));
+    const json& included = ctx_.keep.back();
+    const bool overrides = j.size() > 1;
+    if (included.is_array()) {
+      if (overrides)
+        ctx_.fail(file, pointer, "expected overrides only on the include of one object, got a list in \"" + normal + "\"");
+      else
+        objectList(included, normal, "", parent, topLevel);
+      return nullptr;
+    }
+    layers.push_back({&j, file, pointer});
+    std::size_t firstPending = pending.size();
+    ctx_.includeStack.push_back(normal);
+    SceneObject* built = objectOrInclude(included, normal, "", parent, topLevel, layers);
+    ctx_.includeStack.pop_back();
+    if (built && j.contains("with")) applyWith(j["with"], file, pointer + "/with", normal, built, firstPending);
+    return ctx_.error ? nullptr : built;
   }
 
-  void object(const json& j, const std::string& file, const std::string& pointer, SceneObject* parent, bool topLevel) {
-    if (!j.is_object()) return ctx_.fail(file, pointer, "expected an object {\"name\": ...}, got " + shortDump(j));
+  // The "with" overrides of an include: "Class" sets fields of the included
+  // object's component of that class, "./Path" members of a descendant,
+  // "./Path Class" fields of a descendant's component.
+  void applyWith(const json& w, const std::string& file, const std::string& pointer, const std::string& included,
+            SceneObject* root, std::size_t firstPending) {
+    if (!w.is_object())
+      return ctx_.fail(file, pointer,
+                       "expected {\"Class\" or \"./Path\" or \"./Path Class\": {...}, ...}, got " + shortDump(w));
+    for (auto& [key, value] : w.items()) {
+      if (ctx_.error) return;
+      const std::string at = pointer + "/" + escapePointer(key);
+      std::string path, className = key;
+      bool shaped = !key.empty();
+      if (key.rfind("./", 0) == 0) {
+        auto space = key.find(' ');
+        path = key.substr(0, space);
+        className = space == std::string::npos ? "" : key.substr(space + 1);
+        shaped = path.size() > 2 && (space == std::string::npos || !className.empty());
+      }
+      if (!shaped || className.find_first_of(" /.") != std::string::npos)
+        return ctx_.fail(file, at, "expected \"Class\", \"./Path\" or \"./Path Class\", got \"" + key + "\"");
+      SceneObject* target = root;
+      std::string_view rest = path.size() > 2 ? std::string_view(path).substr(2) : "";
+      while (target && !rest.empty()) {
+        auto slash = rest.find('/');
+        target = target->child(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+      }
+      if (!target)
+        return ctx_.fail(file, at, "expected an object \"" + path + "\" inside " + included + ", got none");
+      if (!value.is_object())
+        return ctx_.fail(file, at, "expected the members to set {...}, got " + shortDump(value));
+      if (className.empty()) {
+        overrideMembers(*target, value, file, at);
+        continue;
+      }
+      PendingComponent* p = nullptr;
+      for (std::size_t i = firstPending; i < pending.size() && !p; ++i)
+        if (pending[i].object == target && pending[i].info->name == className) p = &pending[i];
+      if (!p)
+        return ctx_.fail(file, at,
+                         "expected a component " + className + " on " +
+                             (path.empty() ? "the object" : "\"" + path + "\"") + " of " + included + ", got none" +
+                             renamedHint(className));
+      if (value.contains("class"))
+        return ctx_.fail(file, at + "/class", "expected the fields of " + className + ", got \"class\"");
+      if (value.contains("enabled")) {
+        if (!value["enabled"].is_boolean()) return ctx_.fail(file, at + "/enabled", "expected true or false");
+        p->component->setEnabled(value["enabled"].get<bool>());
+      }
+      p->overrides.push_back({&value, file, at});
+    }
+  }
+
+  // Object members a "with" override sets on a descendant.
+  void overrideMembers(SceneObject& o, const json& value, const std::string& file, const std::string& at) {
+    static const std::set<std::string> allowed{"tag", "shown", "rect", "position", "rotation", "scale"};
+    for (auto& [k, v] : value.items())
+      if (!allowed.count(k))
+        return ctx_.fail(file, at + "/" + escapePointer(k),
+                         std::string("expected one of ") + kOverridableMembers + ", got \"" + k + "\"");
+    std::vector<Source> layer{{&value, file, at}};
+    members(o, kNull, file, at, layer);
+  }
+
+  SceneObject* object(const json& j, const std::string& file, const std::string& pointer, SceneObject* parent,
+                      bool topLevel, const std::vector<Source>& layers = {}) {
+    if (!j.is_object()) {
+      ctx_.fail(file, pointer, "expected an object {\"name\": ...}, got " + shortDump(j));
+      return nullptr;
+    }
     static const std::set<std::string> known{"name", "tag", "shown", "rect", "position", "rotation", "scale",
                                              "components", "children"};
     for (auto& [k, v] : j.items())
-      if (!known.count(k))
-        return ctx_.fail(file, pointer + "/" + escapePointer(k),
-                         "expected one of name, tag, shown, rect, position, rotation, scale, components, children, got \"" +
-                             k + "\"" + renamedHint(k));
-    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty() ||
-        j["name"].get<std::string>().find('/') != std::string::npos)
-      return ctx_.fail(file, pointer + "/name", "expected a name without \"/\", got " + shortDump(j.value("name", json())));
-    const std::string name = j["name"].get<std::string>();
+      if (!known.count(k)) {
+        ctx_.fail(file, pointer + "/" + escapePointer(k),
+                  "expected one of name, tag, shown, rect, position, rotation, scale, components, children, got \"" +
+                      k + "\"" + renamedHint(k));
+        return nullptr;
+      }
+    auto nameMember = member("name", j, file, pointer, layers);
+    if (!nameMember) nameMember = JsonReader(ctx_, &j, file, pointer).member("name");
+    if (!nameMember->isText() || nameMember->asText().empty() || nameMember->asText().find('/') != std::string::npos) {
+      nameMember->fail("a name without \"/\"");
+      return nullptr;
+    }
+    const std::string name = nameMember->asText();
     // A template loaded by an earlier load of a scene stays the one: objects
     // that outlive scene loads may point at it, and a reload must not pile
     // up copies.
-    if (topLevel && parent == &ctx_.runtime.templates() && parent->child(name)) return;
+    if (topLevel && parent == &ctx_.runtime.templates() && parent->child(name)) return nullptr;
     SceneObject* o = ctx_.runtime.createObject(name, parent);
     if (topLevel) created.push_back(o);
-    JsonReader self(ctx_, &j, file, pointer);
-    if (j.contains("tag")) readValue(*self.member("tag"), o->tag);
-    if (j.contains("shown")) {
-      bool on = true;
-      readValue(*self.member("shown"), on);
-      o->setShown(on);
-    }
-    if (j.contains("rect")) {
-      auto r = self.member("rect");
-      if (!r->isArray() || r->size() != 4) return r->fail("[x, y, width, height]");
-      for (std::size_t i = 0; i < 4; ++i)
-        if (!r->at(i)->isNumber()) return r->fail("[x, y, width, height]");
-      o->rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
-                 float(r->at(3)->asNumber())};
-    }
-    if (j.contains("position")) readValue(*self.member("position"), o->transform.position);
-    if (j.contains("rotation")) readValue(*self.member("rotation"), o->transform.rotation);
-    if (j.contains("scale")) readValue(*self.member("scale"), o->transform.scale);
-    if (ctx_.error) return;
+    members(*o, j, file, pointer, layers);
+    if (ctx_.error) return nullptr;
     if (j.contains("components")) {
       const json& list = j["components"];
-      if (!list.is_array()) return ctx_.fail(file, pointer + "/components", "expected a list of components");
+      if (!list.is_array()) {
+        ctx_.fail(file, pointer + "/components", "expected a list of components");
+        return nullptr;
+      }
       for (std::size_t i = 0; i < list.size() && !ctx_.error; ++i)
         component(list[i], file, pointer + "/components/" + std::to_string(i), o);
     }
-    if (ctx_.error) return;
+    if (ctx_.error) return nullptr;
     if (j.contains("children")) objectList(j["children"], file, pointer + "/children", o, false);
+    return ctx_.error ? nullptr : o;
+  }
+
+  // Member `key` of an object: from the outermost include that overrides it,
+  // else from the object itself; nothing when written nowhere.
+  std::unique_ptr<ValueReader> member(const std::string& key, const json& j, const std::string& file,
+                                      const std::string& pointer, const std::vector<Source>& layers) {
+    for (auto& layer : layers)
+      if (layer.j->contains(key)) return JsonReader(ctx_, layer.j, layer.file, layer.pointer).member(key);
+    if (j.is_object() && j.contains(key)) return JsonReader(ctx_, &j, file, pointer).member(key);
+    return nullptr;
+  }
+
+  // The members of an object other than its name, components and children.
+  void members(SceneObject& o, const json& j, const std::string& file, const std::string& pointer,
+               const std::vector<Source>& layers) {
+    auto at = [&](const char* key) { return member(key, j, file, pointer, layers); };
+    if (auto tag = at("tag")) readValue(*tag, o.tag);
+    if (auto shown = at("shown")) {
+      bool on = true;
+      readValue(*shown, on);
+      o.setShown(on);
+    }
+    if (auto r = at("rect")) {
+      if (!r->isArray() || r->size() != 4) return r->fail("[x, y, width, height]");
+      for (std::size_t i = 0; i < 4; ++i)
+        if (!r->at(i)->isNumber()) return r->fail("[x, y, width, height]");
+      o.rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
+                float(r->at(3)->asNumber())};
+    }
+    if (auto position = at("position")) readValue(*position, o.transform.position);
+    if (auto rotation = at("rotation")) readValue(*rotation, o.transform.rotation);
+    if (auto scale = at("scale")) readValue(*scale, o.transform.scale);
   }
 
   void component(const json& j, const std::string& file, const std::string& pointer, SceneObject* o) {
@@ -272,37 +405,56 @@ class Builder {
       if (!j["enabled"].is_boolean()) return ctx_.fail(file, pointer + "/enabled", "expected true or false");
       raw->setEnabled(j["enabled"].get<bool>());
     }
-    pending.push_back({raw, info, &j, file, pointer, o});
+    pending.push_back({raw, info, &j, file, pointer, o, {}});
   }
 
   void fields(const PendingComponent& p) {
     ctx_.current = p.object;
-    for (auto& [key, value] : p.j->items()) {
+    // Each field from where it is last written: the component, or an include
+    // that overrides it (in the component's order, new ones after).
+    struct Member {
+      std::string key;
+      const json* value;
+      const std::string* file;
+      std::string pointer;
+    };
+    std::vector<Member> members;
+    auto add = [&members](const json& j, const std::string& file, const std::string& pointer) {
+      for (auto& [key, value] : j.items()) {
+        if (key == "class" || key == "enabled") continue;
+        Member m{key, &value, &file, pointer + "/" + escapePointer(key)};
+        auto same = std::find_if(members.begin(), members.end(), [&key](const Member& e) { return e.key == key; });
+        if (same != members.end()) *same = std::move(m);
+        else members.push_back(std::move(m));
+      }
+    };
+    add(*p.j, p.file, p.pointer);
+    for (auto& o : p.overrides) add(*o.j, o.file, o.pointer);
+    for (auto& m : members) {
       if (ctx_.error) return;
-      if (key == "class" || key == "enabled") continue;
-      std::string at = p.pointer + "/" + escapePointer(key);
-      if (key == "i18n") {
-        i18n(p, value, at);
+      if (m.key == "i18n") {
+        i18n(p, *m.value, *m.file, m.pointer);
         continue;
       }
-      const FieldInfo* f = p.info->field(key);
+      const FieldInfo* f = p.info->field(m.key);
       if (!f)
-        return ctx_.fail(p.file, at, "expected a field of " + p.info->name + ", got \"" + key + "\"" + renamedHint(key));
-      JsonReader r(ctx_, &value, p.file, at);
+        return ctx_.fail(*m.file, m.pointer,
+                         "expected a field of " + p.info->name + ", got \"" + m.key + "\"" + renamedHint(m.key));
+      JsonReader r(ctx_, m.value, *m.file, m.pointer);
       readField(*f, p.component, r);
     }
   }
 
-  void i18n(const PendingComponent& p, const json& value, const std::string& at) {
-    if (!value.is_string()) return ctx_.fail(p.file, at, "expected a text key of the language files");
+  void i18n(const PendingComponent& p, const json& value, const std::string& file, const std::string& at) {
+    if (!value.is_string()) return ctx_.fail(file, at, "expected a text key of the language files");
     std::string key = value.get<std::string>();
     if (!ctx_.i18n || !ctx_.i18n->has(key))
-      return ctx_.fail(p.file, at, "expected a key of the language files, got \"" + key + "\"");
+      return ctx_.fail(file, at, "expected a key of the language files, got \"" + key + "\"");
     for (auto& [slot, text] : ctx_.i18n->slotsOf(key)) {
       const FieldInfo* f = p.info->field(slot);
-      if (!f) return ctx_.fail(p.file, at, "expected a class with the language slot " + slot + ", got " + p.info->name);
+      if (!f) return ctx_.fail(file, at, "expected a class with the language slot " + slot + ", got " + p.info->name);
       json t = text;
-      JsonReader r(ctx_, &t, p.file, at);
+      JsonReader r(ctx_, &t, file, at);
       readField(*f, p.component, r);
     }
   }

@@ -10,9 +10,14 @@
 //              "children": [ OBJECT | { "include": "screens/menu.json" }, ... ] }
 //
 // An include names a file relative to the including one, holding one
-// OBJECT or a list of them. A component's members other than "class",
-// "enabled" and "i18n" set its fields by registered name; "i18n" fills the
-// language slots of a localised text from the language-slot table.
+// OBJECT or a list of them. An include of one object may override its
+// members and, under "with", members of its descendants and fields of their
+// components ("Class", "./Path", "./Path Class"; see docs/layout.md).
+// Bound calls are "TARGET Class.Operation [ARGUMENT]" texts or
+// {"target", "class", "op", "arg"} objects. A component's members other
+// than "class", "enabled" and "i18n" set its fields by registered name;
+// "i18n" fills the language slots of a localised text from the
+// language-slot table.
 // Everything is checked against the registry while loading; the first fault
 // is reported with its file, JSON path and what was expected, and nothing of
 // the faulty scene is kept.

@@ -2,17 +2,54 @@
 // classes, fields, operations and references are refused at load.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "platform/describe.h"
 #include "platform/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
 namespace {
 
-class LayoutLoaderTest : public testing_support::SceneFixture {};
+// Hears the calls of a press list, one operation per kind of argument.
+class CallProbe : public Behaviour {
+ public:
+  std::vector<std::string> heard;
+  void Ping() { heard.push_back("Ping"); }
+  void Flag(bool on) { heard.push_back(on ? "Flag true" : "Flag false"); }
+  void Count(std::int32_t n) { heard.push_back("Count " + std::to_string(n)); }
+  void Scale(float f) {
+    std::ostringstream text;
+    text << "Scale " << f;
+    heard.push_back(text.str());
+  }
+  void Say(std::string text) { heard.push_back("Say " + text); }
+  void Aim(SceneObject* o) { heard.push_back("Aim " + (o ? o->name() : std::string("nothing"))); }
+};
+
+class LayoutLoaderTest : public testing_support::SceneFixture {
+ protected:
+  LayoutLoaderTest() {
+    registry_.add<CallProbe>("CallProbe", [](Describe<CallProbe>& d) {
+      d.op<&CallProbe::Ping>("Ping")
+          .op<&CallProbe::Flag>("Flag")
+          .op<&CallProbe::Count>("Count")
+          .op<&CallProbe::Scale>("Scale")
+          .op<&CallProbe::Say>("Say")
+          .op<&CallProbe::Aim>("Aim");
+    });
+  }
+};
+
+// A layout of one object "A" whose button presses `call`, and an object "B".
+std::string pressLayout(const std::string& call) {
+  return R"({"objects":[{"name":"A","components":[{"class":"CallProbe"},{"class":"Button","onPress":[)" + call +
+         R"(]}]},{"name":"B"}]})";
+}
 
 struct FaultCase {
   const char* what;
-  const char* layout;
+  std::string layout;
   const char* file;
   const char* path;
   const char* message;  // a part of the message
@@ -70,7 +107,66 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
       {"old operation",
        R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":"SetActive","arg":true}]}]}]})",
        "main.json", "/objects/0/components/0/onPress/0/op", "(now \"setShown\")"},
+      // Calls written as text.
+      {"call without a target", pressLayout(R"("CallProbe.Ping")"), "main.json",
+       "/objects/0/components/1/onPress/0", "TARGET Class.Operation"},
+      {"call of an unknown class", pressLayout(R"(". Nope.Ping")"), "main.json",
+       "/objects/0/components/1/onPress/0", "registered class"},
+      {"call of an unknown operation", pressLayout(R"(". CallProbe.Jump")"), "main.json",
+       "/objects/0/components/1/onPress/0", "an operation of CallProbe"},
+      {"call with a bool that is not", pressLayout(R"(". CallProbe.Flag yes")"), "main.json",
+       "/objects/0/components/1/onPress/0", "true or false"},
+      {"call with a quoted bool", pressLayout(R"(". CallProbe.Flag \"true\"")"), "main.json",
+       "/objects/0/components/1/onPress/0", "true or false"},
+      {"call with a fraction for an integer", pressLayout(R"(". CallProbe.Count 2.5")"), "main.json",
+       "/objects/0/components/1/onPress/0", "an integer"},
+      {"call with a word for a number", pressLayout(R"(". CallProbe.Scale half")"), "main.json",
+       "/objects/0/components/1/onPress/0", "a number"},
+      {"call with an argument it does not take", pressLayout(R"(". CallProbe.Ping now")"), "main.json",
+       "/objects/0/components/1/onPress/0", "takes none"},
+      {"call with spaces unquoted", pressLayout(R"(". CallProbe.Say two words")"), "main.json",
+       "/objects/0/components/1/onPress/0", "double quotes"},
+      {"call with a quote left open", pressLayout(R"(". CallProbe.Say \"two words")"), "main.json",
+       "/objects/0/components/1/onPress/0", "double quotes"},
+      {"call of a target that leads nowhere", pressLayout(R"("/Missing CallProbe.Ping")"), "main.json",
+       "/objects/0/components/1/onPress/0", "leads nowhere"},
+      {"call of a target without the class", pressLayout(R"("/B CallProbe.Ping")"), "main.json",
+       "/objects/0/components/1/onPress/0", "carrying CallProbe"},
+      {"call of an argument that leads nowhere", pressLayout(R"(". CallProbe.Aim /Missing")"), "main.json",
+       "/objects/0/components/1/onPress/0", "leads nowhere"},
+      {"call that is neither text nor object", pressLayout("3"), "main.json",
+       "/objects/0/components/1/onPress/0", "a call"},
+      // Includes with overrides of parts/label.json.
+      {"include with an unknown member", R"({"objects":[{"include":"parts/label.json","children":[]}]})",
+       "main.json", "/objects/0/children", "one of include, name"},
+      {"override of a member with the wrong type", R"({"objects":[{"include":"parts/label.json","rect":[1,2]}]})",
+       "main.json", "/objects/0/rect", "[x, y, width, height]"},
+      {"override of an object that is not there",
+       R"({"objects":[{"include":"parts/label.json","with":{"./Nope Text":{"text":"x"}}}]})", "main.json",
+       "/objects/0/with/.~1Nope Text", "an object \"./Nope\" inside parts/label.json"},
+      {"override of a component that is not there",
+       R"({"objects":[{"include":"parts/label.json","with":{"./Caption Image":{"color":"#FFFFFF"}}}]})",
+       "main.json", "/objects/0/with/.~1Caption Image", "a component Image on \"./Caption\" of parts/label.json"},
+      {"override of a member a descendant cannot change",
+       R"({"objects":[{"include":"parts/label.json","with":{"./Caption":{"name":"X"}}}]})", "main.json",
+       "/objects/0/with/.~1Caption/name", "one of tag, shown"},
+      {"override of a field with the wrong type",
+       R"({"objects":[{"include":"parts/label.json","with":{"./Caption Text":{"fontSize":"big"}}}]})", "main.json",
+       "/objects/0/with/.~1Caption Text/fontSize", "expected a number"},
+      {"override of an unknown field",
+       R"({"objects":[{"include":"parts/label.json","with":{"./Caption Text":{"txt":"x"}}}]})", "main.json",
+       "/objects/0/with/.~1Caption Text/txt", "a field of Text"},
+      {"override of the class", R"({"objects":[{"include":"parts/label.json","with":{"Image":{"class":"Text"}}}]})",
+       "main.json", "/objects/0/with/Image/class", "the fields of Image"},
+      {"override key of another shape",
+       R"({"objects":[{"include":"parts/label.json","with":{"Text Image":{}}}]})", "main.json",
+       "/objects/0/with/Text Image", "\"./Path Class\""},
+      {"overrides on a list of objects", R"({"objects":[{"include":"parts/more.json","name":"X"}]})", "main.json",
+       "/objects/0", "only on the include of one object"},
   };
+  writeLayout("parts/label.json", R"({"name":"Label","components":[{"class":"Image"}],
+      "children":[{"name":"Caption","components":[{"class":"Text"}]}]})");
+  writeLayout("parts/more.json", R"([{"name":"One"},{"name":"Two"}])");
   writeLayout("screens/bad.json", R"({"name":"Bad","components":[{"class":"Text","text":12}]})");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,6 +215,86 @@ TEST_F(LayoutLoaderTest, IncludeCyclesAreRefused) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->file, "a.json");
   EXPECT_NE(error->message.find("cycle"), std::string::npos);
+}
+
+TEST_F(LayoutLoaderTest, CallsWrittenAsTextReadTheirArgumentByKind) {
+  struct Case {
+    const char* call;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"/A CallProbe.Ping", "Ping"},
+      {". CallProbe.Flag true", "Flag true"},
+      {". CallProbe.Flag false", "Flag false"},
+      {". CallProbe.Count -3", "Count -3"},
+      {". CallProbe.Scale 0.25", "Scale 0.25"},
+      {". CallProbe.Say hello", "Say hello"},
+      {". CallProbe.Say 12", "Say 12"},
+      {R"(. CallProbe.Say \"two words, \\\"quoted\\\"\")", "Say two words, \"quoted\""},
+      {". CallProbe.Aim /B", "Aim B"},
+      {". CallProbe.Aim ../B", "Aim B"},
+      {"../A CallProbe.Aim", "Aim nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    writeLayout("main.json", pressLayout("\"" + std::string(c.call) + "\""));
+    load();
+    at("/A")->get<Button>()->press();
+    EXPECT_EQ(at("/A")->get<CallProbe>()->heard, std::vector<std::string>{c.heard});
+    auto roots = runtime_->root().children();
+    for (auto& root : roots) runtime_->destroyNow(root.get());
+    frames(1);
+  }
+}
+
+TEST_F(LayoutLoaderTest, IncludesSetWhatDiffersFromTheirPart) {
+  writeLayout("parts/button.json", R"({ "name": "Button", "rect": [0, 0, 100, 50],
+      "components": [ { "class": "Image", "color": "#FF0000" }, { "class": "Button" } ],
+      "children": [ { "name": "Label", "rect": [0, 0, 100, 50], "components": [ { "class": "Text", "fontSize": 20 } ] } ] })");
+  // A part holding a part, and a file that is one include.
+  writeLayout("parts/panel.json", R"({ "name": "Panel", "children": [
+      { "include": "button.json", "name": "Ok", "with": { "./Label Text": { "text": "inner", "fontSize": 25 } } } ] })");
+  writeLayout("parts/alias.json", R"({ "include": "button.json", "name": "Alias", "with": { "Image": { "color": "#0000FF" } } })");
+  writeLayout("main.json", R"({ "objects": [
+      { "include": "parts/button.json", "name": "Play", "rect": [1, 2, 3, 4], "shown": false, "tag": "Main",
+        "with": { "Image": { "color": "#00FF00" },
+                  "Button": { "onPress": [ "./Label SceneObject.setShown false" ] },
+                  "./Label": { "rect": [5, 6, 7, 8] },
+                  "./Label Text": { "text": "Play", "fontSize": 30 } } },
+      { "include": "parts/panel.json", "with": { "./Ok/Label Text": { "fontSize": 40, "bold": true },
+                                                 "./Ok Image": { "enabled": false } } },
+      { "include": "parts/alias.json", "name": "Outer" },
+      { "include": "parts/button.json" } ] })");
+  load();
+  SceneObject* play = at("/Play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->rect, (Rect{1, 2, 3, 4}));
+  EXPECT_FALSE(play->shown());
+  EXPECT_EQ(play->tag, "Main");
+  EXPECT_EQ(play->get<Image>()->color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(at("/Play/Label")->rect, (Rect{5, 6, 7, 8}));
+  EXPECT_EQ(at("/Play/Label")->get<Text>()->text, "Play");
+  EXPECT_FLOAT_EQ(at("/Play/Label")->get<Text>()->fontSize, 30);
+  play->setShown(true);
+  play->get<Button>()->press();
+  EXPECT_FALSE(at("/Play/Label")->shown()) << "a bound call of an override resolves from the object it is on";
+
+  // The outer include wins over the inner one, and what neither sets stays the part's.
+  Text* ok = at("/Panel/Ok/Label")->get<Text>();
+  EXPECT_EQ(ok->text, "inner");
+  EXPECT_FLOAT_EQ(ok->fontSize, 40);
+  EXPECT_TRUE(ok->bold);
+  EXPECT_FALSE(at("/Panel/Ok")->get<Image>()->enabled());
+  EXPECT_EQ(at("/Panel/Ok")->rect, (Rect{0, 0, 100, 50}));
+  ASSERT_NE(at("/Outer"), nullptr);
+  EXPECT_EQ(at("/Outer")->get<Image>()->color, (Color{0, 0, 1, 1}));
+
+  // Overrides change that use only.
+  SceneObject* plain = at("/Button");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->get<Image>()->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(at("/Button/Label")->get<Text>()->text, "");
+  EXPECT_FLOAT_EQ(at("/Button/Label")->get<Text>()->fontSize, 20);
 }
 
 }  // namespace
