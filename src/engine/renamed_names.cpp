@@ -50,6 +50,12 @@ std::optional<std::string_view> renamedTo(std::string_view oldName) {
   return std::nullopt;
 }
 
+std::string_view renamedFrom(std::string_view newName) {
+  for (auto& [from, to] : kRenamed)
+    if (to == newName) return from;
+  return {};
+}
+
 std::string renamedHint(std::string_view oldName) {
   auto now = renamedTo(oldName);
   return now ? " (now \"" + std::string(*now) + "\")" : "";

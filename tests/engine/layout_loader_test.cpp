@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/renamed_names.h"
 #include "platform/describe.h"
 #include "platform/ui.h"
 #include "support/scene_fixture.h"
@@ -41,6 +42,9 @@ class LayoutLoaderTest : public testing_support::SceneFixture {
   }
 };
 
+// The name a layout used before it was renamed to `now`.
+std::string was(std::string_view now) { return std::string(renamedFrom(now)); }
+
 // A layout of one object "A" whose button presses `call`, and an object "B".
 std::string pressLayout(const std::string& call) {
   return R"({"objects":[{"name":"A","components":[{"class":"CallProbe"},{"class":"Button","onPress":[)" + call +
@@ -51,7 +55,7 @@ struct FaultCase {
   const char* what;
   std::string layout;
   const char* file;
-  const char* path;
+  std::string path;
   const char* message;  // a part of the message
 };
 
@@ -98,14 +102,16 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
       {"missing picture", R"({"objects":[{"name":"A","components":[{"class":"Image","picture":"FOTOS/NONE"}]}]})",
        "main.json", "/objects/0/components/0/picture", "picture that exists"},
       // Names of the format before the engine took its own words: refused with the new one.
-      {"old object member", R"({"objects":[{"name":"A","active":false}]})", "main.json", "/objects/0/active",
-       "(now \"shown\")"},
-      {"old field", R"({"objects":[{"name":"A","components":[{"class":"Button","onClick":[]}]}]})", "main.json",
-       "/objects/0/components/0/onClick", "(now \"onPress\")"},
-      {"old class", R"({"objects":[{"name":"A","components":[{"class":"AudioSource"}]}]})", "main.json",
-       "/objects/0/components/0/class", "(now \"AudioChannel\")"},
+      // (the old names come from the loader's own table, the one place that keeps them).
+      {"old object member", R"({"objects":[{"name":"A",")" + was("shown") + R"(":false}]})", "main.json",
+       "/objects/0/" + was("shown"), "(now \"shown\")"},
+      {"old field", R"({"objects":[{"name":"A","components":[{"class":"Button",")" + was("onPress") + R"(":[]}]}]})",
+       "main.json", "/objects/0/components/0/" + was("onPress"), "(now \"onPress\")"},
+      {"old class", R"({"objects":[{"name":"A","components":[{"class":")" + was("AudioChannel") + R"("}]}]})",
+       "main.json", "/objects/0/components/0/class", "(now \"AudioChannel\")"},
       {"old operation",
-       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":"SetActive","arg":true}]}]}]})",
+       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":")" +
+           was("setShown") + R"(","arg":true}]}]}]})",
        "main.json", "/objects/0/components/0/onPress/0/op", "(now \"setShown\")"},
       // Calls written as text.
       {"call without a target", pressLayout(R"("CallProbe.Ping")"), "main.json",
