@@ -80,22 +80,20 @@ Result<> GameApp::start() {
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { ads_->update(); });
   loader_ = std::make_unique<LayoutLoader>(runtime_, registry_, (fs::path(assets_) / "layout").string(), &i18n_);
-  std::optional<LayoutError> orderError;
-  auto order = loader_->buildOrder(&orderError);
-  if (orderError) return failed(orderError->text());
+  std::vector<std::string> order;
+  if (auto read = loader_->buildOrder(order); !read) return failed(read.error().text());
   if (order.empty()) return failed("layout: scenes.json names no scene");
   runtime_.setSceneLoader(
       [this](const std::string& name) {
-        auto error = loader_->loadScene(name);
-        if (error) {
-          logError(error->text());
+        if (auto loaded = loader_->loadScene(name); !loaded) {
+          logError(loaded.error().text());
           return false;
         }
         runtime_.setSceneName(name);
         return true;
       },
       order);
-  if (auto error = loader_->loadScene(order.front())) return failed(error->text());
+  if (auto loaded = loader_->loadScene(order.front()); !loaded) return failed(loaded.error().text());
   runtime_.setSceneName(order.front());
   return succeeded();
 }

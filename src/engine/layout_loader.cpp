@@ -506,33 +506,37 @@ LayoutLoader::LayoutLoader(Runtime& runtime, const Registry& registry, std::stri
                            const I18nTable* i18n)
     : runtime_(runtime), registry_(registry), folder_(std::move(layoutFolder)), i18n_(i18n) {}
 
-std::vector<std::string> LayoutLoader::buildOrder(std::optional<LayoutError>* error) const {
+Result<LayoutError> LayoutLoader::buildOrder(std::vector<std::string>& order) const {
+  order.clear();
   fs::path manifest = fs::path(folder_) / "scenes.json";
   std::error_code ec;
-  if (!fs::exists(manifest, ec)) return {"main"};
+  if (!fs::exists(manifest, ec)) {
+    order.push_back("main");
+    return {};
+  }
   LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {}, {}};
   auto doc = readFile(ctx, "scenes.json", "", "");
-  std::vector<std::string> out;
   if (doc && doc->is_object() && (*doc)["scenes"].is_array()) {
     for (auto& s : (*doc)["scenes"])
-      if (s.is_string()) out.push_back(s.get<std::string>());
+      if (s.is_string()) order.push_back(s.get<std::string>());
   } else if (doc) {
     ctx.fail("scenes.json", "/scenes", "expected a list of scene names");
   }
-  if (error) *error = ctx.error;
-  return out;
+  if (ctx.error) return Result<LayoutError>::failure(*ctx.error);
+  return {};
 }
 
-std::optional<LayoutError> LayoutLoader::loadScene(const std::string& name) { return loadFile(name + ".json"); }
+Result<LayoutError> LayoutLoader::loadScene(const std::string& name) { return loadFile(name + ".json"); }
 
-std::optional<LayoutError> LayoutLoader::loadFile(const std::string& file) {
+Result<LayoutError> LayoutLoader::loadFile(const std::string& file) {
+  using Loaded = Result<LayoutError>;
   LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {file}, {}};
   auto doc = readFile(ctx, file, "", "");
-  if (!doc) return ctx.error;
-  if (!doc->is_object()) return LayoutError{file, "", "expected {\"objects\": [...], \"templates\": [...]}"};
+  if (!doc) return Loaded::failure(*ctx.error);
+  if (!doc->is_object()) return Loaded::failure({file, "", "expected {\"objects\": [...], \"templates\": [...]}"});
   for (auto& [k, v] : doc->items())
     if (k != "objects" && k != "templates")
-      return LayoutError{file, "/" + escapePointer(k), "expected \"objects\" or \"templates\""};
+      return Loaded::failure({file, "/" + escapePointer(k), "expected \"objects\" or \"templates\""});
 
   bool wasLoading = runtime_.loading();
   runtime_.beginLoading();
@@ -547,10 +551,10 @@ std::optional<LayoutError> LayoutLoader::loadFile(const std::string& file) {
   if (ctx.error) {
     for (SceneObject* o : b.created) runtime_.destroyNow(o);
     if (!wasLoading) runtime_.finishLoading();
-    return ctx.error;
+    return Loaded::failure(*ctx.error);
   }
   if (!wasLoading) runtime_.finishLoading();
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace sino

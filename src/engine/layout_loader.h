@@ -30,6 +30,7 @@
 #include "engine/i18n_table.h"
 #include "engine/runtime.h"
 #include "platform/describe.h"
+#include "platform/result.h"
 
 namespace sino {
 
@@ -44,15 +45,15 @@ class LayoutLoader {
  public:
   LayoutLoader(Runtime& runtime, const Registry& registry, std::string layoutFolder, const I18nTable* i18n = nullptr);
 
-  // The build order of scenes, from "scenes.json" ({"scenes": ["main", ...]});
-  // just "main" when there is no such file.
-  std::vector<std::string> buildOrder(std::optional<LayoutError>* error = nullptr) const;
+  // The build order of scenes into `order`, from "scenes.json"
+  // ({"scenes": ["main", ...]}); just "main" when there is no such file.
+  Result<LayoutError> buildOrder(std::vector<std::string>& order) const;
 
   // Loads scene `name` ("<name>.json") into the runtime and runs the hooks of
-  // its active objects. On a fault nothing of the scene stays.
-  std::optional<LayoutError> loadScene(const std::string& name);
+  // its shown objects. On a fault nothing of the scene stays.
+  Result<LayoutError> loadScene(const std::string& name);
   // The same for a file path relative to the layout folder.
-  std::optional<LayoutError> loadFile(const std::string& file);
+  Result<LayoutError> loadFile(const std::string& file);
 
  private:
   Runtime& runtime_;

@@ -19,14 +19,14 @@ TEST_F(ShippedLayoutTest, EverySceneLoads) {
   auto loaded = i18n.load(assets + "/i18n");
   ASSERT_TRUE(loaded) << loaded.error();
   LayoutLoader loader(*runtime_, registry_, assets + "/layout", &i18n);
-  std::optional<LayoutError> orderError;
-  auto scenes = loader.buildOrder(&orderError);
-  ASSERT_FALSE(orderError) << orderError->text();
+  std::vector<std::string> scenes;
+  auto read = loader.buildOrder(scenes);
+  ASSERT_TRUE(read) << read.error().text();
   ASSERT_FALSE(scenes.empty());
   for (const auto& scene : scenes) {
     SCOPED_TRACE(scene);
-    auto error = loader.loadScene(scene);
-    EXPECT_FALSE(error) << error->text();
+    auto loaded = loader.loadScene(scene);
+    EXPECT_TRUE(loaded) << loaded.error().text();
     auto roots = runtime_->root().children();
     for (auto& root : roots) runtime_->destroyNow(root.get());
     frames(1);

@@ -220,8 +220,8 @@ TEST_F(RuntimeTest, PersistentObjectsSurviveASceneLoad) {
     { "name": "Keep", "components": [ { "class": "Probe" } ] }, { "name": "Drop", "components": [ { "class": "Probe" } ] } ] })");
   writeLayout("two.json", R"({ "objects": [ { "name": "Fresh" } ] })");
   LayoutLoader loader(*runtime_, registry_, folder_.string());
-  runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one", "two"});
-  ASSERT_FALSE(loader.loadScene("one"));
+  runtime_->setSceneLoader([&](const std::string& n) { return loader.loadScene(n).ok(); }, {"one", "two"});
+  ASSERT_TRUE(loader.loadScene("one"));
   scene().keepAcrossScenes(at("/Keep"));
   scene().loadSceneAt(1);
   frames(1);
@@ -234,8 +234,8 @@ TEST_F(RuntimeTest, ReloadingASceneKeepsOneCopyOfEachTemplate) {
   writeLayout("one.json", R"({ "templates": [ { "name": "Card", "components": [ { "class": "Probe" } ] } ],
     "objects": [ { "name": "Keep", "components": [ { "class": "Probe", "buddy": "#Card" } ] } ] })");
   LayoutLoader loader(*runtime_, registry_, folder_.string());
-  runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one"});
-  ASSERT_FALSE(loader.loadScene("one"));
+  runtime_->setSceneLoader([&](const std::string& n) { return loader.loadScene(n).ok(); }, {"one"});
+  ASSERT_TRUE(loader.loadScene("one"));
   SceneObject* keep = at("/Keep");
   SceneObject* card = runtime_->findByPath("#Card");
   scene().keepAcrossScenes(keep);

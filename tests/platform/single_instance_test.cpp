@@ -27,8 +27,8 @@ class SingleInstanceTest : public testing_support::SceneFixture {
 TEST_F(SingleInstanceTest, TheFirstKeepsTheClaimAcrossReloadsAndALaterOneRemovesItsObject) {
   writeLayout("one.json", R"({ "objects": [ { "name": "Solo", "components": [ { "class": "Unico" } ] } ] })");
   LayoutLoader loader(*runtime_, registry_, folder_.string());
-  runtime_->setSceneLoader([&](const std::string& n) { return !loader.loadScene(n); }, {"one"});
-  ASSERT_FALSE(loader.loadScene("one"));
+  runtime_->setSceneLoader([&](const std::string& n) { return loader.loadScene(n).ok(); }, {"one"});
+  ASSERT_TRUE(loader.loadScene("one"));
   frames(1);
   SceneObject* first = at("/Solo");
   Unico* kept = first->get<Unico>();

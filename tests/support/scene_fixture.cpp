@@ -44,7 +44,9 @@ void SceneFixture::writeLayout(const std::string& name, const std::string& text)
 
 std::optional<LayoutError> SceneFixture::tryLoad(const std::string& name) {
   LayoutLoader loader(*runtime_, registry_, folder_.string());
-  return loader.loadFile(name);
+  auto loaded = loader.loadFile(name);
+  if (loaded) return std::nullopt;
+  return loaded.error();
 }
 
 void SceneFixture::load(const std::string& name) {
