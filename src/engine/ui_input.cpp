@@ -66,7 +66,7 @@ SceneObject* UiInput::hitObject(Vec2 p) const { return hitIn(drawList(), p); }
 
 ScrollView* UiInput::scrollIn(const DrawList& list, Vec2 p) {
   if (SceneObject* hit = hitIn(list, p)) return scrollAbove(hit);
-  // Over no raycast target: the last drawn scrolling view under the pointer.
+  // Over nothing that catches the pointer: the last drawn scrolling view under it.
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->rect.contains(p) && it->clip.contains(p))
       if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object) return s;

@@ -4,14 +4,14 @@
 // focus flags of the buttons, raises their events, scrolls scrolling views
 // and moves the keyboard focus.
 //
-// Hit test: the topmost (last drawn) active object under the pointer that is
-// a raycast target (an enabled Image with catchesPointer, an enabled RawPicture,
+// Hit test: the topmost (last drawn) shown object under the pointer that
+// catches it (an enabled Image with catchesPointer, an enabled RawPicture,
 // or a Button) takes the pointer; from it the nearest enabled, usable
 // Button up the parents is the one hit. Texts never block. An object outside
 // the rectangle of an enclosing ScrollView cannot be hit.
 //
-// Focus: usable buttons active in the hierarchy, not covered by a later
-// drawn raycast target outside their own subtree that spans the whole button
+// Focus: usable buttons shown in the tree, not covered by a later drawn
+// object that catches the pointer, outside their own subtree, spanning the whole button
 // (a popup's backdrop covers everything under it, so focus stays inside an
 // open popup), in reading order: rows top to bottom, each row left to right.
 #pragma once

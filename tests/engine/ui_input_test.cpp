@@ -131,11 +131,11 @@ TEST_F(UiInputTest, ReleaseOverTheSameButtonPresses) {
   EXPECT_EQ(presses, 1);
 }
 
-TEST_F(UiInputTest, TheTopmostRaycastTargetTakesThePointer) {
+TEST_F(UiInputTest, TheTopmostObjectThatCatchesThePointerTakesIt) {
   int under = 0, over = 0, withChild = 0, inactive = 0, notInteractable = 0;
   button("Under", nullptr, {0, 0, 400, 400}, &under);
   Button* overB = button("Over", nullptr, {200, 200, 400, 400}, &over);
-  // Texts and images that are not raycast targets let the pointer through.
+  // Texts and images that do not catch the pointer let it through.
   SceneObject* label = add("Label", nullptr, {200, 200, 100, 100});
   label->add<Text>()->text = "hello";
   SceneObject* glass = add("Glass", nullptr, {300, 300, 100, 100});
