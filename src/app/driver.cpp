@@ -193,10 +193,10 @@ struct Driver::Impl {
   }
 
   void press(SceneObject* o, const std::string& what) {
-    if (!o) return fail(what + " to be an active button", "an empty field");
+    if (!o) return fail(what + " to be a shown button", "an empty field");
     Button* b = o->get<Button>();
     if (!o->shownInTree() || !b)
-      return fail(what + " to be an active button", !b ? "an object without a button" : "a hidden object");
+      return fail(what + " to be a shown button", !b ? "an object without a button" : "a hidden object");
     if (!b->usable) return fail(what + " to be an usable button", "a disabled button");
     b->press();
   }
@@ -272,7 +272,7 @@ struct Driver::Impl {
         got += ' ';
         got += b->object()->path();
       }
-      std::string want = "one active button bound to " + a[1];
+      std::string want = "one shown button bound to " + a[1];
       if (a.size() == 3) {
         want += ' ';
         want += a[2];
