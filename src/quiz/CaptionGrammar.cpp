@@ -143,10 +143,11 @@ int fullYears(CivilDate birth, CivilDate on) {
 
 std::string writeDate(std::string_view form, CivilDate date) {
   std::vector<std::string_view> parts = split(form, '|');
-  std::string month = parts.size() == 13 ? std::string(parts[static_cast<std::size_t>(date.month)])
-                                         : std::to_string(date.month);
+  bool named = parts.size() == 13 || parts.size() == 14;
+  std::string month = named ? std::string(parts[static_cast<std::size_t>(date.month)]) : std::to_string(date.month);
+  std::string day = parts.size() == 14 && date.day == 1 ? std::string(parts[13]) : std::to_string(date.day);
   std::string out = replaceAll(parts[0], "{month}", month);
-  out = replaceAll(out, "{d}", std::to_string(date.day));
+  out = replaceAll(out, "{d}", day);
   out = replaceAll(out, "{m}", std::to_string(date.month));
   out = replaceAll(out, "{y}", std::to_string(date.year));
   return replaceAll(out, "{be}", std::to_string(date.year + 543));

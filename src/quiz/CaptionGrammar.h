@@ -34,7 +34,9 @@ int fullYears(CivilDate birth, CivilDate on);
 // A date in the form of a language: `form` is a pattern and the twelve month
 // names, separated by "|" ("{d} {month} {y}|January|...|December"). The
 // pattern's {d} {m} {y} are numbers, {month} the month's name and {be} the
-// year of the Buddhist era. Without twelve names {month} is the number.
+// year of the Buddhist era. Without twelve names {month} is the number. A
+// fourteenth entry is how the language writes the first day of a month
+// ("1er" in French) in place of the number 1.
 std::string writeDate(std::string_view form, CivilDate date);
 
 // The text of `forms` for the number `n` in `language`. `forms` is either

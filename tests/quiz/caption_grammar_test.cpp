@@ -61,6 +61,8 @@ TEST(CaptionGrammar, EveryLanguageWritesADateAndAnAgeInItsOwnForm) {
   };
   const I18nTable& table = shippedTable();
   EXPECT_EQ(table.languages().size(), std::size(cases));
+  EXPECT_EQ(writeDate(shipped(table, "French", "game.date"), CivilDate{1944, 8, 1}), "1er août 1944");
+  EXPECT_EQ(writeDate(shipped(table, "English", "game.date"), CivilDate{1944, 8, 1}), "1 August 1944");
   for (const Case& c : cases) {
     EXPECT_EQ(writeDate(shipped(table, c.language, "game.date"), CivilDate{1924, 6, 3}), c.date) << c.language;
     // Born 1883-01-01, died 1924-06-03: 41 full years.
