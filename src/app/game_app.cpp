@@ -50,6 +50,7 @@ Result<> GameApp::start() {
   sc.online = options_.online;
   if (!options_.language.empty()) sc.language = options_.language;
   sc.seed = options_.seed;
+  sc.today = options_.today;
   sc.headless = options_.headless;
   system_ = std::make_unique<LinuxSystem>(sc);
   installSystem(system_.get());

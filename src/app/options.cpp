@@ -1,13 +1,14 @@
 #include "app/options.h"
 
 #include "app/parse_number.h"
+#include "quiz/CaptionGrammar.h"
 
 namespace sino {
 
 std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
-         "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--fps N]\n"
-         "            [--realtime] [--seed N] [--screenshot FILE --after SECONDS] [--version]\n";
+         "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
+         "            [--fps N] [--realtime] [--seed N] [--screenshot FILE --after SECONDS] [--version]\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -34,6 +35,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--assets") { if ((v = need(i, a))) o.assets = *v; }
     else if (a == "--remote") { if ((v = need(i, a))) o.remote = *v; }
     else if (a == "--language") { if ((v = need(i, a))) o.language = *v; }
+    else if (a == "--today") {
+      if ((v = need(i, a))) {
+        if (!isoDate(*v)) r.error = "--today needs a date written YYYY-MM-DD";
+        else o.today = *v;
+      }
+    }
     else if (a == "--screenshot") { if ((v = need(i, a))) o.screenshot = *v; }
     else if (a == "--fps") {
       if ((v = need(i, a))) {

@@ -1,6 +1,7 @@
 // Where the game reaches each device-side service. Every service has a
 // harmless null form, so the game never has to test for absence.
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,15 @@
 #include "platform/audio.h"
 
 namespace sino {
+
+std::string SystemServices::today() const {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
 
 namespace {
 

@@ -35,6 +35,8 @@ class SystemServices {
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   virtual std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) = 0;
   virtual float randomFraction() = 0;  // uniform in [0, 1)
+  // Today's date on the device's calendar, as YYYY-MM-DD (local time).
+  virtual std::string today() const;
   // Writes a whole file, creating its folders.
   virtual Result<> writeFile(const std::string& path, std::string_view bytes) = 0;
   // Creates a folder and its parents; succeeds when the folder is there.

@@ -15,6 +15,7 @@ void ConfiguraPregunta::describe(Describe<ConfiguraPregunta>& d) {
       .field<&ConfiguraPregunta::fechaTarlo>("fechaTarlo")
       .field<&ConfiguraPregunta::edad>("edad")
       .field<&ConfiguraPregunta::textoEdad>("textoEdad")
+      .field<&ConfiguraPregunta::formatoFecha>("formatoFecha")
       .field<&ConfiguraPregunta::padreBotones>("padreBotones")
       .field<&ConfiguraPregunta::padreInformacion>("padreInformacion")
       .field<&ConfiguraPregunta::botonTarlo>("botonTarlo")

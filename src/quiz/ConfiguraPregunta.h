@@ -24,6 +24,9 @@ class ConfiguraPregunta : public Behaviour {
   Ref<Text> fechaTarlo;
   std::string edad;
   Ref<Text> textoEdad;
+  // A hidden localised caption: how the language writes a date out (a
+  // pattern and the twelve month names, separated by "|").
+  Ref<Text> formatoFecha;
   Ref<SceneObject> padreBotones;
   Ref<SceneObject> padreInformacion;
   Ref<SceneObject> botonTarlo;

@@ -1,8 +1,17 @@
 #include "quiz/DocumentCheck.h"
 
+#include "quiz/CaptionGrammar.h"
 #include "quiz/QuestionDocument.h"
 
 namespace sino {
+
+namespace {
+// Written like an ISO date (four digits and a hyphen first) but meant as one.
+bool looksIso(std::string_view text) {
+  return text.size() >= 5 && text[4] == '-' &&
+         text.substr(0, 4).find_first_not_of("0123456789") == std::string_view::npos;
+}
+}  // namespace
 
 bool DocumentReport::ok() const {
   for (auto& l : lines)
@@ -40,6 +49,18 @@ DocumentReport checkDocument(std::string_view document, const std::function<bool
     if (!dead && !fields[3].empty())
       r.problems.push_back("a date of death (\"" + fields[3] + "\") on a living person");
     if (dead && fields[3].empty()) r.problems.push_back("a dead person without a date of death");
+    std::string age = fields[7];
+    if (!age.empty() && age.back() == '\r') age.pop_back();
+    auto death = isoDate(fields[3]);
+    auto birth = isoDate(age);
+    if (looksIso(fields[3]) && !death)
+      r.problems.push_back("field 3 \"" + fields[3] + "\" is not a real day written YYYY-MM-DD: shown as written");
+    if (looksIso(age) && !birth)
+      r.problems.push_back("field 7 \"" + age + "\" is not a real day written YYYY-MM-DD: shown as written");
+    if (birth && dead && !death)
+      r.problems.push_back("a birth date with a date of death not written YYYY-MM-DD: no age is shown");
+    if (birth && death && fullYears(*birth, *death) < 0)
+      r.problems.push_back("the birth date " + age + " comes after the date of death: no age is shown");
     if (fields[4].rfind("http", 0) == 0)
       r.problems.push_back("the link starts with its scheme; the game adds \"https://\" itself");
     if (!photoExists(r.identifier)) r.problems.push_back("no photo " + photoPath(r.identifier));

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "quiz/BotonJuego.h"
+#include "quiz/CaptionGrammar.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
@@ -209,21 +210,28 @@ void MotorJuego::ConfiguraJuegoTarlo() {
       if (Component* c = label->object()->componentNamed("CambiaIdioma"))
         if (const OpInfo* op = c->classInfo()->op("CambiaIdiomaExterno")) op->call(c, Arg{});
   };
+  localiza(view->textoEdad);
+  std::string idioma = store.getText(app->keyIdioma);
+  std::string edadVisible = ageCaption(q.edad, q.fechaMuerte, textoDe(view->textoEdad), idioma, system().today());
+  std::string entreParentesis = edadVisible.empty() ? "" : " (" + edadVisible + ")";
   if (!q.fechaMuerte.empty()) {
-    localiza(view->textoEdad);
-    std::string conEdad = q.fechaMuerte + " (" + q.edad + " " + textoDe(view->textoEdad) + ")";
-    view->textoFecha = q.fechaMuerte;
-    escribe(view->fecha, q.fechaMuerte);
+    std::string fechaVisible = q.fechaMuerte;
+    if (auto dia = isoDate(q.fechaMuerte); dia && view->formatoFecha) {
+      localiza(view->formatoFecha);
+      fechaVisible = writeDate(textoDe(view->formatoFecha), *dia);
+    }
+    std::string conEdad = fechaVisible + entreParentesis;
+    view->textoFecha = fechaVisible;
+    escribe(view->fecha, fechaVisible);
     for (auto* o : otras)
       if (o) {
-        o->textoFecha = q.fechaMuerte;
+        o->textoFecha = fechaVisible;
         escribe(o->fecha, conEdad);
       }
   } else {
     localiza(view->fechaTarlo);
-    localiza(view->textoEdad);
     view->textoFecha = textoDe(view->fechaTarlo);
-    escribe(view->fecha, view->textoFecha + " (" + q.edad + " " + textoDe(view->textoEdad) + ")");
+    escribe(view->fecha, view->textoFecha + entreParentesis);
     for (auto* o : otras)
       if (o) {
         o->textoFecha = view->textoFecha;

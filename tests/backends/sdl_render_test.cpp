@@ -8,6 +8,7 @@
 #include "backends/sdl/sdl_offscreen.h"
 #include "backends/sdl/sdl_text.h"
 #include "engine/runtime.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 
 namespace sino {
@@ -325,6 +326,40 @@ TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
   EXPECT_EQ(scriptOf("Hola"), TextScript::Latin);
   EXPECT_EQ(scriptOf("안녕"), TextScript::Cjk);
   EXPECT_EQ(scriptOf("ไทย 3"), TextScript::Thai);
+}
+
+TEST_F(SdlRenderTest, HanCharactersTakeTheGlyphFormsOfTheLanguageInPlay) {
+  text("Glyph", {0, 0, 1080, 1080}, "直", 800);
+  // The glyph's pixels, drawn while `language` is in play.
+  auto mask = [&](const char* language) {
+    settings().setText(SdlRenderer::kLanguageSetting, language);
+    draw(540, 540);
+    std::vector<bool> on;
+    for (int y = 0; y < 540; ++y)
+      for (int x = 0; x < 540; ++x) on.push_back(out_->pixel(x, y).r > 128);
+    return on;
+  };
+  auto differing = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+  };
+  std::vector<bool> japanese = mask("Japanese"), chinese = mask("ChineseSimplified"), english = mask("English");
+  settings().remove(SdlRenderer::kLanguageSetting);
+  TextEngine& engine = out_->renderer().textEngine();
+  engine.setLanguage("Japanese");
+  EXPECT_EQ(engine.fontName(engine.faceFor("直", false), false), "VL Gothic");
+  engine.setLanguage("ChineseTraditional");
+  EXPECT_EQ(engine.fontName(engine.faceFor("直", false), false), "cwTeX Q Hei Bold");
+  // Kana and Hangul name their language whatever the language in play.
+  engine.setLanguage("English");
+  EXPECT_EQ(engine.fontName(engine.faceFor("直す", false), false), "VL Gothic");
+  EXPECT_EQ(engine.fontName(engine.faceFor("한국어", false), false), "Lexi Gulim");
+  // The Japanese form differs from the Chinese one in thousands of pixels
+  // (at this size a stroke is some 60 pixels wide); other languages read
+  // Han text in the Chinese face.
+  EXPECT_GT(differing(japanese, chinese), 3000);
+  EXPECT_EQ(differing(english, chinese), 0);
 }
 
 }  // namespace

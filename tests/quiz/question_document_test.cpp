@@ -71,6 +71,29 @@ TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
   EXPECT_TRUE(has(6, "empty line"));
 }
 
+TEST(DocumentCheck, ReportsDatesThatAreNotRealDays) {
+  std::string doc =
+      "1,Ana,TRUE,1924-06-03,wiki/Ana,Art,R1,1883-01-01\n"
+      "2,Bea,TRUE,1924-02-30,wiki/Bea,Art,R1,1883-13-01\n"
+      "3,Cid,TRUE,03/06/1924,wiki/Cid,Art,R1,1883-01-01\n"
+      "4,Dan,TRUE,1924-06-03,wiki/Dan,Art,R1,1930-01-01\n"
+      "5,Eva,FALSE,,wiki/Eva,Art,R1,1990-05-17";
+  auto report = checkDocument(doc, [](const std::string&) { return true; });
+  ASSERT_EQ(report.lines.size(), 5u);
+  auto problems = [&](int line) {
+    std::string all;
+    for (auto& p : report.lines[static_cast<std::size_t>(line - 1)].problems) all += p + "; ";
+    return all;
+  };
+  EXPECT_EQ(problems(1), "");
+  EXPECT_NE(problems(2).find("field 3 \"1924-02-30\" is not a real day"), std::string::npos);
+  EXPECT_NE(problems(2).find("field 7 \"1883-13-01\" is not a real day"), std::string::npos);
+  EXPECT_NE(problems(3).find("not written YYYY-MM-DD: no age"), std::string::npos);
+  EXPECT_NE(problems(4).find("comes after the date of death"), std::string::npos);
+  EXPECT_EQ(problems(5), "");
+  EXPECT_TRUE(report.ok());
+}
+
 TEST(ShippedQuestions, TheDocumentIsCleanAndTheRemoteCopyHoldsTheSamePeople) {
   std::string assets = SINO_SOURCE_ASSETS;
   std::string own = readBytes(assets + "/TXTs/preguntasTarlo.txt");

@@ -310,7 +310,7 @@ TEST(ShippedLanguages, EveryLanguageTranslatesEveryKeyOfTheEnglishFile) {
   // Where the English word is also the natural word of the language.
   const std::set<std::pair<std::string, std::string>> sameAsEnglish = {
       {"German", "menu.shop"},   {"German", "shop.title"}, {"German", "game.level"},
-      {"French", "prize.jokers"}, {"Dutch", "prize.jokers"}, {"Indonesian", "game.level"},
+      {"Indonesian", "game.level"},
   };
   for (auto& [language, texts] : files.texts) {
     SCOPED_TRACE(language);
@@ -340,6 +340,25 @@ TEST(ShippedLanguages, EveryKeyTheLayoutUsesExistsInEveryLanguage) {
     for (auto& [language, texts] : files.texts) EXPECT_TRUE(texts.contains(key)) << file << ": " << key << " in " << language;
   });
   EXPECT_GT(used, 0);
+}
+
+TEST(ShippedLanguages, EveryKeyOfTheLanguageFilesIsShownSomewhere) {
+  std::set<std::string> used;
+  // Keys are named by a CambiaIdioma's "i18n" or by an include's override of it.
+  std::function<void(const Json&)> collect = [&](const Json& j) {
+    if (j.is_object())
+      for (auto& [name, value] : j.items()) {
+        if (name == "i18n" && value.is_string()) used.insert(value.get<std::string>());
+        collect(value);
+      }
+    else if (j.is_array())
+      for (const Json& e : j) collect(e);
+  };
+  for (auto& entry : fs::recursive_directory_iterator(fs::path(SINO_SOURCE_ASSETS) / "layout"))
+    if (entry.path().extension() == ".json") collect(readJson(entry.path()));
+  auto files = shippedLanguages();
+  for (auto& [key, text] : files.texts.at("English").items())
+    EXPECT_TRUE(used.count(key)) << key << " is in the language files but no text of the layout shows it";
 }
 
 // Does the text hold a word: two letters in a row, of any script? Digits,

@@ -396,6 +396,8 @@ std::int32_t LinuxSystem::randomInt(std::int32_t minInclusive, std::int32_t maxE
   return std::uniform_int_distribution<std::int32_t>(minInclusive, maxExclusive - 1)(rng_);
 }
 
+std::string LinuxSystem::today() const { return config_.today.empty() ? SystemServices::today() : config_.today; }
+
 float LinuxSystem::randomFraction() {
   // The top 24 bits fill a float's mantissa exactly, so the result is never
   // rounded up to 1 (std::uniform_real_distribution<float> can return 1).

@@ -34,6 +34,8 @@ struct LinuxSystemConfig {
   std::optional<std::string> language;
   // The random source's seed; unset: from the clock and the system's entropy.
   std::optional<std::uint32_t> seed;
+  // A fixed date (YYYY-MM-DD) for today() in place of the clock's.
+  std::string today;
   // No window: platform() says Headless and openLink launches nothing.
   bool headless = false;
   // Explicit log file; when empty and logToDataFolder, <dataFolder>/sino.log.
@@ -74,6 +76,7 @@ class LinuxSystem final : public SystemServices {
   void log(LogLevel level, std::string_view line) override;
   std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) override;
   float randomFraction() override;
+  std::string today() const override;
   Result<> writeFile(const std::string& path, std::string_view bytes) override;
   Result<> createFolder(const std::string& path) override;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/settings.h"
 #include "platform/system.h"
 
 namespace sino {
@@ -102,6 +103,9 @@ std::size_t SdlRenderer::pictureCount() const {
 void SdlRenderer::draw(SceneObject& root) {
   ++frame_;
   issues_.clear();
+  // The language in play picks the glyph forms of Chinese, Japanese and
+  // Korean texts; the game keeps it in the settings store.
+  text_.setLanguage(settings().getText(kLanguageSetting));
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   box_ = Letterbox::fit(ow, oh);
@@ -439,7 +443,7 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   key += '\x1f';
   key += std::to_string(req.pixelSize) + (req.bold ? "b" : "") + (req.wrap ? "w" : "") + (req.shrinkToFit ? "f" : "") +
          std::to_string(static_cast<int>(req.alignment)) + ":" + std::to_string(req.boxWidth) + "x" +
-         std::to_string(req.boxHeight);
+         std::to_string(req.boxHeight) + '\x1f' + text_.language();
   CachedText& e = texts_[key];
   e.used = frame_;
   if (!e.gpuImage && !e.failed) {

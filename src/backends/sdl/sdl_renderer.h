@@ -51,6 +51,8 @@ class SdlRenderer {
   static constexpr std::uint64_t kEvictFrames = 120;
   // The focus ring: width in canvas units and colour.
   static constexpr float kFocusRing = 6;
+  // The settings key under which the game keeps the language in play.
+  static constexpr const char* kLanguageSetting = "IDIOMA";
 
   // Draws with `renderer`, which it does not own and which must outlive it.
   explicit SdlRenderer(SDL_Renderer* renderer);

@@ -76,6 +76,15 @@ bool isCjk(char32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+bool isKana(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+bool isHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF);
+}
+
 bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
 // Marks that join the character before them: never a line start.
@@ -142,6 +151,22 @@ TextScript scriptOf(std::string_view utf8) {
   return cjk ? TextScript::Cjk : TextScript::Latin;
 }
 
+TextScript scriptFor(std::string_view utf8, std::string_view language) {
+  bool cjk = false, kana = false, hangul = false;
+  for (char32_t c : decodeUtf8(utf8)) {
+    if (isThai(c)) return TextScript::Thai;
+    if (isCjk(c)) cjk = true;
+    kana = kana || isKana(c);
+    hangul = hangul || isHangul(c);
+  }
+  if (!cjk) return TextScript::Latin;
+  if (kana) return TextScript::Japanese;
+  if (hangul) return TextScript::Korean;
+  if (language == "Japanese") return TextScript::Japanese;
+  if (language == "ChineseTraditional") return TextScript::ChineseTraditional;
+  return TextScript::Cjk;
+}
+
 // ---------------------------------------------------------------- fonts
 
 TextEngine::TextEngine() {
@@ -165,6 +190,18 @@ TextEngine::TextEngine() {
        "wqy-microhei.ttc", false},
       {TextScript::Cjk, true, "WenQuanYi Micro Hei (bold)", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
        "wqy-microhei.ttc", true},
+      {TextScript::Japanese, false, "VL Gothic", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
+       "VL-Gothic-Regular.ttf", false},
+      {TextScript::Japanese, true, "VL Gothic (bold)", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
+       "VL-Gothic-Regular.ttf", true},
+      {TextScript::Korean, false, "Lexi Gulim", "/usr/share/fonts/truetype/lexi/LexiGulim.ttf", "LexiGulim.ttf", false},
+      {TextScript::Korean, true, "Lexi Gulim (bold)", "/usr/share/fonts/truetype/lexi/LexiGulim.ttf", "LexiGulim.ttf",
+       true},
+      // The package has the bold weight only; it serves both.
+      {TextScript::ChineseTraditional, false, "cwTeX Q Hei Bold", "/usr/share/fonts/truetype/cwtex/cwheib.ttf",
+       "cwheib.ttf", false},
+      {TextScript::ChineseTraditional, true, "cwTeX Q Hei Bold", "/usr/share/fonts/truetype/cwtex/cwheib.ttf",
+       "cwheib.ttf", false},
       {TextScript::Thai, false, "Loma", "/usr/share/fonts/truetype/tlwg/Loma.ttf", "Loma.ttf", false},
       {TextScript::Thai, true, "Loma Bold", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", "Loma-Bold.ttf", false},
   };
@@ -198,8 +235,12 @@ TextEngine::~TextEngine() {
 }
 
 const TextEngine::Face* TextEngine::face(TextScript script, bool bold) const {
-  // Each script falls back to its regular face, then to the Latin one.
+  // Each script falls back to its regular face, a Japanese, Korean or
+  // Traditional Chinese one to the Simplified Chinese face, then to the Latin one.
+  bool han = script == TextScript::Japanese || script == TextScript::Korean || script == TextScript::ChineseTraditional;
+  TextScript second = han ? TextScript::Cjk : script;
   for (auto key : {std::pair{static_cast<int>(script), bold}, std::pair{static_cast<int>(script), false},
+                   std::pair{static_cast<int>(second), bold}, std::pair{static_cast<int>(second), false},
                    std::pair{static_cast<int>(TextScript::Latin), bold},
                    std::pair{static_cast<int>(TextScript::Latin), false}})
     if (auto it = faces_.find(key); it != faces_.end()) return &it->second;
@@ -240,9 +281,21 @@ int TextEngine::measure(TTF_Font* f, const std::string& s) {
   return w;
 }
 
+TextScript TextEngine::faceFor(const std::string& text, bool bold) {
+  TextScript script = scriptFor(text, language_);
+  if (script != TextScript::Japanese && script != TextScript::Korean && script != TextScript::ChineseTraditional)
+    return script;
+  TTF_Font* own = font(script, bold, 16);
+  TTF_Font* chinese = font(TextScript::Cjk, bold, 16);
+  if (!own || !chinese) return script;
+  for (char32_t c : decodeUtf8(text))
+    if (!isIgnorable(c) && !TTF_GlyphIsProvided32(own, c) && TTF_GlyphIsProvided32(chinese, c)) return TextScript::Cjk;
+  return script;
+}
+
 std::vector<char32_t> TextEngine::missingGlyphs(const std::string& text, bool bold) {
   std::vector<char32_t> out;
-  TTF_Font* f = font(scriptOf(text), bold, 16);
+  TTF_Font* f = font(faceFor(text, bold), bold, 16);
   std::set<char32_t> seen;
   for (char32_t c : decodeUtf8(text)) {
     if (isIgnorable(c) || !seen.insert(c).second) continue;
@@ -361,7 +414,7 @@ TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
 
 TextLayout TextEngine::layout(const TextRequest& r) {
   std::u32string cps = decodeUtf8(r.text);
-  TextScript script = scriptOf(r.text);
+  TextScript script = faceFor(r.text, r.bold);
   int full = std::clamp(r.pixelSize, 4, 1000);
   TTF_Font* f = font(script, r.bold, full);
   if (!f) {
@@ -398,7 +451,7 @@ TextLayout TextEngine::layout(const TextRequest& r) {
 
 RenderedText TextEngine::render(const TextRequest& r) {
   RenderedText out;
-  TextScript script = scriptOf(r.text);
+  TextScript script = faceFor(r.text, r.bold);
   out.fontName = fontName(script, r.bold);
   out.missing = missingGlyphs(r.text, r.bold);
   out.layout = layout(r);

@@ -1,7 +1,8 @@
 // Text layout and rasterising over SDL2_ttf for the renderer: one font per
-// text, chosen by the script the text is written in (DejaVu Sans for Latin,
-// Greek and Cyrillic; WenQuanYi Micro Hei for Chinese, Japanese and Korean;
-// Loma for Thai, shaped as Thai), line breaking at word boundaries (Thai
+// text, chosen by the script the text is written in and the language in
+// play (DejaVu Sans for Latin, Greek and Cyrillic; VL Gothic for Japanese,
+// Lexi Gulim for Korean, cwTeX Q Hei for Traditional Chinese and WenQuanYi
+// Micro Hei for Simplified Chinese; Loma for Thai, shaped as Thai), line breaking at word boundaries (Thai
 // words found by libthai when the build has it; Chinese and Japanese between
 // any two characters but never before closing punctuation nor after opening
 // punctuation), and shrinking to fit down to half the size.
@@ -25,11 +26,18 @@
 
 namespace sino {
 
-enum class TextScript { Latin, Cjk, Thai };
+// Cjk is Simplified Chinese and the face of any Han text the others do not take.
+enum class TextScript { Latin, Cjk, Thai, Japanese, Korean, ChineseTraditional };
 
 // The script whose font draws `text`: Thai when it holds Thai letters, else
 // CJK when it holds Han, kana, Hangul or CJK punctuation, else Latin.
 TextScript scriptOf(std::string_view utf8);
+// The face that draws `text` while `language` is in play (a language name,
+// "Japanese"): a CJK text with kana is Japanese, one with Hangul Korean;
+// other CJK texts take the language's face (Japanese, ChineseTraditional),
+// else the Simplified Chinese one. Han characters are drawn in the glyph
+// forms of the language that reads them.
+TextScript scriptFor(std::string_view utf8, std::string_view language);
 // UTF-8 to code points; malformed bytes read as U+FFFD.
 std::u32string decodeUtf8(std::string_view utf8);
 
@@ -70,10 +78,18 @@ class TextEngine {
   // Empty when the fonts were found; else what is missing.
   const std::string& error() const { return error_; }
 
+  // The language in play: it picks the face of Chinese, Japanese and Korean texts.
+  void setLanguage(std::string_view language) { language_ = language; }
+  const std::string& language() const { return language_; }
+
   TextLayout layout(const TextRequest& request);
   RenderedText render(const TextRequest& request);
   // The code points of `text` that the font chosen for it lacks.
   std::vector<char32_t> missingGlyphs(const std::string& text, bool bold);
+  // The face that draws `text` in the language in play: scriptFor's choice,
+  // or the Simplified Chinese face when that one lacks a glyph the Chinese
+  // face has (a Simplified name such as 简体中文 in a Japanese list).
+  TextScript faceFor(const std::string& text, bool bold);
   // The font file and name used for a script.
   std::string fontName(TextScript script, bool bold) const;
 
@@ -93,6 +109,7 @@ class TextEngine {
   std::vector<bool> breakOpportunities(const std::u32string& cps);
 
   std::string error_;
+  std::string language_;
   std::map<std::pair<int, bool>, Face> faces_;  // (script, bold)
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
   void* thaiBreaker_ = nullptr;
