@@ -51,6 +51,7 @@ Result<> GameApp::start() {
   if (!options_.language.empty()) sc.language = options_.language;
   sc.seed = options_.seed;
   sc.headless = options_.headless;
+  sc.verbose = options_.verbose;
   system_ = std::make_unique<LinuxSystem>(sc);
   installSystem(system_.get());
 

@@ -1,6 +1,7 @@
 // Starting a level: the level number, the end of the game, the level's
 // state, and the question view with its two answer buttons.
 #include <cstdlib>
+#include <vector>
 
 #include "platform/describe.h"
 #include "platform/settings.h"
@@ -65,9 +66,14 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   }
   std::string tag = identifierOf(n);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
+  // One trace line per position searched: gathered and written together, so
+  // a long bank costs one write of the log, not one per question.
+  std::vector<std::string> searched;
   for (const Question& q : questionsList) {
-    log("nivel tarlo  es:" + tag);
+    searched.push_back("nivel tarlo  es:" + tag);
     if (q.nivel != tag) continue;
+    logLines(searched);
+    searched.clear();
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
       crono->tiempoCargando = app->tiempoNivel;
@@ -76,6 +82,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     log("NIVEL COINCIDE CON :" + q.nivel);
     JugarBrelokan();
   }
+  logLines(searched);
 }
 
 void MotorJuego::JugarBrelokan() {
