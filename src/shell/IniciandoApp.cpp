@@ -328,7 +328,9 @@ void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
 
 void IniciandoApp::CambiaDatosShareGame() {
   if (RemoteConfigMain* r = RemoteConfigMain::instance) {
-    urlUpdate = r->urlUpdate;
+    // An empty fetched link would leave the update button opening nothing:
+    // the built-in store link stays.
+    if (!r->urlUpdate.empty()) urlUpdate = r->urlUpdate;
     urlGameShare = r->urlUpdate;
   }
   if (ShareScript* s = buttonShare.get()) {
