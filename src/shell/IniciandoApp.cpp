@@ -286,14 +286,25 @@ void IniciandoApp::ExitGame() { system().quit(); }
 
 void IniciandoApp::ResetApp() { PopupAbre(popupReset.get()); }
 
-void IniciandoApp::Resetea() {
+SceneObject* IniciandoApp::PantallaDelReset() {
+  std::uint64_t frame = scene().frameCount();
   auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
-  if (!shown(pantallaWinFinal)) {
-    if (!shown(pantallaMenu)) return;
-    mostrar(popupSettingsMenu, false);
-    mostrar(popupReset, false);
-    ActivaPantalla(pantallaMenu.get());
-  }
+  SceneObject* ahora = shown(pantallaWinFinal) ? pantallaWinFinal.get() : shown(pantallaMenu) ? pantallaMenu.get() : nullptr;
+  // Neither screen shown: a reset earlier in this frame may have just left one.
+  if (!ahora && frame == frameDelReset_) return pantallaDelReset_;
+  frameDelReset_ = frame;
+  pantallaDelReset_ = ahora;
+  return ahora;
+}
+
+void IniciandoApp::Resetea() {
+  SceneObject* desde = PantallaDelReset();
+  if (!desde) return;
+  // The confirmation popup (and settings under it) close from either screen,
+  // or it would stay over the loading screen and the menu.
+  mostrar(popupSettingsMenu, false);
+  mostrar(popupReset, false);
+  if (desde == pantallaMenu.get()) ActivaPantalla(pantallaMenu.get());
   settings().setInt(keyContadorPremio, 1);
   ActivaPantalla(pantallaCargando.get());
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
