@@ -110,6 +110,7 @@ void MotorJuego::EmpiezaJuego() {
   pulsadoComodinQuitar = false;
   JuegoEmpezado = true;
   respuestaJuzgada_ = false;
+  ++intento_;
   if (Image* img = imagenDe(imageCorrectoObj)) img->picture = Picture{};
   mostrar(fondoCorrecto, false);
   if (crono) crono->ResetPauseDefault();
