@@ -33,6 +33,7 @@ std::int32_t comoNumero(const std::string& tag) { return static_cast<std::int32_
 }  // namespace
 
 void MotorJuego::JuegaBrelokan(bool tiempo) {
+  ++intento_;
   IniciandoApp* app = IniciandoApp::instance;
   Cronometro* crono = cronoNivel.get();
   mostrar(manoTiempo, false);
@@ -110,7 +111,6 @@ void MotorJuego::EmpiezaJuego() {
   pulsadoComodinQuitar = false;
   JuegoEmpezado = true;
   respuestaJuzgada_ = false;
-  ++intento_;
   if (Image* img = imagenDe(imageCorrectoObj)) img->picture = Picture{};
   mostrar(fondoCorrecto, false);
   if (crono) crono->ResetPauseDefault();
@@ -120,7 +120,9 @@ void MotorJuego::EmpiezaJuego() {
   // start of a run (whose marker is -1): the level list reads them so.
   std::int32_t nivelDeEstrellas = nivelTemporal >= 0 ? nivelTemporal : numeroNivelTarlo;
   keyLevelStars = "LevelStars_" + std::to_string(nivelDeEstrellas);
-  store.setInt(keyLevelStars, 3);
+  // A replay starts from 3 stars too, but the stored ones change only when
+  // the replay passes with more (at the level pass).
+  if (!nivelJugadoEsRepetido) store.setInt(keyLevelStars, 3);
   numeroEstrellasNivel = 3;
   if (crono) crono->ResetetValues();
   if (nivelTemporal == numeroNivelTemporal) {
