@@ -228,6 +228,7 @@ class IniciandoApp : public Behaviour {
 
  private:
   void crearPerfil();
+  bool cargaLlena_ = false;  // the bar filled while the loading screen is still shown
   std::uint64_t frameDelReset_ = ~std::uint64_t{0};
   SceneObject* pantallaDelReset_ = nullptr;
   void cargaComodin(const std::string& key, std::int32_t& count);
