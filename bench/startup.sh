@@ -19,7 +19,7 @@ export SDL_AUDIODRIVER=dummy
 figures=()
 for i in $(seq "$runs"); do
   rm -rf "$dir/data"
-  "$sino" --data-dir "$dir/data" --offline --seed 1 --screenshot "$dir/shot.png" --after 0 > "$dir/log" 2>&1
+  "$sino" --verbose --data-dir "$dir/data" --offline --seed 1 --screenshot "$dir/shot.png" --after 0 > "$dir/log" 2>&1
   ms=$(sed -n 's/.*first frame presented after \([0-9]*\) ms.*/\1/p' "$dir/log" | head -1)
   [ -n "$ms" ] || { cat "$dir/log"; echo "no frame was presented"; exit 1; }
   figures+=("$ms")

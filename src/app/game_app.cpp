@@ -52,6 +52,7 @@ Result<> GameApp::start() {
   sc.seed = options_.seed;
   sc.today = options_.today;
   sc.headless = options_.headless;
+  sc.verbose = options_.verbose;
   system_ = std::make_unique<LinuxSystem>(sc);
   installSystem(system_.get());
 

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     std::cerr << "sino: " << parsed.error << "\n" << usage();
     return 2;
   }
+  if (parsed.options.help) {
+    std::cout << help() << std::flush;
+    return 0;
+  }
   if (parsed.options.version) {
     std::cout << "sino " << SINO_VERSION << std::endl;
     return 0;

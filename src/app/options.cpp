@@ -8,7 +8,34 @@ namespace sino {
 std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
-         "            [--fps N] [--realtime] [--seed N] [--screenshot FILE --after SECONDS] [--version]\n";
+         "            [--fps N] [--realtime] [--seed N] [--screenshot FILE --after SECONDS] [--verbose]\n"
+         "            [--version] [--help]\n";
+}
+
+std::string help() {
+  return usage() +
+         "\n"
+         "Alive or dead? The quiz game. Without options it opens the window.\n"
+         "\n"
+         "  --headless           no window and no sound, on a fixed clock\n"
+         "  --script FILE        run a script of driver commands, then exit (with --headless)\n"
+         "  --data-dir DIR       the folder of the saves (settings.db), the log (sino.log)\n"
+         "                       and the remote values; default $XDG_DATA_HOME/sino,\n"
+         "                       that is ~/.local/share/sino\n"
+         "  --fresh              start over: an empty save in the data folder\n"
+         "  --assets DIR         the game's assets folder\n"
+         "  --remote SOURCE      remote configuration: a JSON file, an http(s) address, or off\n"
+         "  --offline, --online  report the internet as unreachable / reachable\n"
+         "  --language NAME      the device's language, e.g. Spanish\n"
+         "  --today YYYY-MM-DD   the date the game takes for today (ages of the living)\n"
+         "  --fps N              frames per second of the headless clock (default 60)\n"
+         "  --realtime           pace headless frames by the wall clock\n"
+         "  --seed N             seed of the random source\n"
+         "  --screenshot FILE --after SECONDS\n"
+         "                       in the window: save the frame as PNG after SECONDS, then quit\n"
+         "  --verbose            print every log line on the terminal, not only warnings and errors\n"
+         "  --version            print the version and exit\n"
+         "  --help               print this help and exit\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -30,6 +57,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--online") o.online = true;
     else if (a == "--realtime") o.realtime = true;
     else if (a == "--version") o.version = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--script") { if ((v = need(i, a))) o.script = *v; }
     else if (a == "--data-dir") { if ((v = need(i, a))) o.dataDir = *v; }
     else if (a == "--assets") { if ((v = need(i, a))) o.assets = *v; }

@@ -22,6 +22,8 @@ struct Options {
   bool realtime = false;
   std::optional<std::uint32_t> seed;
   bool version = false;
+  bool help = false;
+  bool verbose = false;  // every log line on stderr, not only warnings and errors
   std::string screenshot;  // window only: write the frame to this PNG...
   double screenshotAfter = 0;  // ...after this many seconds, then quit
 };
@@ -33,5 +35,6 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 std::string usage();
+std::string help();  // usage() and what each option does
 
 }  // namespace sino

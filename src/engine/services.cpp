@@ -205,6 +205,12 @@ void installCapture(Capture* c) { g_capture.installed = c; }
 void log(std::string_view line) { writeLog(LogLevel::Info, line); }
 void logWarning(std::string_view line) { writeLog(LogLevel::Warning, line); }
 void logError(std::string_view line) { writeLog(LogLevel::Error, line); }
+void logLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  system().logLines(LogLevel::Info, lines);
+  for (const std::string& line : lines)
+    for (auto& o : observers()) o.call(LogLevel::Info, line);
+}
 int addLogObserver(std::function<void(LogLevel, std::string_view)> o) {
   static int next = 0;
   observers().push_back({++next, std::move(o)});

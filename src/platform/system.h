@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -32,6 +33,10 @@ class SystemServices {
   virtual void quit() = 0;
   virtual bool quitRequested() const = 0;
   virtual void log(LogLevel level, std::string_view line) = 0;
+  // Several lines at once; a log file takes them in one write.
+  virtual void logLines(LogLevel level, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) log(level, line);
+  }
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   virtual std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) = 0;
   virtual float randomFraction() = 0;  // uniform in [0, 1)
@@ -50,6 +55,9 @@ void installSystem(SystemServices* services);
 void log(std::string_view line);
 void logWarning(std::string_view line);
 void logError(std::string_view line);
+// Info lines gathered by the caller and written together (a burst of trace
+// lines costs one write, not one per line); observers see each line.
+void logLines(const std::vector<std::string>& lines);
 // Every line written goes to these observers too (the headless driver's
 // `expect log`); the number returned takes the observer away again.
 int addLogObserver(std::function<void(LogLevel, std::string_view)> observer);

@@ -6,6 +6,7 @@
 
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
+#include "services/AdScript.h"
 #include "shell/NumberFormat.h"
 #include "shell/Vista.h"
 
@@ -40,6 +41,8 @@ void Cronometro::finDelTiempo() {
 }
 
 void Cronometro::eachFrame(float dt) {
+  // A full-screen ad covers the game: the level clock waits for it to close.
+  if (AdScript::pantallaCubierta()) return;
   frameTime_ = dt;
   if (puedeEmpezar || tiempoEmpieza) {
     if (!tiempoEmpieza) {

@@ -1,5 +1,7 @@
 #include "quiz/LevelConfig.h"
 
+#include <algorithm>
+
 #include "platform/describe.h"
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
@@ -20,8 +22,12 @@ void LevelConfig::beforeFirstFrame() { ConfiguraBotonNivel(); }
 
 void LevelConfig::ConfiguraBotonNivel() {
   escribe(numeroNivel, std::to_string(levelNumero));
-  if (MotorJuego* quiz = MotorJuego::instance; quiz && quiz->modoDeJuego == JUEGO_MODO::SI_O_NO)
-    activado = quiz->numeroNivelTarlo >= levelNumero;
+  if (MotorJuego* quiz = MotorJuego::instance; quiz && quiz->modoDeJuego == JUEGO_MODO::SI_O_NO) {
+    // Open up to the level reached: a replay of an earlier level moves the
+    // level in play back, never the stored level reached.
+    std::int32_t alcanzado = std::max(quiz->numeroNivelTarlo, settings().getInt(quiz->keyLevelTarlo));
+    activado = alcanzado >= levelNumero;
+  }
   EsteticaBotonNivel();
 }
 

@@ -222,6 +222,7 @@ class MotorJuego : public Behaviour {
   // ---- answers, lives and game over ----
   void CompruebaCorrecto();
   void Pierde();
+  void PierdeDelIntento();  // the wrong verdict's delayed step: Pierde, for its own attempt only
   void HasPerdido();
   void AccionCorrecto();
   void AccionIncorrecto() {}
@@ -260,6 +261,7 @@ class MotorJuego : public Behaviour {
 
   // ---- level completion ----
   void PasoNivel();
+  void PasoNivelDelIntento();  // the right verdict's delayed step: PasoNivel, for its own attempt only
   void BarajarCartasPremio();
   void VerPremio();
   void ContinuaPremio();
@@ -318,6 +320,14 @@ class MotorJuego : public Behaviour {
   bool comodinUtil() const;
   // The first answer of a level is judged; later presses wait for the next level.
   bool respuestaJuzgada_ = false;
+  // Each level start is a new attempt. The verdict's delayed step and the
+  // retry of a lost level act only for the attempt they came from, so a
+  // double tap or a level started again within the verdict's second does
+  // nothing to the new attempt.
+  std::uint64_t intento_ = 0;
+  std::uint64_t veredictoDe_ = 0;   // the attempt whose verdict step is pending; 0: none
+  std::uint64_t reintentoDe_ = 0;   // the lost attempt "Try again" may retry; 0: none
+  bool esVeredictoDeEsteIntento();  // takes the pending step when it is this attempt's
   // The lines of the document in use.
   std::vector<std::string> questions;
   // The numbers of the lines of `questions` that make questions.

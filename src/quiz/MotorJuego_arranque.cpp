@@ -17,10 +17,10 @@ void mostrarTodos(const std::vector<Ref<SceneObject>>& list, bool on) {
 
 void MotorJuego::ponContadorCargando() {
   IniciandoApp* app = IniciandoApp::instance;
-  if (!app) return;
-  app->timerInt = app->tiempoCargando;
-  app->timerFloat = static_cast<float>(app->tiempoCargando);
-  if (Text* t = app->timerText.get()) t->text = std::to_string(app->tiempoCargando);
+  // A running loading bar is left to finish its one fill; otherwise the
+  // counter starts again from 0%.
+  if (!app || app->tiempoEmpieza) return;
+  app->ReseteaCronometro();
 }
 
 void MotorJuego::JuegoStart() {
@@ -74,7 +74,10 @@ void MotorJuego::CompruebaInicio() {
         menuCombinado = true;
         next = "ApareceMenuCombinado";
       }
-      app->ActivaPantalla(app->pantallaCargando.get());
+      // Before the app shell's own start-up check the logo stays: that check
+      // shows the loading screen, and showing it here too would fill the
+      // bar twice.
+      if (app->inicioTerminado) app->ActivaPantalla(app->pantallaCargando.get());
       callLater(next, static_cast<float>(app->tiempoCargando));
     }
   } else {

@@ -76,15 +76,15 @@ void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
 void MotorJuego::Resetea() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
   SettingsStore& store = settings();
-  if (shown(app->pantallaWinFinal)) {
+  SceneObject* desde = app->PantallaDelReset();
+  if (desde && desde == app->pantallaWinFinal.get()) {
     store.setInt(keyLevelTarlo, 1);
     store.setInt(app->keyContadorPremio, 1);
     ReseteaBarrasDeNivel(false);
     app->ActivaPantalla(app->pantallaCargando.get());
     callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
-  } else if (shown(app->pantallaMenu)) {
+  } else if (desde && desde == app->pantallaMenu.get()) {
     app->PopupCierra(app->popupSettingsMenu.get());
     app->PopupCierra(app->popupReset.get());
     app->ActivaPantalla(app->pantallaMenu.get());

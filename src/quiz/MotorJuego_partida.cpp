@@ -1,6 +1,7 @@
 // Starting a level: the level number, the end of the game, the level's
 // state, and the question view with its two answer buttons.
 #include <cstdlib>
+#include <vector>
 
 #include "platform/describe.h"
 #include "platform/settings.h"
@@ -33,6 +34,7 @@ std::int32_t comoNumero(const std::string& tag) { return static_cast<std::int32_
 }  // namespace
 
 void MotorJuego::JuegaBrelokan(bool tiempo) {
+  ++intento_;
   IniciandoApp* app = IniciandoApp::instance;
   Cronometro* crono = cronoNivel.get();
   mostrar(manoTiempo, false);
@@ -66,9 +68,14 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   }
   std::string tag = identifierOf(n);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
+  // One trace line per position searched: gathered and written together, so
+  // a long bank costs one write of the log, not one per question.
+  std::vector<std::string> searched;
   for (const Question& q : questionsList) {
-    log("nivel tarlo  es:" + tag);
+    searched.push_back("nivel tarlo  es:" + tag);
     if (q.nivel != tag) continue;
+    logLines(searched);
+    searched.clear();
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
       crono->tiempoCargando = app->tiempoNivel;
@@ -77,6 +84,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     log("NIVEL COINCIDE CON :" + q.nivel);
     JugarBrelokan();
   }
+  logLines(searched);
 }
 
 void MotorJuego::JugarBrelokan() {
@@ -113,7 +121,9 @@ void MotorJuego::EmpiezaJuego() {
   // start of a run (whose marker is -1): the level list reads them so.
   std::int32_t nivelDeEstrellas = nivelTemporal >= 0 ? nivelTemporal : numeroNivelTarlo;
   keyLevelStars = "LevelStars_" + std::to_string(nivelDeEstrellas);
-  store.setInt(keyLevelStars, 3);
+  // A replay starts from 3 stars too, but the stored ones change only when
+  // the replay passes with more (at the level pass).
+  if (!nivelJugadoEsRepetido) store.setInt(keyLevelStars, 3);
   numeroEstrellasNivel = 3;
   if (crono) crono->ResetetValues();
   if (nivelTemporal == numeroNivelTemporal) {

@@ -19,6 +19,11 @@ void MotorJuego::PasoNivel() {
   SettingsBatch together(settings());
   for (auto& c : cartasPremio)
     if (c) mostrar(c->cubreCarta, true);
+  // A replay of a passed level pays nothing and counts no pass towards the
+  // prize (or coins could be farmed); it keeps the better of its stars.
+  bool repaso = nivelJugadoEsRepetido;
+  if (repaso && numeroEstrellasNivel > settings().getInt(keyLevelStars))
+    settings().setInt(keyLevelStars, numeroEstrellasNivel);
   std::int32_t& m = app->monedasRecompensaNivel;
   bool premiado = true;
   switch (numeroEstrellasNivel) {
@@ -28,6 +33,7 @@ void MotorJuego::PasoNivel() {
     case 0: m = m / 2 - 15; break;
     default: premiado = false;
   }
+  if (repaso) m = 0;
   if (premiado) {
     app->numeroMonedas += m;
     pintaEstrellas(estrella1LevelUp, estrella2LevelUp, estrella3LevelUp, numeroEstrellasNivel);
@@ -43,9 +49,11 @@ void MotorJuego::PasoNivel() {
   }
   mostrar(marcoPremioNivel, false);
   mostrar(marcoNivelSuperado, true);
-  if (app->countPremio < app->frecuenciaPremioNivel) {
-    app->countPremio += 1;
-    settings().setInt(app->keyContadorPremio, app->countPremio);
+  if (repaso || app->countPremio < app->frecuenciaPremioNivel) {
+    if (!repaso) {
+      app->countPremio += 1;
+      settings().setInt(app->keyContadorPremio, app->countPremio);
+    }
     mostrar(botonContinuarNivel, true);
     mostrar(botonVerPremio, false);
   } else {

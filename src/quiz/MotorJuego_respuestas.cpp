@@ -75,7 +75,8 @@ void MotorJuego::CompruebaCorrecto() {
       s = {s.x + 0.1f, s.y + 0.1f, 0};
     }
     if (AudioChannel* sonido = soundSource.get()) sonido->playOnce(sonidoBotonCorrecto);
-    callLater("PasoNivel", 1);
+    veredictoDe_ = intento_;
+    callLater("PasoNivelDelIntento", 1);
     return;
   }
 
@@ -112,12 +113,28 @@ void MotorJuego::CompruebaCorrecto() {
   store.setInt(app->keyVidas, app->numeroVidas);
   mostrar(boton->objetoMarcado, true);
   if (Image* icono = boton->objetoIcono.get()) icono->color = {1, 0, 0, 1};
-  callLater("Pierde", 1);
+  veredictoDe_ = intento_;
+  callLater("PierdeDelIntento", 1);
   boton->yaHasPulsadoEsteBoton = true;
+}
+
+bool MotorJuego::esVeredictoDeEsteIntento() {
+  bool suyo = veredictoDe_ != 0 && veredictoDe_ == intento_;
+  veredictoDe_ = 0;
+  return suyo;
+}
+
+void MotorJuego::PierdeDelIntento() {
+  if (esVeredictoDeEsteIntento()) Pierde();
+}
+
+void MotorJuego::PasoNivelDelIntento() {
+  if (esVeredictoDeEsteIntento()) PasoNivel();
 }
 
 void MotorJuego::Pierde() {
   IniciandoApp* app = IniciandoApp::instance;
+  reintentoDe_ = intento_;
   AvanzaNivel();
   // A player who left the level in the second after the answer stays where
   // they went; the level's outcome is kept all the same.
@@ -152,6 +169,9 @@ void MotorJuego::AccionCorrecto() {
 }
 
 void MotorJuego::Reintentar() {
+  // Once per lost attempt: a second tap would move the stored level back again.
+  if (reintentoDe_ == 0 || reintentoDe_ != intento_) return;
+  reintentoDe_ = 0;
   // A replayed level is tried again as a replay; the stored level stays.
   if (nivelJugadoEsRepetido) nivelRepetido = numeroNivelActivo;
   else settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);

@@ -33,8 +33,10 @@ void AdScript::beforeFirstFrame() {
 
 void AdScript::eachFrame(float) {
   if (instance != this) return;
-  if (RemoteConfigMain* remote = RemoteConfigMain::instance; remote && remote->frecuenciaAnuncios != frecuenciaAnuncios)
-    frecuenciaAnuncios = remote->frecuenciaAnuncios;
+  if (RemoteConfigMain* remote = RemoteConfigMain::instance) {
+    if (remote->frecuenciaAnuncios != frecuenciaAnuncios) frecuenciaAnuncios = remote->frecuenciaAnuncios;
+    minimoEntreAnuncios = remote->minimoEntreAnuncios;
+  }
 }
 
 void AdScript::onDestroyed() {
@@ -52,6 +54,7 @@ void AdScript::onDestroyed() {
 void AdScript::Empieza() {
   if (RemoteConfigMain* remote = RemoteConfigMain::instance) {
     frecuenciaAnuncios = remote->frecuenciaAnuncios;
+    minimoEntreAnuncios = remote->minimoEntreAnuncios;
     if (remote->publicidad_test == 1) test = true;
     else if (remote->publicidad_test == 0) test = false;
   }
@@ -134,14 +137,20 @@ void AdScript::ShowInterstitial() {
   if (activarContador) {
     ++contadorAnuncios;
     if (contadorAnuncios < frecuenciaAnuncios) return;
+    // Too soon after the last full-screen ad: held back, and the count stays
+    // due so that the next request after the gap shows it.
+    if (!separacionCumplida()) return;
     if (cargado) {
+      cubrePantalla();
       interstitial_Ad->show();
       RequestInterstitial();
     }
     // A request that comes due while nothing is loaded is lost.
     contadorAnuncios = 0;
   } else if (cargado) {
+    if (!separacionCumplida()) return;
     contadorAnuncios = 0;
+    cubrePantalla();
     interstitial_Ad->show();
     RequestInterstitial();
   }
@@ -160,7 +169,27 @@ void AdScript::ShowRewardedVideo() {
   rewardedAd->pendingRewardKey = keyRecompensaPendiente;
   rewardedAd->pendingRewardValue = keyBotonTemporal;
   if (!rewardedAd->isReady()) return;
+  cubrePantalla();
   rewardedAd->show();
+}
+
+bool AdScript::separacionCumplida() {
+  if (!huboAnuncio_ || minimoEntreAnuncios <= 0) return true;
+  double pasado = scene().time() - ultimoAnuncio_;
+  if (pasado >= minimoEntreAnuncios) return true;
+  log("interstitial held back: " + std::to_string(static_cast<int>(pasado)) + " s since the last full-screen ad");
+  return false;
+}
+
+void AdScript::cubrePantalla() {
+  ++anunciosEnPantalla;
+  huboAnuncio_ = true;
+  ultimoAnuncio_ = scene().time();
+}
+
+void AdScript::descubrePantalla() {
+  if (anunciosEnPantalla > 0) --anunciosEnPantalla;
+  ultimoAnuncio_ = scene().time();
 }
 
 void AdScript::RecompensaDeVideo() {
@@ -209,6 +238,9 @@ void AdScript::RequestInterstitial() {
   interstitial_Ad->onLoaded = [self] {
     if (AdScript* s = self.get()) s->HandleOnAdLoadedInterstitial();
   };
+  interstitial_Ad->onClosed = [self] {
+    if (AdScript* s = self.get()) s->descubrePantalla();
+  };
   interstitial_Ad->load();
 }
 
@@ -248,11 +280,13 @@ void AdScript::HandleOnAdLoadedInterstitial() { log("HandleAdLoaded event receiv
 
 void AdScript::HandleRewardedAdFailedToShow(const AdError&) {
   log("ha fallado");
+  descubrePantalla();
   RequestRewardedVideo();
 }
 
 void AdScript::HandleRewardedAdClosed() {
   log("se ha cerrado");
+  descubrePantalla();
   RequestRewardedVideo();
 }
 
@@ -288,6 +322,8 @@ void AdScript::describe(Describe<AdScript>& d) {
       .field<&AdScript::interstitial_Ad_ID_Reserva>("interstitial_Ad_ID_Reserva")
       .field<&AdScript::rewardedAd_ID_Reserva>("rewardedAd_ID_Reserva")
       .field<&AdScript::keyRecompensaPendiente>("keyRecompensaPendiente")
+      .field<&AdScript::minimoEntreAnuncios>("minimoEntreAnuncios")
+      .field<&AdScript::anunciosEnPantalla>("anunciosEnPantalla")
       .op<&AdScript::Empieza>("Empieza")
       .op<&AdScript::VerPublicidad>("VerPublicidad")
       .op<&AdScript::Display_Banner>("Display_Banner")

@@ -52,6 +52,13 @@ class AdScript : public Behaviour {
   std::string rewardedAd_ID_Reserva = "sino-rewarded-2";
   // Settings-store key of a reward earned and not yet granted.
   std::string keyRecompensaPendiente = "RECOMPENSA_PENDIENTE";
+  // Least seconds between the close of a full-screen ad and the next
+  // interstitial (the remote "minimoEntreAnuncios"); 0: no gap.
+  std::int32_t minimoEntreAnuncios = 0;
+  // Full-screen ads (interstitial, video) now on screen: while one is, the
+  // game is paused (the level clock stands still).
+  std::int32_t anunciosEnPantalla = 0;
+  static bool pantallaCubierta() { return instance && instance->anunciosEnPantalla > 0; }
 
   void onCreated() override;
   void beforeFirstFrame() override;
@@ -85,6 +92,11 @@ class AdScript : public Behaviour {
   void RequestInterstitial();
   void RequestRewardedVideo();
   Routine ConcedePendiente();
+  bool separacionCumplida();  // the gap since the last full-screen ad has passed
+  void cubrePantalla();
+  void descubrePantalla();
+  bool huboAnuncio_ = false;
+  double ultimoAnuncio_ = 0;  // scene time a full-screen ad was last shown or closed
 };
 
 }  // namespace sino

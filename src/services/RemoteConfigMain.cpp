@@ -57,6 +57,7 @@ Routine RemoteConfigMain::CompruebaDependencias() {
 void RemoteConfigMain::EscribeFallback() {
   moreGames = "";
   frecuenciaAnuncios = 8;
+  minimoEntreAnuncios = 0;
   frecuenciaNivelesPremio = 10;
   tiempoExtraComodin = 20;
   maximoPreguntas = 500;
@@ -89,6 +90,7 @@ Routine RemoteConfigMain::StartConfig() {
       {"recompensaComodinVer", recompensaComodinVer},
       {"cross_promotion", moreGames},
       {"frecuenciaAnuncios", frecuenciaAnuncios},
+      {"minimoEntreAnuncios", minimoEntreAnuncios},
       {"frecuenciaNivelesPremio", frecuenciaNivelesPremio},
       {"tiempoExtraComodin", tiempoExtraComodin},
       {"activarTiempoGenerico", activarTiempoGenerico},
@@ -159,6 +161,7 @@ void RemoteConfigMain::SetUpKeys() {
   RemoteConfigService& s = remoteConfig();
   moreGames = s.value("cross_promotion");
   leeEntero("frecuenciaAnuncios", frecuenciaAnuncios);
+  leeEntero("minimoEntreAnuncios", minimoEntreAnuncios);
   leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio);
   leeEntero("tiempoExtraComodin", tiempoExtraComodin);
   leeEntero("maximoPreguntas", maximoPreguntas);
@@ -199,6 +202,7 @@ void RemoteConfigMain::describe(Describe<RemoteConfigMain>& d) {
       .field<&RemoteConfigMain::activarBotonShop>("activarBotonShop")
       .field<&RemoteConfigMain::monedasRewardShop>("monedasRewardShop")
       .field<&RemoteConfigMain::frecuenciaAnuncios>("frecuenciaAnuncios")
+      .field<&RemoteConfigMain::minimoEntreAnuncios>("minimoEntreAnuncios")
       .field<&RemoteConfigMain::frecuenciaNivelesPremio>("frecuenciaNivelesPremio")
       .field<&RemoteConfigMain::tiempoExtraComodin>("tiempoExtraComodin")
       .field<&RemoteConfigMain::maximoPreguntas>("maximoPreguntas")

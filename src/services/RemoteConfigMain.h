@@ -21,6 +21,8 @@ class RemoteConfigMain : public Behaviour {
   std::int32_t activarBotonShop = 1;
   std::int32_t monedasRewardShop = 200;
   std::int32_t frecuenciaAnuncios = 5;
+  // Least seconds between full-screen ads; 0: as often as the count says.
+  std::int32_t minimoEntreAnuncios = 0;
   std::int32_t frecuenciaNivelesPremio = 10;
   std::int32_t tiempoExtraComodin = 20;
   std::int32_t maximoPreguntas = 0;

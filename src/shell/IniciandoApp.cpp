@@ -6,6 +6,7 @@
 
 #include "platform/describe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -87,7 +88,7 @@ void IniciandoApp::beforeFirstFrame() {
   ActivaPantalla(pantallaLogo.get());
   timerFloat = static_cast<float>(tiempoCargando);
   timerInt = tiempoCargando;
-  escribe(timerText, std::to_string(tiempoCargando));
+  escribe(timerText, "0%");
   callLater("CompruebaInicio", tiempoLogo);
 }
 
@@ -99,8 +100,12 @@ void IniciandoApp::eachFrame(float dt) {
 }
 
 void IniciandoApp::cuentaCargando(float dt) {
+  bool enCarga = pantallaActivada && pantallaActivada == pantallaCargando;
+  // One fill per showing of the loading screen: a full bar stays full until
+  // the screen is left, rather than dropping to 0 and filling again.
+  if (!enCarga) cargaLlena_ = false;
   if (!tiempoEmpieza) {
-    if (pantallaActivada && pantallaActivada == pantallaCargando) {
+    if (enCarga && !cargaLlena_) {
       ReseteaCronometro();
       tiempoEmpieza = true;
     } else {
@@ -119,9 +124,12 @@ void IniciandoApp::cuentaCargando(float dt) {
     bar = total > 0 ? timerFloat / total : 0;
   }
   if (Image* f = fill.get()) f->fill = bar;
-  escribe(timerText, formatF0(timerFloat));
   bool finished = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE ? bar >= 1 : bar <= 0;
+  // The counter shows progress, 0% to 100%, whichever way the bar runs.
+  float progreso = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE ? bar : 1 - bar;
+  escribe(timerText, formatF0(finished ? 100.0 : std::clamp(progreso, 0.0f, 1.0f) * 100.0) + "%");
   if (finished) {
+    cargaLlena_ = enCarga;
     tiempoEmpieza = false;
     timerFloat = total;
     timerInt = tiempoCargando;
@@ -131,7 +139,7 @@ void IniciandoApp::cuentaCargando(float dt) {
 void IniciandoApp::ReseteaCronometro() {
   tiempoEmpieza = false;
   timerInt = tiempoCargando;
-  escribe(timerText, formatD3(tiempoCargando) + "%");
+  escribe(timerText, "0%");
   if (modoCronometro == TIPO_CRONOMETRO::ASCENDENTE) {
     timerFloat = 0;
     if (Image* f = fill.get()) f->fill = 0;
@@ -286,14 +294,25 @@ void IniciandoApp::ExitGame() { system().quit(); }
 
 void IniciandoApp::ResetApp() { PopupAbre(popupReset.get()); }
 
-void IniciandoApp::Resetea() {
+SceneObject* IniciandoApp::PantallaDelReset() {
+  std::uint64_t frame = scene().frameCount();
   auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
-  if (!shown(pantallaWinFinal)) {
-    if (!shown(pantallaMenu)) return;
-    mostrar(popupSettingsMenu, false);
-    mostrar(popupReset, false);
-    ActivaPantalla(pantallaMenu.get());
-  }
+  SceneObject* ahora = shown(pantallaWinFinal) ? pantallaWinFinal.get() : shown(pantallaMenu) ? pantallaMenu.get() : nullptr;
+  // Neither screen shown: a reset earlier in this frame may have just left one.
+  if (!ahora && frame == frameDelReset_) return pantallaDelReset_;
+  frameDelReset_ = frame;
+  pantallaDelReset_ = ahora;
+  return ahora;
+}
+
+void IniciandoApp::Resetea() {
+  SceneObject* desde = PantallaDelReset();
+  if (!desde) return;
+  // The confirmation popup (and settings under it) close from either screen,
+  // or it would stay over the loading screen and the menu.
+  mostrar(popupSettingsMenu, false);
+  mostrar(popupReset, false);
+  if (desde == pantallaMenu.get()) ActivaPantalla(pantallaMenu.get());
   settings().setInt(keyContadorPremio, 1);
   ActivaPantalla(pantallaCargando.get());
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
@@ -328,7 +347,9 @@ void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
 
 void IniciandoApp::CambiaDatosShareGame() {
   if (RemoteConfigMain* r = RemoteConfigMain::instance) {
-    urlUpdate = r->urlUpdate;
+    // An empty fetched link would leave the update button opening nothing:
+    // the built-in store link stays.
+    if (!r->urlUpdate.empty()) urlUpdate = r->urlUpdate;
     urlGameShare = r->urlUpdate;
   }
   if (ShareScript* s = buttonShare.get()) {

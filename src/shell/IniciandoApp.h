@@ -179,6 +179,11 @@ class IniciandoApp : public Behaviour {
   void ExitGame();
   void ResetApp();
   void Resetea();
+  // The screen a reset confirmation was pressed on: the final win screen,
+  // the main menu or none. The quiz controller's and the app shell's resets
+  // are bound to the same press and the first of them changes the screen,
+  // so the second judges by what the first saw in the same frame.
+  SceneObject* PantallaDelReset();
 
   // ---- advertising forwarders ----
   void ActivarBanner();
@@ -223,6 +228,9 @@ class IniciandoApp : public Behaviour {
 
  private:
   void crearPerfil();
+  bool cargaLlena_ = false;  // the bar filled while the loading screen is still shown
+  std::uint64_t frameDelReset_ = ~std::uint64_t{0};
+  SceneObject* pantallaDelReset_ = nullptr;
   void cargaComodin(const std::string& key, std::int32_t& count);
   void musicaYSonidoAlCrear();
   void cuentaCargando(float dt);

@@ -342,6 +342,33 @@ TEST_F(LinuxSystemTest, LogFileKeepsThisRunAndThePreviousOne) {
   EXPECT_FALSE(fs::exists(log.string() + ".2"));
 }
 
+TEST_F(LinuxSystemTest, TerminalShowsWarningsAndErrorsUnlessVerboseAndTheFileEveryLine) {
+  fs::path log = dir_ / "data" / "sino.log";
+  for (bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    LinuxSystemConfig config = quietConfig();
+    config.logToStderr = true;
+    config.verbose = verbose;
+    testing::internal::CaptureStderr();
+    {
+      LinuxSystem system(config);
+      system.log(LogLevel::Info, "a trace line");
+      system.logLines(LogLevel::Info, {"one of many", "two of many"});
+      system.log(LogLevel::Warning, "careful");
+      system.log(LogLevel::Error, "broken");
+    }
+    std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal.find("trace line") != std::string::npos, verbose) << terminal;
+    EXPECT_EQ(terminal.find("two of many") != std::string::npos, verbose) << terminal;
+    EXPECT_NE(terminal.find("warning: careful\n"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("error: broken\n"), std::string::npos) << terminal;
+    std::string file = readBytes(log);
+    for (const char* line : {"info: a trace line\n", "info: one of many\n", "info: two of many\n", "warning: careful\n"}) {
+      EXPECT_NE(file.find(line), std::string::npos) << line << " in " << file;
+    }
+  }
+}
+
 TEST_F(LinuxSystemTest, FoldersFollowXdgVariablesAndAreCreatedOnDemand) {
   env_.set("HOME", (dir_ / "home").c_str());
   env_.set("XDG_DATA_HOME", (dir_ / "xdg-data").c_str());

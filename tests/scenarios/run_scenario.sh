@@ -3,7 +3,8 @@
 # A scenario may hold several runs of the game on the same device: a line
 # "#@ restart" ends one run and starts the next (without --fresh). A line
 # "#@ args: ..." adds options to the run it is in; "#@ expect-status N"
-# names the exit status the run must end with (0 unless said).
+# names the exit status the run must end with (0 unless said). "#@ stdout-has
+# TEXT" and "#@ stderr-lacks TEXT" check what the run printed.
 set -u
 sino=$1
 script=$2
@@ -21,8 +22,24 @@ run_part() {
   local fresh=""
   [ "$part" -eq 0 ] && fresh="--fresh"
   # shellcheck disable=SC2086
-  "$sino" --headless --script "$file" --data-dir "$data" $fresh --seed 1 --offline $args
+  "$sino" --headless --script "$file" --data-dir "$data" $fresh --seed 1 --offline $args \
+    > "$data/stdout" 2> "$data/stderr"
   local rc=$?
+  cat "$data/stdout"
+  cat "$data/stderr" >&2
+  local text
+  while IFS= read -r text; do
+    if ! grep -qF -- "$text" "$data/stdout"; then
+      echo "run $((part + 1)) of $(basename "$script"): the output lacks \"$text\"" >&2
+      status=1
+    fi
+  done < <(sed -n 's/^#@ stdout-has //p' "$file")
+  while IFS= read -r text; do
+    if grep -qF -- "$text" "$data/stderr"; then
+      echo "run $((part + 1)) of $(basename "$script"): stderr shows \"$text\"" >&2
+      status=1
+    fi
+  done < <(sed -n 's/^#@ stderr-lacks //p' "$file")
   if [ "$rc" -ne "$expect" ]; then
     echo "run $((part + 1)) of $(basename "$script"): exit status $rc, expected $expect" >&2
     status=1

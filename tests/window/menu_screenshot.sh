@@ -29,7 +29,7 @@ shot="$dir/menu.png"
 # process that are not the game's.
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$sino" --data-dir "$dir/data" --offline --seed 1 --screenshot "$shot" --after 6 > "$dir/window.log" 2>&1
+  "$sino" --verbose --data-dir "$dir/data" --offline --seed 1 --screenshot "$shot" --after 6 > "$dir/window.log" 2>&1
 rc=$?
 if [ "$rc" -ne 0 ]; then
   cat "$dir/window.log"

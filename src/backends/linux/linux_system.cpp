@@ -375,18 +375,34 @@ void LinuxSystem::openLogFile() {
 
 void LinuxSystem::log(LogLevel level, std::string_view line) {
   std::lock_guard lock(logMutex_);
-  if (config_.logToStderr) {
+  writeLines(level, &line, 1);
+}
+
+void LinuxSystem::logLines(LogLevel level, const std::vector<std::string>& lines) {
+  std::vector<std::string_view> views(lines.begin(), lines.end());
+  std::lock_guard lock(logMutex_);
+  writeLines(level, views.data(), views.size());
+}
+
+void LinuxSystem::writeLines(LogLevel level, const std::string_view* lines, std::size_t count) {
+  if (config_.logToStderr && (level != LogLevel::Info || config_.verbose)) {
     std::string out;
-    if (level != LogLevel::Info) out = std::string(levelName(level)) + ": ";
-    out.append(line);
-    out += '\n';
+    for (std::size_t i = 0; i < count; ++i) {
+      if (level != LogLevel::Info) out += std::string(levelName(level)) + ": ";
+      out.append(lines[i]);
+      out += '\n';
+    }
     writeAll(STDERR_FILENO, out);
   }
   if (!logOpenTried_) openLogFile();
   if (logFd_ >= 0) {
-    std::string out = logTime() + " " + levelName(level) + ": ";
-    out.append(line);
-    out += '\n';
+    std::string prefix = logTime() + " " + levelName(level) + ": ";
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+      out += prefix;
+      out.append(lines[i]);
+      out += '\n';
+    }
     writeAll(logFd_, out);
   }
 }

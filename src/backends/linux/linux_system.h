@@ -43,6 +43,9 @@ struct LinuxSystemConfig {
   std::string logFile;
   bool logToDataFolder = true;
   bool logToStderr = true;
+  // stderr shows every line; otherwise only warnings and errors (the file
+  // has every line either way).
+  bool verbose = false;
 };
 
 // The English name, in upper camel case, of the language of a POSIX locale
@@ -74,6 +77,7 @@ class LinuxSystem final : public SystemServices {
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   void log(LogLevel level, std::string_view line) override;
+  void logLines(LogLevel level, const std::vector<std::string>& lines) override;
   std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) override;
   float randomFraction() override;
   std::string today() const override;
@@ -86,6 +90,7 @@ class LinuxSystem final : public SystemServices {
 
  private:
   void openLogFile();  // with logMutex_ held
+  void writeLines(LogLevel level, const std::string_view* lines, std::size_t count);  // likewise
 
   LinuxSystemConfig config_;
   std::string data_;
