@@ -7,6 +7,7 @@
 
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
+#include "backends/local_services/local_analytics.h"
 #include "backends/local_services/local_remote_config.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
@@ -25,9 +26,11 @@ GameApp::~GameApp() {
   loader_.reset();
   installAds(nullptr);
   installRemoteConfig(nullptr);
+  installAnalytics(nullptr);
   // Its workers' completions go to the runtime, so it goes while the
   // runtime still takes them.
   remote_.reset();
+  analytics_.reset();
   installResources(nullptr);
   installSettings(nullptr);
   installSystem(nullptr);
@@ -73,6 +76,9 @@ Result<> GameApp::start() {
                                     [this] { return runtime_.time(); });
   ads_->config().rewardedEndsByItself = !options_.headless;
   installAds(ads_.get());
+  analytics_ = std::make_unique<LocalAnalytics>((fs::path(data) / "analytics.jsonl").string(),
+                                                [this](std::function<void()> work) { runtime_.post(std::move(work)); });
+  installAnalytics(analytics_.get());
 
   describeAllClasses(registry_);
   if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());

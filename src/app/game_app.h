@@ -17,6 +17,7 @@ namespace sino {
 
 class LinuxSystem;
 class LocalAds;
+class LocalAnalytics;
 class LocalRemoteConfig;
 class SqliteSettings;
 
@@ -36,6 +37,7 @@ class GameApp {
   std::string assetsFolder() const { return assets_; }
   bool quitRequested() const;
   LocalAds& localAds() { return *ads_; }
+  LocalAnalytics& localAnalytics() { return *analytics_; }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -49,6 +51,7 @@ class GameApp {
   // Reset first in the destructor, while the runtime it posts to lives.
   std::unique_ptr<LocalRemoteConfig> remote_;
   std::unique_ptr<LocalAds> ads_;
+  std::unique_ptr<LocalAnalytics> analytics_;
   I18nTable i18n_;
   Registry registry_;
   Runtime runtime_{registry_};

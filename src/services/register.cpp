@@ -1,6 +1,7 @@
 #include "services/register.h"
 
 #include "services/AdScript.h"
+#include "services/AnalyticsEvents.h"
 #include "services/ApareceBanner.h"
 #include "services/BotonReward.h"
 #include "services/ContadorReward.h"
@@ -16,6 +17,7 @@ void describeServices(Registry& reg) {
   reg.add("BotonReward", BotonReward::describe);
   reg.add("ContadorReward", ContadorReward::describe);
   reg.add("GestorRecompensas", GestorRecompensas::describe);
+  reg.add("AnalyticsEvents", AnalyticsEvents::describe);
 }
 
 }  // namespace sino
