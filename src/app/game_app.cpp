@@ -8,10 +8,12 @@
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
 #include "backends/local_services/local_analytics.h"
+#include "backends/local_services/local_review.h"
 #include "backends/local_services/local_remote_config.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
 #include "platform/resources.h"
+#include "platform/review.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -27,6 +29,7 @@ GameApp::~GameApp() {
   installAds(nullptr);
   installRemoteConfig(nullptr);
   installAnalytics(nullptr);
+  installReview(nullptr);
   // Its workers' completions go to the runtime, so it goes while the
   // runtime still takes them.
   remote_.reset();
@@ -54,6 +57,7 @@ Result<> GameApp::start() {
   if (!options_.language.empty()) sc.language = options_.language;
   sc.seed = options_.seed;
   sc.headless = options_.headless;
+  sc.platform = options_.platform;
   system_ = std::make_unique<LinuxSystem>(sc);
   installSystem(system_.get());
 
@@ -79,6 +83,8 @@ Result<> GameApp::start() {
   analytics_ = std::make_unique<LocalAnalytics>((fs::path(data) / "analytics.jsonl").string(),
                                                 [this](std::function<void()> work) { runtime_.post(std::move(work)); });
   installAnalytics(analytics_.get());
+  review_ = std::make_unique<LocalReview>([this](std::function<void()> work) { runtime_.post(std::move(work)); });
+  installReview(review_.get());
 
   describeAllClasses(registry_);
   if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());

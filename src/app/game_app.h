@@ -18,6 +18,7 @@ namespace sino {
 class LinuxSystem;
 class LocalAds;
 class LocalAnalytics;
+class LocalReview;
 class LocalRemoteConfig;
 class SqliteSettings;
 
@@ -38,6 +39,7 @@ class GameApp {
   bool quitRequested() const;
   LocalAds& localAds() { return *ads_; }
   LocalAnalytics& localAnalytics() { return *analytics_; }
+  LocalReview& localReview() { return *review_; }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -52,6 +54,7 @@ class GameApp {
   std::unique_ptr<LocalRemoteConfig> remote_;
   std::unique_ptr<LocalAds> ads_;
   std::unique_ptr<LocalAnalytics> analytics_;
+  std::unique_ptr<LocalReview> review_;
   I18nTable i18n_;
   Registry registry_;
   Runtime runtime_{registry_};

@@ -31,6 +31,7 @@ int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   hooks.screenshot = screenshotHook(app);
   hooks.commands.push_back(adCommands(app.localAds()));
   hooks.commands.push_back(analyticsCommands(app.localAnalytics()));
+  hooks.commands.push_back(reviewCommands(app.localReview()));
   Driver driver(app.runtime(), app.registry(), hooks, std::cout, std::cerr);
   return driver.run(*script, o.script);
 }

@@ -1,13 +1,31 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/parse_number.h"
 
 namespace sino {
 
+namespace {
+
+// A platform by its name, in any case: linux, android, ios, headless.
+std::optional<Platform> platformNamed(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (name == "linux") return Platform::Linux;
+  if (name == "android") return Platform::Android;
+  if (name == "ios") return Platform::Ios;
+  if (name == "headless") return Platform::Headless;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--fps N]\n"
-         "            [--realtime] [--seed N] [--screenshot FILE --after SECONDS] [--version]\n";
+         "            [--realtime] [--seed N] [--platform NAME] [--screenshot FILE --after SECONDS]\n"
+         "            [--version]\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -46,6 +64,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         auto n = parseWhole<std::uint32_t>(*v);
         if (!n) r.error = "--seed needs a whole number from 0 to 4294967295";
         else o.seed = *n;
+      }
+    } else if (a == "--platform") {
+      if ((v = need(i, a))) {
+        o.platform = platformNamed(*v);
+        if (!o.platform) r.error = "--platform needs linux, android, ios or headless";
       }
     } else if (a == "--after") {
       if ((v = need(i, a))) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
+
 namespace sino {
 
 struct Options {
@@ -21,6 +23,7 @@ struct Options {
   bool realtime = false;
   std::optional<std::uint32_t> seed;
   bool version = false;
+  std::optional<Platform> platform;  // the platform the game says it runs on; unset: the real one
   std::string screenshot;  // window only: write the frame to this PNG...
   double screenshotAfter = 0;  // ...after this many seconds, then quit
 };

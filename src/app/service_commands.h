@@ -12,5 +12,7 @@ class LocalReview;
 
 // Handles "expect event" and "expect events"; answers false to any other line.
 DriverHooks::Command analyticsCommands(LocalAnalytics& analytics);
+// Handles lines starting with "review" or "expect review"; answers false to any other.
+DriverHooks::Command reviewCommands(LocalReview& review);
 
 }  // namespace sino

@@ -3,6 +3,7 @@
 #include "services/AdScript.h"
 #include "services/AnalyticsEvents.h"
 #include "services/ApareceBanner.h"
+#include "services/AppReview.h"
 #include "services/BotonReward.h"
 #include "services/ContadorReward.h"
 #include "services/GestorRecompensas.h"
@@ -18,6 +19,7 @@ void describeServices(Registry& reg) {
   reg.add("ContadorReward", ContadorReward::describe);
   reg.add("GestorRecompensas", GestorRecompensas::describe);
   reg.add("AnalyticsEvents", AnalyticsEvents::describe);
+  reg.add("AppReview", AppReview::describe);
 }
 
 }  // namespace sino

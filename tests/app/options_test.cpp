@@ -41,6 +41,9 @@ TEST(ParseOptions, BadNumbersAreRefusedAndAMissingOneLeavesTheDefault) {
       {{"--seed", "-1"}, "--seed"},
       {{"--screenshot", "a.png", "--after", "nan"}, "--after"},
       {{"--screenshot", "a.png", "--after", "1.5"}, ""},
+      {{"--platform", "android"}, ""},
+      {{"--platform", "Linux"}, ""},
+      {{"--platform", "phone"}, "--platform"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args.back() : ""));
