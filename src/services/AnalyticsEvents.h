@@ -2,6 +2,10 @@
 // Each operation logs one named event with exactly one parameter, at once.
 // The single instance lives for the whole run; a later one removes only
 // itself, never its object. Callers test `instance` before they log.
+//
+// The game's own code logs one of them: every share routine logs
+// `ShareGame("CompartirJuego")` ("Game_Shared", not OnShareEvent's
+// "game_shared"). The others are public for the layout to bind.
 #pragma once
 
 #include <string>
