@@ -11,6 +11,9 @@
 //
 // Limits: an event with no parameter writes "parameter" and "value" empty;
 // with more than one, the line has the first and a "more" list of the rest.
+// The in-memory record keeps every event of the run (the game logs a few per
+// play); logging one costs the main thread about 5 microseconds (release
+// build, bench/analytics_bench.cpp).
 #pragma once
 
 #include <functional>
