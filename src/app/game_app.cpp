@@ -7,10 +7,13 @@
 
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
+#include "backends/local_services/local_analytics.h"
+#include "backends/local_services/local_review.h"
 #include "backends/local_services/local_remote_config.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
 #include "platform/resources.h"
+#include "platform/review.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -25,9 +28,12 @@ GameApp::~GameApp() {
   loader_.reset();
   installAds(nullptr);
   installRemoteConfig(nullptr);
+  installAnalytics(nullptr);
+  installReview(nullptr);
   // Its workers' completions go to the runtime, so it goes while the
   // runtime still takes them.
   remote_.reset();
+  analytics_.reset();
   installResources(nullptr);
   installSettings(nullptr);
   installSystem(nullptr);
@@ -53,6 +59,7 @@ Result<> GameApp::start() {
   sc.today = options_.today;
   sc.headless = options_.headless;
   sc.verbose = options_.verbose;
+  sc.platform = options_.platform;
   system_ = std::make_unique<LinuxSystem>(sc);
   installSystem(system_.get());
 
@@ -75,6 +82,11 @@ Result<> GameApp::start() {
                                     [this] { return runtime_.time(); });
   ads_->config().rewardedEndsByItself = !options_.headless;
   installAds(ads_.get());
+  analytics_ = std::make_unique<LocalAnalytics>((fs::path(data) / "analytics.jsonl").string(),
+                                                [this](std::function<void()> work) { runtime_.post(std::move(work)); });
+  installAnalytics(analytics_.get());
+  review_ = std::make_unique<LocalReview>([this](std::function<void()> work) { runtime_.post(std::move(work)); });
+  installReview(review_.get());
 
   describeAllClasses(registry_);
   if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());

@@ -17,6 +17,8 @@ namespace sino {
 
 class LinuxSystem;
 class LocalAds;
+class LocalAnalytics;
+class LocalReview;
 class LocalRemoteConfig;
 class SqliteSettings;
 
@@ -36,6 +38,8 @@ class GameApp {
   std::string assetsFolder() const { return assets_; }
   bool quitRequested() const;
   LocalAds& localAds() { return *ads_; }
+  LocalAnalytics& localAnalytics() { return *analytics_; }
+  LocalReview& localReview() { return *review_; }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -49,6 +53,8 @@ class GameApp {
   // Reset first in the destructor, while the runtime it posts to lives.
   std::unique_ptr<LocalRemoteConfig> remote_;
   std::unique_ptr<LocalAds> ads_;
+  std::unique_ptr<LocalAnalytics> analytics_;
+  std::unique_ptr<LocalReview> review_;
   I18nTable i18n_;
   Registry registry_;
   Runtime runtime_{registry_};

@@ -1,15 +1,33 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/parse_number.h"
 #include "quiz/CaptionGrammar.h"
 
 namespace sino {
 
+namespace {
+
+// A platform by its name, in any case: linux, android, ios, headless.
+std::optional<Platform> platformNamed(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (name == "linux") return Platform::Linux;
+  if (name == "android") return Platform::Android;
+  if (name == "ios") return Platform::Ios;
+  if (name == "headless") return Platform::Headless;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
-         "            [--fps N] [--realtime] [--seed N] [--screenshot FILE --after SECONDS] [--verbose]\n"
-         "            [--version] [--help]\n";
+         "            [--fps N] [--realtime] [--seed N] [--platform NAME] [--screenshot FILE --after SECONDS]\n"
+         "            [--verbose]"
+ " [--version] [--help]\n";
 }
 
 std::string help() {
@@ -31,6 +49,7 @@ std::string help() {
          "  --fps N              frames per second of the headless clock (default 60)\n"
          "  --realtime           pace headless frames by the wall clock\n"
          "  --seed N             seed of the random source\n"
+         "  --platform NAME      the platform the game says it runs on: linux, android, ios, headless\n"
          "  --screenshot FILE --after SECONDS\n"
          "                       in the window: save the frame as PNG after SECONDS, then quit\n"
          "  --verbose            print every log line on the terminal, not only warnings and errors\n"
@@ -82,6 +101,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         auto n = parseWhole<std::uint32_t>(*v);
         if (!n) r.error = "--seed needs a whole number from 0 to 4294967295";
         else o.seed = *n;
+      }
+    } else if (a == "--platform") {
+      if ((v = need(i, a))) {
+        o.platform = platformNamed(*v);
+        if (!o.platform) r.error = "--platform needs linux, android, ios or headless";
       }
     } else if (a == "--after") {
       if ((v = need(i, a))) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
+
 namespace sino {
 
 struct Options {
@@ -24,6 +26,7 @@ struct Options {
   bool version = false;
   bool help = false;
   bool verbose = false;  // every log line on stderr, not only warnings and errors
+  std::optional<Platform> platform;  // the platform the game says it runs on; unset: the real one
   std::string screenshot;  // window only: write the frame to this PNG...
   double screenshotAfter = 0;  // ...after this many seconds, then quit
 };

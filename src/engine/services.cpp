@@ -231,6 +231,15 @@ std::string serviceCheckName(ServiceCheck check) {
   return "Other";
 }
 
+const char* reviewErrorName(ReviewError error) {
+  switch (error) {
+    case ReviewError::None: return "None";
+    case ReviewError::Request: return "RequestFailed";
+    case ReviewError::Launch: return "LaunchFailed";
+  }
+  return "None";
+}
+
 std::string Picture::name() const {
   const std::string& p = path();
   auto slash = p.rfind('/');

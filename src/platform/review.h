@@ -10,11 +10,18 @@ namespace sino {
 
 // Why a step of the review prompt failed.
 enum class ReviewError { None, Request, Launch };
+// The error's name, as the game writes it to the log ("RequestFailed").
+const char* reviewErrorName(ReviewError error);
 
 struct ReviewTicket {
   std::string token;
 };
 
+// The review manager. Both steps complete later, on the main thread: a
+// request faults or completes with the ticket the launch needs; a completed
+// launch means the prompt was handed to the store (whether the player rated
+// is never reported). `lastError` names what the last step that ended
+// reported.
 class ReviewPrompt {
  public:
   virtual ~ReviewPrompt() = default;

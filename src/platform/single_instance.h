@@ -31,6 +31,20 @@ bool claimSingleInstance(T& self, T*& instance) {
   return true;
 }
 
+// The same claim for a behaviour whose object carries more than it: a later
+// one removes only itself (at the end of the frame) and leaves its object,
+// which survives scene loads as well.
+template <class T>
+bool claimSingleBehaviour(T& self, T*& instance) {
+  self.scene().keepAcrossScenes(self.object());
+  if (instance && instance != &self) {
+    self.scene().destroyAtFrameEnd(static_cast<Component*>(&self));
+    return false;
+  }
+  instance = &self;
+  return true;
+}
+
 // Empties `instance` when it is `self`; a removed later one leaves it alone.
 template <class T>
 void releaseSingleInstance(T& self, T*& instance) {

@@ -1,7 +1,9 @@
 #include "services/register.h"
 
 #include "services/AdScript.h"
+#include "services/AnalyticsEvents.h"
 #include "services/ApareceBanner.h"
+#include "services/AppReview.h"
 #include "services/BotonReward.h"
 #include "services/ContadorReward.h"
 #include "services/GestorRecompensas.h"
@@ -16,6 +18,8 @@ void describeServices(Registry& reg) {
   reg.add("BotonReward", BotonReward::describe);
   reg.add("ContadorReward", ContadorReward::describe);
   reg.add("GestorRecompensas", GestorRecompensas::describe);
+  reg.add("AnalyticsEvents", AnalyticsEvents::describe);
+  reg.add("AppReview", AppReview::describe);
 }
 
 }  // namespace sino

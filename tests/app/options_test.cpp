@@ -44,6 +44,9 @@ TEST(ParseOptions, BadNumbersAreRefusedAndAMissingOneLeavesTheDefault) {
       {{"--today", "2024-02-29"}, ""},
       {{"--today", "2023-02-29"}, "--today"},
       {{"--today", "24/12/2026"}, "--today"},
+      {{"--platform", "android"}, ""},
+      {{"--platform", "Linux"}, ""},
+      {{"--platform", "phone"}, "--platform"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args.back() : ""));

@@ -260,6 +260,7 @@ std::string LinuxSystem::appVersion() const {
 }
 
 Platform LinuxSystem::platform() const {
+  if (config_.platform) return *config_.platform;
   return config_.headless ? Platform::Headless : Platform::Linux;
 }
 

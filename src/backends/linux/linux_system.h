@@ -38,6 +38,8 @@ struct LinuxSystemConfig {
   std::string today;
   // No window: platform() says Headless and openLink launches nothing.
   bool headless = false;
+  // The platform to report in place of the real one (a run that plays the phone's part).
+  std::optional<Platform> platform;
   // Explicit log file; when empty and logToDataFolder, <dataFolder>/sino.log.
   // The previous run's file is kept as <file>.1.
   std::string logFile;

@@ -1,0 +1,47 @@
+#include "services/AnalyticsEvents.h"
+
+#include "platform/analytics.h"
+#include "platform/describe.h"
+#include "platform/single_instance.h"
+
+namespace sino {
+
+AnalyticsEvents* AnalyticsEvents::instance = nullptr;
+
+namespace {
+
+void logOne(const std::string& event, const std::string& parameter, const std::string& value) {
+  analytics().logEvent(event, {{parameter, value}});
+}
+
+}  // namespace
+
+void AnalyticsEvents::onCreated() { claimSingleBehaviour(*this, instance); }
+
+void AnalyticsEvents::onDestroyed() { releaseSingleInstance(*this, instance); }
+
+void AnalyticsEvents::OnShareEvent() { logOne("game_shared", analytics_names::creativeName, "shared"); }
+
+void AnalyticsEvents::EventSpendVirtualCurrency(std::string itemName) {
+  logOne(analytics_names::spendVirtualCurrency, analytics_names::itemName, itemName);
+}
+
+void AnalyticsEvents::LevelStart(std::string lvl) { logOne(analytics_names::levelStart, analytics_names::level, lvl); }
+
+void AnalyticsEvents::ShowCrosspromo(std::string name) { logOne("crosspromo", analytics_names::itemName, name); }
+
+// "Game_Shared" is an event of its own, apart from OnShareEvent's "game_shared".
+void AnalyticsEvents::ShareGame(std::string scene) { logOne("Game_Shared", analytics_names::itemName, scene); }
+
+void AnalyticsEvents::AdView(std::string scene) { logOne("ad_view", analytics_names::levelName, scene); }
+
+void AnalyticsEvents::describe(Describe<AnalyticsEvents>& d) {
+  d.op<&AnalyticsEvents::OnShareEvent>("OnShareEvent")
+      .op<&AnalyticsEvents::EventSpendVirtualCurrency>("EventSpendVirtualCurrency")
+      .op<&AnalyticsEvents::LevelStart>("LevelStart")
+      .op<&AnalyticsEvents::ShowCrosspromo>("ShowCrosspromo")
+      .op<&AnalyticsEvents::ShareGame>("ShareGame")
+      .op<&AnalyticsEvents::AdView>("AdView");
+}
+
+}  // namespace sino
