@@ -8,9 +8,14 @@
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
 #include "backends/local_services/local_remote_config.h"
+#include "backends/local_services/local_share.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
+#ifdef SINO_HAVE_SDL
+#include "backends/sdl/sdl_capture.h"
+#endif
 #include "platform/resources.h"
+#include "platform/share.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -24,6 +29,8 @@ GameApp::~GameApp() {
   // The scene goes before the services its behaviours may still call.
   loader_.reset();
   installAds(nullptr);
+  installShare(nullptr);
+  installCapture(nullptr);
   installRemoteConfig(nullptr);
   // Its workers' completions go to the runtime, so it goes while the
   // runtime still takes them.
@@ -73,6 +80,12 @@ Result<> GameApp::start() {
                                     [this] { return runtime_.time(); });
   ads_->config().rewardedEndsByItself = !options_.headless;
   installAds(ads_.get());
+  share_ = std::make_unique<LocalShare>();
+  installShare(share_.get());
+#ifdef SINO_HAVE_SDL
+  capture_ = std::make_unique<SdlCapture>([this]() -> SceneObject& { return runtime_.root(); });
+  installCapture(capture_.get());
+#endif
 
   describeAllClasses(registry_);
   if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());

@@ -12,12 +12,14 @@
 #include "engine/i18n_table.h"
 #include "engine/layout_loader.h"
 #include "engine/runtime.h"
+#include "platform/capture.h"
 
 namespace sino {
 
 class LinuxSystem;
 class LocalAds;
 class LocalRemoteConfig;
+class LocalShare;
 class SqliteSettings;
 
 class GameApp {
@@ -36,6 +38,7 @@ class GameApp {
   std::string assetsFolder() const { return assets_; }
   bool quitRequested() const;
   LocalAds& localAds() { return *ads_; }
+  LocalShare& localShare() { return *share_; }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -49,6 +52,8 @@ class GameApp {
   // Reset first in the destructor, while the runtime it posts to lives.
   std::unique_ptr<LocalRemoteConfig> remote_;
   std::unique_ptr<LocalAds> ads_;
+  std::unique_ptr<LocalShare> share_;
+  std::unique_ptr<Capture> capture_;
   I18nTable i18n_;
   Registry registry_;
   Runtime runtime_{registry_};

@@ -6,6 +6,7 @@
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/share_commands.h"
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
 #include "engine/read_file.h"
@@ -29,6 +30,7 @@ int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   hooks.quit = [&] { return app.quitRequested(); };
   hooks.screenshot = screenshotHook(app);
   hooks.commands.push_back(adCommands(app.localAds()));
+  hooks.commands.push_back(shareCommands(app.localShare()));
   Driver driver(app.runtime(), app.registry(), hooks, std::cout, std::cerr);
   return driver.run(*script, o.script);
 }

@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "backends/local_services/ad_overlay.h"
+#include "backends/local_services/share_toast.h"
 
 #include "engine/builtin_classes.h"
 #include "quiz/register.h"
@@ -15,6 +16,7 @@ void describeAllClasses(Registry& reg) {
   describeServices(reg);
   describeQuiz(reg);
   reg.add("AdOverlay", AdOverlay::describe);
+  reg.add("ShareToast", ShareToast::describe);
 }
 
 }  // namespace sino

@@ -132,6 +132,10 @@ class NullCapture : public Capture {
  public:
   std::optional<PixelData> capture(const RenderTarget&) override { return std::nullopt; }
   Result<> writePng(const PixelData&, const std::string&) override { return failed("no renderer to encode pictures"); }
+  std::optional<PixelData> pixelsOf(const Picture& picture) override {
+    if (const auto& p = picture.pixels()) return *p;
+    return std::nullopt;
+  }
 };
 
 template <class Service, class Null>

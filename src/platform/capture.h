@@ -25,8 +25,11 @@ class Capture {
   virtual ~Capture() = default;
   // Draws the render target and returns its pixels (empty when it cannot be drawn).
   virtual std::optional<PixelData> capture(const RenderTarget& target) = 0;
-  // Encodes pixels as a PNG file.
+  // Encodes pixels as a PNG file, replacing any file of that name.
   virtual Result<> writePng(const PixelData& pixels, const std::string& path) = 0;
+  // The pixels of a picture: its own when it holds them, else its file
+  // decoded (empty when there is neither or the file is not a picture).
+  virtual std::optional<PixelData> pixelsOf(const Picture& picture) = 0;
 };
 
 Capture& capture();

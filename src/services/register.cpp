@@ -6,6 +6,7 @@
 #include "services/ContadorReward.h"
 #include "services/GestorRecompensas.h"
 #include "services/RemoteConfigMain.h"
+#include "services/ShareScript.h"
 
 namespace sino {
 
@@ -16,6 +17,7 @@ void describeServices(Registry& reg) {
   reg.add("BotonReward", BotonReward::describe);
   reg.add("ContadorReward", ContadorReward::describe);
   reg.add("GestorRecompensas", GestorRecompensas::describe);
+  reg.add("ShareScript", ShareScript::describe);
 }
 
 }  // namespace sino
