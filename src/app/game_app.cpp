@@ -9,6 +9,7 @@
 #include "backends/local_services/local_ads.h"
 #include "backends/local_services/local_remote_config.h"
 #include "backends/local_services/local_share.h"
+#include "backends/local_services/local_web.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
 #ifdef SINO_HAVE_SDL
@@ -16,6 +17,7 @@
 #endif
 #include "platform/resources.h"
 #include "platform/share.h"
+#include "platform/web.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -35,6 +37,8 @@ GameApp::~GameApp() {
   // Its workers' completions go to the runtime, so it goes while the
   // runtime still takes them.
   remote_.reset();
+  installWeb(nullptr);
+  web_.reset();
   installResources(nullptr);
   installSettings(nullptr);
   installSystem(nullptr);
@@ -80,6 +84,13 @@ Result<> GameApp::start() {
                                     [this] { return runtime_.time(); });
   ads_->config().rewardedEndsByItself = !options_.headless;
   installAds(ads_.get());
+  LocalWeb::Decodes decodes;
+#ifdef SINO_HAVE_SDL
+  decodes = sdlDecodesPicture;
+#endif
+  web_ = std::make_unique<LocalWeb>((fs::path(system_->cacheFolder()) / "icons").string(),
+                                    [this](std::function<void()> work) { runtime_.post(std::move(work)); }, decodes);
+  installWeb(web_.get());
   share_ = std::make_unique<LocalShare>();
   installShare(share_.get());
 #ifdef SINO_HAVE_SDL

@@ -20,6 +20,7 @@ class LinuxSystem;
 class LocalAds;
 class LocalRemoteConfig;
 class LocalShare;
+class LocalWeb;
 class SqliteSettings;
 
 class GameApp {
@@ -51,6 +52,7 @@ class GameApp {
   std::unique_ptr<FileResources> resources_;
   // Reset first in the destructor, while the runtime it posts to lives.
   std::unique_ptr<LocalRemoteConfig> remote_;
+  std::unique_ptr<LocalWeb> web_;
   std::unique_ptr<LocalAds> ads_;
   std::unique_ptr<LocalShare> share_;
   std::unique_ptr<Capture> capture_;

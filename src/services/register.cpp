@@ -4,7 +4,10 @@
 #include "services/ApareceBanner.h"
 #include "services/BotonReward.h"
 #include "services/ContadorReward.h"
+#include "services/CrossPromoItem.h"
 #include "services/GestorRecompensas.h"
+#include "services/MoreGames.h"
+#include "services/MoreGamesBuilder.h"
 #include "services/RemoteConfigMain.h"
 #include "services/ShareScript.h"
 
@@ -18,6 +21,12 @@ void describeServices(Registry& reg) {
   reg.add("ContadorReward", ContadorReward::describe);
   reg.add("GestorRecompensas", GestorRecompensas::describe);
   reg.add("ShareScript", ShareScript::describe);
+  reg.add("CrossPromoItem", CrossPromoItem::describe);
+  reg.add("CrossPromoItem.Item", CrossPromoItem::Item::describe);
+  reg.add("MoreGames", MoreGames::describe);
+  reg.add("MoreGamesBuilder", MoreGamesBuilder::describe);
+  reg.add("MoreGamesBuilder.Item", MoreGamesBuilder::Item::describe);
+  reg.add("MoreGamesBuilder.notInternetCase", MoreGamesBuilder::notInternetCase::describe);
 }
 
 }  // namespace sino

@@ -31,6 +31,15 @@ std::optional<PixelData> pixelsOfSurface(SDL_Surface* surface) {
 
 }  // namespace
 
+bool sdlDecodesPicture(const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return false;
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) return false;
+  SDL_FreeSurface(s);
+  return true;
+}
+
 SdlCapture::SdlCapture(std::function<SceneObject&()> sceneRoot) : sceneRoot_(std::move(sceneRoot)) {}
 
 SdlCapture::~SdlCapture() = default;

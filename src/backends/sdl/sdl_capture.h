@@ -16,6 +16,9 @@ namespace sino {
 
 class OffscreenRenderer;
 
+// Whether `bytes` decode as a picture with SDL_image (safe on a worker thread).
+bool sdlDecodesPicture(const std::string& bytes);
+
 class SdlCapture : public Capture {
  public:
   // `sceneRoot` is drawn when a target names no source.
