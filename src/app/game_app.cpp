@@ -33,6 +33,7 @@ GameApp::~GameApp() {
   installAds(nullptr);
   installShare(nullptr);
   installCapture(nullptr);
+  capture_.reset();
   installRemoteConfig(nullptr);
   // Its workers' completions go to the runtime, so it goes while the
   // runtime still takes them.
@@ -94,7 +95,8 @@ Result<> GameApp::start() {
   share_ = std::make_unique<LocalShare>();
   installShare(share_.get());
 #ifdef SINO_HAVE_SDL
-  capture_ = std::make_unique<SdlCapture>([this]() -> SceneObject& { return runtime_.root(); });
+  capture_ = std::make_unique<SdlCapture>([this]() -> SceneObject& { return runtime_.root(); },
+                                          [this](std::function<void()> work) { runtime_.post(std::move(work)); });
   installCapture(capture_.get());
 #endif
 

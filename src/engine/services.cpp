@@ -136,6 +136,12 @@ class NullCapture : public Capture {
     if (const auto& p = picture.pixels()) return *p;
     return std::nullopt;
   }
+  std::shared_ptr<AsyncOp> savePng(const Picture&, const std::string&) override {
+    auto op = std::make_shared<AsyncOp>();
+    op->state = AsyncOp::State::Faulted;
+    op->error = "no renderer to encode pictures";
+    return op;
+  }
 };
 
 template <class Service, class Null>

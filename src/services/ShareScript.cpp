@@ -23,6 +23,14 @@ std::string textoLocalizado(const Ref<Text>& label, const std::string& porDefect
   return t->text.empty() ? porDefecto : t->text;
 }
 
+until escrito(std::shared_ptr<AsyncOp> op) {
+  return until{[op] { return op->done(); }};
+}
+
+void avisaSiFalla(const AsyncOp& op) {
+  if (op.faulted()) logWarning("share: the picture could not be written: " + op.error);
+}
+
 }  // namespace
 
 std::string ShareScript::rutaArchivo() {
@@ -50,7 +58,9 @@ void ShareScript::Test() {
 
 Routine ShareScript::Normal() {
   co_await afterDrawing{};
-  escribe(imageToShare);
+  std::shared_ptr<AsyncOp> archivo = escribe(imageToShare);
+  co_await escrito(archivo);
+  avisaSiFalla(*archivo);
   refrescaInvitacion();
   componeTexto();
   cuentaCompartir();
@@ -60,7 +70,9 @@ Routine ShareScript::Normal() {
 Routine ShareScript::Whatsaap() {
   co_await afterDrawing{};
   captura();
-  escribe(tex);
+  std::shared_ptr<AsyncOp> archivo = escribe(tex);
+  co_await escrito(archivo);
+  avisaSiFalla(*archivo);
   cuentaCompartir();
   refrescaInvitacion();
   componeTexto();
@@ -70,7 +82,9 @@ Routine ShareScript::Whatsaap() {
 Routine ShareScript::Facebook() {
   co_await afterDrawing{};
   captura();
-  escribe(tex);
+  std::shared_ptr<AsyncOp> archivo = escribe(tex);
+  co_await escrito(archivo);
+  avisaSiFalla(*archivo);
   refrescaInvitacion();
   componeTexto();
   cuentaCompartir();
@@ -99,15 +113,9 @@ void ShareScript::captura() {
   tex = Picture(std::move(picture), "shared");
 }
 
-void ShareScript::escribe(const Picture& picture) {
-  std::string path = rutaArchivo();
-  std::optional<PixelData> pixels = capture().pixelsOf(picture);
-  if (!pixels) {
-    logWarning("share: no picture to share");
-    return;
-  }
-  if (auto written = capture().writePng(*pixels, path); !written)
-    logWarning("share: the picture could not be written: " + written.error());
+std::shared_ptr<AsyncOp> ShareScript::escribe(const Picture& picture) {
+  // The file is encoded and written away from the frame; the sheet opens once it is there.
+  return capture().savePng(picture, rutaArchivo());
 }
 
 void ShareScript::refrescaInvitacion() {

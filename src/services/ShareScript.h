@@ -12,8 +12,10 @@
 // picture leaves the rest of the picture black rather than undefined.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/async.h"
 #include "platform/capture.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -56,7 +58,8 @@ class ShareScript : public Behaviour {
   void tomaEnlace();
   // Captures `rt` into `tex` (kLado x kLado, black where the target does not reach).
   void captura();
-  void escribe(const Picture& picture);
+  // Starts writing the shared file; done once it is in place.
+  std::shared_ptr<AsyncOp> escribe(const Picture& picture);
   void refrescaInvitacion();
   void componeTexto();
   void cuentaCompartir();

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "backends/local_services/local_share.h"
 #include "backends/sdl/sdl_capture.h"
@@ -37,7 +39,8 @@ class SdlCaptureTest : public SceneFixture {
     return (long(r) << 16) | (g << 8) | b;
   }
 
-  SdlCapture capture_{[this]() -> SceneObject& { return scene().root(); }};
+  SdlCapture capture_{[this]() -> SceneObject& { return scene().root(); },
+                      [this](std::function<void()> work) { scene().post(std::move(work)); }};
   LocalShare sheet_;
 };
 
@@ -51,7 +54,11 @@ TEST_F(SdlCaptureTest, SharedPictureIsTheDrawnTargetPaddedWithBlack) {
         { "class": "RenderTarget", "source": "/Board", "width": 100, "height": 100 } ] } ] })");
   load();
   the<ShareScript>()->Test();
-  frames(2);
+  // The picture is written on a worker; the sheet opens once it is there.
+  for (int i = 0; i < 200 && sheet_.requests().empty(); ++i) {
+    frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   ASSERT_EQ(sheet_.requests().size(), 1u);
   EXPECT_EQ(sheet_.requests()[0].files.at(0), ShareScript::rutaArchivo());
   SDL_Surface* loaded = IMG_Load(ShareScript::rutaArchivo().c_str());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "backends/sdl/sdl_offscreen.h"
+#include "engine/background_work.h"
 
 namespace sino {
 
@@ -40,9 +41,41 @@ bool sdlDecodesPicture(const std::string& bytes) {
   return true;
 }
 
-SdlCapture::SdlCapture(std::function<SceneObject&()> sceneRoot) : sceneRoot_(std::move(sceneRoot)) {}
+SdlCapture::SdlCapture(std::function<SceneObject&()> sceneRoot, Post post)
+    : sceneRoot_(std::move(sceneRoot)), post_(std::move(post)) {}
 
-SdlCapture::~SdlCapture() = default;
+SdlCapture::~SdlCapture() {
+  alive_.reset();
+  for (auto& w : workers_) w.thread.join();
+}
+
+std::shared_ptr<AsyncOp> SdlCapture::savePng(const Picture& picture, const std::string& path) {
+  auto op = std::make_shared<AsyncOp>();
+  std::erase_if(workers_, [](Worker& w) {
+    if (!w.done->load()) return false;
+    w.thread.join();
+    return true;
+  });
+  // The ticket lets a headless run wait for the file at the end of a frame.
+  std::shared_ptr<background::Ticket> ticket = background::begin();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::weak_ptr<int> alive = alive_;
+  // The picture's pixels are never changed once made, so the worker reads them as they are.
+  std::thread thread([this, op, ticket, done, alive, picture, path]() mutable {
+    std::optional<PixelData> pixels = pixelsOf(picture);
+    Result<> written = pixels ? writePng(*pixels, path) : failed("no picture to encode");
+    std::string error = written ? "" : written.error();
+    post_([alive, op, error] {
+      if (alive.expired()) return;
+      op->error = error;
+      op->state = error.empty() ? AsyncOp::State::Completed : AsyncOp::State::Faulted;
+    });
+    ticket.reset();
+    done->store(true);
+  });
+  workers_.push_back({std::move(thread), std::move(done)});
+  return op;
+}
 
 std::optional<PixelData> SdlCapture::capture(const RenderTarget& target) {
   if (target.width <= 0 || target.height <= 0 || target.width > kMaxSide || target.height > kMaxSide)
