@@ -1,11 +1,14 @@
 // The frame in which a share runs, against the same frame without one: the
-// shipped main menu, headless, drawn at 540 x 960 with the software renderer
-// as the window draws it. The share's routine resumes after the frame is
-// drawn, captures its 512 x 512 target, writes "shared img.png" and hands
-// the request to the share sheet, all inside the measured frame.
+// shipped main menu, drawn at 540 x 960 with the software renderer as the
+// window draws it, each frame stepped as the window steps it (without the
+// headless clock's wait for work on other threads). The share's routine
+// resumes after the frame is drawn and captures its 512 x 512 target inside
+// the measured frame; the PNG is encoded on a worker, and the sheet opens in
+// a later frame once the file is there.
 #include <benchmark/benchmark.h>
 
 #include "backends/sdl/sdl_offscreen.h"
+#include "engine/frame_loop.h"
 #include "services/ShareScript.h"
 #include "support/game_session.h"
 
@@ -31,11 +34,14 @@ void frameLoop(benchmark::State& state, bool share) {
   s.frame();
   out.draw(s.runtime().root());
   s.frame();
+  sino::FrameParts parts;
+  parts.frameTime = [] { return 1.0 / 60; };
+  parts.draw = [&] { out.draw(s.runtime().root()); };
   for (auto _ : state) {
     if (share) sharer->WhatsappShare();
-    s.frame();
-    out.draw(s.runtime().root());
+    sino::runFrame(s.runtime(), parts);
   }
+  s.seconds(0.5);  // the shares in flight finish before the session goes
 }
 
 void BM_MenuFrame(benchmark::State& state) { frameLoop(state, false); }
