@@ -17,6 +17,7 @@
 
 #include "backends/sdl/sdl_offscreen.h"
 #include "support/game_session.h"
+#include "services/ShareScript.h"
 #include "shell/IniciandoApp.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,13 @@ int screens(const fs::path& out) {
   popup("settings", shell->popupSettingsMenu.get());
   popup("language", shell->popupIdiomas.get());
   popup("shop", shell->popupShop.get());
+  popup("moregames", shell->popupMoreGames.get());
+  if (auto* sharer = s.runtime().firstLive<sino::ShareScript>()) {
+    sharer->ShareNormal();
+    s.seconds(0.1);
+    shot("share");
+    s.seconds(3.2);  // the notice gone
+  }
   shell->ActivaPantalla(shell->pantallaNiveles.get());
   s.seconds(0.3);
   shot("levels");

@@ -10,10 +10,17 @@
 #include "backends/local_services/local_analytics.h"
 #include "backends/local_services/local_review.h"
 #include "backends/local_services/local_remote_config.h"
+#include "backends/local_services/local_share.h"
+#include "backends/local_services/local_web.h"
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/frame_systems.h"
+#ifdef SINO_HAVE_SDL
+#include "backends/sdl/sdl_capture.h"
+#endif
 #include "platform/resources.h"
 #include "platform/review.h"
+#include "platform/share.h"
+#include "platform/web.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -27,6 +34,9 @@ GameApp::~GameApp() {
   // The scene goes before the services its behaviours may still call.
   loader_.reset();
   installAds(nullptr);
+  installShare(nullptr);
+  installCapture(nullptr);
+  capture_.reset();
   installRemoteConfig(nullptr);
   installAnalytics(nullptr);
   installReview(nullptr);
@@ -34,6 +44,8 @@ GameApp::~GameApp() {
   // runtime still takes them.
   remote_.reset();
   analytics_.reset();
+  installWeb(nullptr);
+  web_.reset();
   installResources(nullptr);
   installSettings(nullptr);
   installSystem(nullptr);
@@ -87,6 +99,20 @@ Result<> GameApp::start() {
   installAnalytics(analytics_.get());
   review_ = std::make_unique<LocalReview>([this](std::function<void()> work) { runtime_.post(std::move(work)); });
   installReview(review_.get());
+  LocalWeb::Decodes decodes;
+#ifdef SINO_HAVE_SDL
+  decodes = sdlDecodesPicture;
+#endif
+  web_ = std::make_unique<LocalWeb>((fs::path(system_->cacheFolder()) / "icons").string(),
+                                    [this](std::function<void()> work) { runtime_.post(std::move(work)); }, decodes);
+  installWeb(web_.get());
+  share_ = std::make_unique<LocalShare>();
+  installShare(share_.get());
+#ifdef SINO_HAVE_SDL
+  capture_ = std::make_unique<SdlCapture>([this]() -> SceneObject& { return runtime_.root(); },
+                                          [this](std::function<void()> work) { runtime_.post(std::move(work)); });
+  installCapture(capture_.get());
+#endif
 
   describeAllClasses(registry_);
   if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());

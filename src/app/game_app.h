@@ -12,6 +12,7 @@
 #include "engine/i18n_table.h"
 #include "engine/layout_loader.h"
 #include "engine/runtime.h"
+#include "platform/capture.h"
 
 namespace sino {
 
@@ -20,6 +21,8 @@ class LocalAds;
 class LocalAnalytics;
 class LocalReview;
 class LocalRemoteConfig;
+class LocalShare;
+class LocalWeb;
 class SqliteSettings;
 
 class GameApp {
@@ -40,6 +43,7 @@ class GameApp {
   LocalAds& localAds() { return *ads_; }
   LocalAnalytics& localAnalytics() { return *analytics_; }
   LocalReview& localReview() { return *review_; }
+  LocalShare& localShare() { return *share_; }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -52,9 +56,12 @@ class GameApp {
   std::unique_ptr<FileResources> resources_;
   // Reset first in the destructor, while the runtime it posts to lives.
   std::unique_ptr<LocalRemoteConfig> remote_;
+  std::unique_ptr<LocalWeb> web_;
   std::unique_ptr<LocalAds> ads_;
   std::unique_ptr<LocalAnalytics> analytics_;
   std::unique_ptr<LocalReview> review_;
+  std::unique_ptr<LocalShare> share_;
+  std::unique_ptr<Capture> capture_;
   I18nTable i18n_;
   Registry registry_;
   Runtime runtime_{registry_};

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/service_commands.h"
+#include "app/share_commands.h"
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
 #include "engine/read_file.h"
@@ -32,6 +33,7 @@ int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   hooks.commands.push_back(adCommands(app.localAds()));
   hooks.commands.push_back(analyticsCommands(app.localAnalytics()));
   hooks.commands.push_back(reviewCommands(app.localReview()));
+  hooks.commands.push_back(shareCommands(app.localShare()));
   Driver driver(app.runtime(), app.registry(), hooks, std::cout, std::cerr);
   return driver.run(*script, o.script);
 }

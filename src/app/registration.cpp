@@ -2,6 +2,7 @@
 
 #include "backends/local_services/ad_overlay.h"
 #include "backends/local_services/review_card.h"
+#include "backends/local_services/share_toast.h"
 
 #include "engine/builtin_classes.h"
 #include "quiz/register.h"
@@ -17,6 +18,7 @@ void describeAllClasses(Registry& reg) {
   describeQuiz(reg);
   reg.add("AdOverlay", AdOverlay::describe);
   reg.add("ReviewCard", ReviewCard::describe);
+  reg.add("ShareToast", ShareToast::describe);
 }
 
 }  // namespace sino

@@ -13,6 +13,8 @@
 #include <memory>
 #include <sstream>
 
+#include "backends/linux/linux_system.h"
+#include "backends/local_services/local_share.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_input.h"
 #include "backends/sdl/sdl_offscreen.h"
@@ -74,6 +76,15 @@ int runWindow(GameApp& app) {
   SdlRenderer drawer(window->renderer());
   if (!drawer.fontError().empty()) logError(drawer.fontError());
   SdlMixer mixer;
+  // The desktop stands in for the phone's share sheet: the picture opens in
+  // the desktop's viewer and the text goes to the clipboard.
+  LocalShare::Desktop desktop;
+  desktop.openFile = [](const std::string& path) {
+    auto* sys = dynamic_cast<LinuxSystem*>(&system());
+    return sys && sys->openFile(path);
+  };
+  desktop.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  app.localShare().setDesktop(desktop);
   UiInput ui(runtime);
   SdlInput events(window->window(), drawer, ui);
   const Options& options = app.options();

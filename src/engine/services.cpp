@@ -142,6 +142,16 @@ class NullCapture : public Capture {
  public:
   std::optional<PixelData> capture(const RenderTarget&) override { return std::nullopt; }
   Result<> writePng(const PixelData&, const std::string&) override { return failed("no renderer to encode pictures"); }
+  std::optional<PixelData> pixelsOf(const Picture& picture) override {
+    if (const auto& p = picture.pixels()) return *p;
+    return std::nullopt;
+  }
+  std::shared_ptr<AsyncOp> savePng(const Picture&, const std::string&) override {
+    auto op = std::make_shared<AsyncOp>();
+    op->state = AsyncOp::State::Faulted;
+    op->error = "no renderer to encode pictures";
+    return op;
+  }
 };
 
 template <class Service, class Null>

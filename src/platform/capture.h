@@ -1,9 +1,11 @@
 // Off-screen render-target capture into a picture, and PNG encoding.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/async.h"
 #include "platform/resources.h"
 #include "platform/result.h"
 #include "platform/scene.h"
@@ -25,8 +27,15 @@ class Capture {
   virtual ~Capture() = default;
   // Draws the render target and returns its pixels (empty when it cannot be drawn).
   virtual std::optional<PixelData> capture(const RenderTarget& target) = 0;
-  // Encodes pixels as a PNG file.
+  // Encodes pixels as a PNG file, replacing any file of that name.
   virtual Result<> writePng(const PixelData& pixels, const std::string& path) = 0;
+  // The pixels of a picture: its own when it holds them, else its file
+  // decoded (empty when there is neither or the file is not a picture).
+  virtual std::optional<PixelData> pixelsOf(const Picture& picture) = 0;
+  // Encodes a picture (its pixels, or its file decoded) as a PNG file away
+  // from the frame; the operation completes on the main thread once the
+  // file is in place, or faults with the reason.
+  virtual std::shared_ptr<AsyncOp> savePng(const Picture& picture, const std::string& path) = 0;
 };
 
 Capture& capture();

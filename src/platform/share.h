@@ -16,6 +16,7 @@ struct ShareRequest {
 class ShareService {
  public:
   virtual ~ShareService() = default;
+  // Whether the app with that package (and entry class) can receive shares.
   virtual bool hasApp(const std::string& packageName, const std::string& activityClass) = 0;
   // Opens the sheet; returns at once.
   virtual void open(const ShareRequest& request) = 0;

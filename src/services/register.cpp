@@ -6,8 +6,12 @@
 #include "services/AppReview.h"
 #include "services/BotonReward.h"
 #include "services/ContadorReward.h"
+#include "services/CrossPromoItem.h"
 #include "services/GestorRecompensas.h"
+#include "services/MoreGames.h"
+#include "services/MoreGamesBuilder.h"
 #include "services/RemoteConfigMain.h"
+#include "services/ShareScript.h"
 
 namespace sino {
 
@@ -20,6 +24,13 @@ void describeServices(Registry& reg) {
   reg.add("GestorRecompensas", GestorRecompensas::describe);
   reg.add("AnalyticsEvents", AnalyticsEvents::describe);
   reg.add("AppReview", AppReview::describe);
+  reg.add("ShareScript", ShareScript::describe);
+  reg.add("CrossPromoItem", CrossPromoItem::describe);
+  reg.add("CrossPromoItem.Item", CrossPromoItem::Item::describe);
+  reg.add("MoreGames", MoreGames::describe);
+  reg.add("MoreGamesBuilder", MoreGamesBuilder::describe);
+  reg.add("MoreGamesBuilder.Item", MoreGamesBuilder::Item::describe);
+  reg.add("MoreGamesBuilder.notInternetCase", MoreGamesBuilder::notInternetCase::describe);
 }
 
 }  // namespace sino

@@ -17,6 +17,7 @@
 #include "services/AdScript.h"
 #include "services/RemoteConfigMain.h"
 #include "services/ShareScript.h"
+#include "shell/CambiaIdioma.h"
 #include "shell/NumberFormat.h"
 #include "shell/Vista.h"
 
@@ -352,11 +353,36 @@ void IniciandoApp::CambiaDatosShareGame() {
     if (!r->urlUpdate.empty()) urlUpdate = r->urlUpdate;
     urlGameShare = r->urlUpdate;
   }
-  if (ShareScript* s = buttonShare.get()) {
-    s->urlGame = urlGameShare;
-    s->imageToShare = imageToShare;
-    s->textoIdioma = textoIdiomaShare;
-  }
+  ShareScript* s = buttonShare.get();
+  if (!s) return;
+  s->urlGame = urlGameShare;
+  s->imageToShare = imageToShare;
+  s->textoIdioma = textoIdiomaShare;
+  Text* etiqueta = textoIdiomaShare.get();
+  CambiaIdioma* c = etiqueta ? etiqueta->object()->get<CambiaIdioma>() : nullptr;
+  if (!c) return;
+  c->textEsp = textEspShare;
+  c->textEng = textEngShare;
+  c->textChn = textChnShare;
+  c->textDeu = textDeuShare;
+  c->textFra = textFraShare;
+  c->textGre = textGreShare;
+  c->textIna = textInaShare;
+  c->textIta = textItaShare;
+  c->textJpn = textJpnShare;
+  c->textKor = textKorShare;
+  c->textPol = textPolShare;
+  c->texPra = texPraShare;
+  c->texPrt = texPrtShare;
+  c->texRou = texRouShare;
+  c->texRus = texRusShare;
+  c->texSwe = texSweShare;
+  c->texTha = texThaShare;
+  c->texTur = texTurShare;
+  c->texTwn = texTwnShare;
+  c->texUkr = texUkrShare;
+  c->objetoTexto = etiqueta->object();
+  c->CambiaTextos();
 }
 
 void IniciandoApp::describe(Describe<IniciandoApp>& d) {
@@ -476,6 +502,7 @@ void IniciandoApp::describe(Describe<IniciandoApp>& d) {
       .field<&IniciandoApp::sinMusica>("sinMusica")
       .field<&IniciandoApp::idiomaDispositivo>("idiomaDispositivo")
       .field<&IniciandoApp::urlGameShare>("urlGameShare")
+      .field<&IniciandoApp::buttonShare>("buttonShare")
       .field<&IniciandoApp::imageToShare>("imageToShare")
       .field<&IniciandoApp::textoIdiomaShare>("textoIdiomaShare")
       .field<&IniciandoApp::texUkrShare>("texUkrShare")

@@ -295,7 +295,15 @@ bool LinuxSystem::openLink(const std::string& url) {
     sino::log("open link: " + url);
     return true;
   }
+  return startOpener(url);
+}
 
+bool LinuxSystem::openFile(const std::string& path) {
+  if (config_.headless) return true;
+  return startOpener(path);
+}
+
+bool LinuxSystem::startOpener(const std::string& target) {
   // The opener is started as a grandchild: the child exits at once and is
   // reaped here, so the opener belongs to init and never becomes our zombie.
   // A close-on-exec pipe tells whether exec worked: it closes silently on
@@ -305,7 +313,7 @@ bool LinuxSystem::openLink(const std::string& url) {
     logWarning("open link: cannot start xdg-open: " + std::string(std::strerror(errno)));
     return false;
   }
-  std::string argument = url;
+  std::string argument = target;
   char program[] = "xdg-open";
   char* argv[] = {program, argument.data(), nullptr};
 

@@ -76,6 +76,8 @@ class LinuxSystem final : public SystemServices {
   Platform platform() const override;
   bool internetReachable() const override;
   bool openLink(const std::string& url) override;
+  // Opens a local file with the desktop's opener (nothing headless).
+  bool openFile(const std::string& path);
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   void log(LogLevel level, std::string_view line) override;
@@ -91,6 +93,8 @@ class LinuxSystem final : public SystemServices {
   const std::string& logFilePath() const { return logPath_; }
 
  private:
+  // Starts xdg-open on one argument, never through a shell.
+  bool startOpener(const std::string& target);
   void openLogFile();  // with logMutex_ held
   void writeLines(LogLevel level, const std::string_view* lines, std::size_t count);  // likewise
 

@@ -1,0 +1,130 @@
+// Picture downloads against a local HTTP server: a picture, a missing one, a
+// file that is not a picture, one over the size cap, a redirect to another
+// scheme, a server slower than the time cap; and going away in the middle
+// of a slow transfer without waiting for it.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "backends/local_services/local_web.h"
+#include "engine/read_file.h"
+
+namespace sino {
+namespace {
+
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "rest of a picture";
+
+class IconServer {
+ public:
+  IconServer() {
+    server_.Get("/icon.png", [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
+    server_.Get("/missing.png", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("<html>not here</html>", "image/png");
+    });
+    server_.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(kPng + std::string(2 << 20, 'x'), "image/png");
+    });
+    server_.Get("/elsewhere.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("file:///etc/passwd");
+    });
+    server_.Get("/slow.png", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+      res.set_content(kPng, "image/png");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~IconServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// Runs what the service hands to the main thread, as the frame loop would.
+struct MainThread {
+  std::vector<std::function<void()>> queue;
+  std::mutex mutex;
+  LocalWeb::Post post() {
+    return [this](std::function<void()> w) {
+      std::lock_guard lock(mutex);
+      queue.push_back(std::move(w));
+    };
+  }
+  void drainUntil(const std::shared_ptr<PictureDownload>& d, int rounds = 500) {
+    for (int i = 0; i < rounds && !d->done(); ++i) {
+      std::vector<std::function<void()>> work;
+      {
+        std::lock_guard lock(mutex);
+        work.swap(queue);
+      }
+      for (auto& w : work) w();
+      if (!d->done()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+};
+
+std::string folder() { return (std::filesystem::path(::testing::TempDir()) / "sino_icons").string(); }
+
+TEST(LocalWeb, EachAnswerBecomesAPictureOrAnError) {
+  IconServer server;
+  MainThread main;
+  LocalWeb web(folder(), main.post());
+  web.maxSeconds = 1;
+  using O = PictureDownload::Outcome;
+  struct Case {
+    std::string url;
+    O outcome;
+    const char* error;
+  } cases[] = {
+      {server.url("/icon.png"), O::Success, ""},
+      {server.url("/missing.png"), O::HttpError, "HTTP 404"},
+      {server.url("/garbage.png"), O::NetworkError, "not a picture"},
+      {server.url("/huge.png"), O::NetworkError, "larger than 1048576 bytes"},
+      {server.url("/elsewhere.png"), O::NetworkError, "failed"},
+      {server.url("/slow.png"), O::NetworkError, "failed"},
+      {"ftp://127.0.0.1/icon.png", O::NetworkError, "only http and https"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::shared_ptr<PictureDownload> d = web.downloadPicture(c.url);
+    EXPECT_FALSE(d->done()) << "a download completes on the main thread, later";
+    main.drainUntil(d);
+    ASSERT_TRUE(d->done());
+    EXPECT_EQ(d->outcome, c.outcome) << d->error;
+    EXPECT_NE(d->error.find(c.error), std::string::npos) << d->error;
+    if (c.outcome == O::Success) EXPECT_EQ(readWholeFile(d->picture.file()).value_or(""), kPng);
+    else EXPECT_FALSE(d->picture);
+  }
+}
+
+TEST(LocalWeb, GoingAwayDoesNotWaitForASlowServer) {
+  using Clock = std::chrono::steady_clock;
+  IconServer server;
+  MainThread main;
+  std::shared_ptr<PictureDownload> d;
+  Clock::time_point asked;
+  {
+    LocalWeb web(folder(), main.post());
+    d = web.downloadPicture(server.url("/slow.png"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    asked = Clock::now();
+  }
+  EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 2.0) << "the server answers after 2.5 s";
+  main.drainUntil(d, 10);
+  EXPECT_FALSE(d->done()) << "a completion for a service that is gone is dropped";
+}
+
+}  // namespace
+}  // namespace sino
