@@ -3,6 +3,7 @@
 #include "backends/local_services/ad_overlay.h"
 
 #include "engine/builtin_classes.h"
+#include "pad/register.h"
 #include "quiz/register.h"
 #include "services/register.h"
 #include "shell/register.h"
@@ -14,6 +15,7 @@ void describeAllClasses(Registry& reg) {
   describeShell(reg);
   describeServices(reg);
   describeQuiz(reg);
+  describePad(reg);
   reg.add("AdOverlay", AdOverlay::describe);
 }
 
