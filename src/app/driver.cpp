@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -452,8 +453,10 @@ struct Driver::Impl {
     } else if (c == "call-on") {
       callOn(a);
     } else if (c == "key") {
-      if (a.size() != 2 || a[1] != "back") bad("expected key back");
-      input::queueBackKey();
+      bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
+      if (a.size() != 2 || (a[1] != "back" && !typed)) bad("expected key back | key LETTER-OR-DIGIT");
+      if (typed) input::queueTypedKey(a[1][0]);
+      else input::queueBackKey();
     } else if (c == "set-store") {
       setStore(a);
     } else if (c == "expect") {

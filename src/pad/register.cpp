@@ -9,6 +9,7 @@
 #include "pad/PadManager.h"
 #include "pad/ReiniciaPad.h"
 #include "pad/SalirPantalla.h"
+#include "pad/TecladoPad.h"
 
 namespace sino {
 
@@ -23,6 +24,7 @@ void describePad(Registry& reg) {
   reg.add("ConfiguraPad", ConfiguraPad::describe);
   reg.add("ReiniciaPad", ReiniciaPad::describe);
   reg.add("SalirPantalla", SalirPantalla::describe);
+  reg.add("TecladoPad", TecladoPad::describe);
 }
 
 }  // namespace sino
