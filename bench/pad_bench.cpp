@@ -36,6 +36,7 @@ struct Bench {
   sino::SdlMixer mixer;
   std::function<void()> onInput;  // what the player does in the next frame
   double lastUpdateMs = 0;
+  double worstUpdateMs = 0;  // since the last reset
   sino::FrameParts parts;
 
   explicit Bench(Session& session) : s(session) {
@@ -49,6 +50,7 @@ struct Bench {
       auto t0 = std::chrono::steady_clock::now();
       mixer.update(s.runtime());
       lastUpdateMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      worstUpdateMs = std::max(worstUpdateMs, lastUpdateMs);
     };
   }
   void frame() { sino::runFrame(s.runtime(), parts); }
@@ -98,7 +100,9 @@ int main() {
   bench.frames(2);
   for (const char* tab : tabs) {
     bench.onInput = [&] { s.press(tab); };
+    bench.worstUpdateMs = 0;
     bench.frames(2);
+    double opening = bench.worstUpdateMs;
     auto buttons = padButtons(s);
     if (buttons.empty()) return fail(std::string("no pad after ") + tab);
     // One pad at a time, tapped, and the second again by its key.
@@ -110,11 +114,15 @@ int main() {
       bench.frames(3);
     }
     int key = bench.latency([] { sino::input::queueTypedKey('2'); }, {buttons[1]});
-    // Four pads in the same frame.
-    std::vector<sino::BotonFxDirect*> four(buttons.begin(), buttons.begin() + 4);
+    // Four pads in the same frame, of those that a press always starts.
+    bench.frames(180);
+    std::vector<sino::BotonFxDirect*> four;
+    for (auto* b : buttons)
+      if (b->botonTipo == sino::TIPO_BOTON_FX::NORMAL && four.size() < 4) four.push_back(b);
     int together = bench.latency([&] { for (auto* b : four) tap(b); }, four);
-    std::printf("%-22s %zu pads: worst %d frame(s) from tap to sound, by key %d, four at once %d\n",
-                tab + 17, buttons.size(), worst, key, together);
+    std::printf("%-22s %zu pads: worst %d frame(s) from tap to sound, by key %d, four at once %d;"
+                " mixer %.2f ms in the opening frames\n",
+                tab + 17, buttons.size(), worst, key, together, opening);
     worst = std::max({worst, key < 0 ? 99 : key, together < 0 ? 99 : together});
     bench.frames(120);
   }
