@@ -113,6 +113,22 @@ TEST_F(PadGroupsTest, AKindChangedLaterRewritesTheLabelsAndPitchIsLeftAloneWitho
   frames(1);
   EXPECT_EQ(b->objetoTexto1->text, "FX LOOP");
   EXPECT_EQ(b->canal()->pitch, 1) << "semitones without the note flag change nothing";
+
+  // With the flag, an octave up: the clip plays at pitch 2, half as long.
+  b->botonTipo = TIPO_BOTON_FX::NORMAL;
+  b->cambiaNota = true;
+  frames(1);
+  press(two, 1);
+  ASSERT_FALSE(playHistory().empty());
+  PlayRecord started = playHistory().back();
+  EXPECT_EQ(started.clip, "pad_drum");
+  EXPECT_EQ(started.pitch, 2);
+  EXPECT_EQ(started.volume, 1);
+  std::size_t at = playHistory().size() - 1;
+  seconds(0.5);  // (the group's other pad starts meanwhile)
+  const PlayRecord& heard = playHistory()[at];
+  ASSERT_GE(heard.stoppedAt, 0);
+  EXPECT_NEAR(heard.stoppedAt - heard.startedAt, b->tiempoSonido / 2, 1.0 / 60);
 }
 
 }  // namespace
