@@ -28,7 +28,9 @@ namespace sino {
 
 class SdlMixer {
  public:
-  static constexpr int kSourceChannels = 16;  // reserved, one per AudioChannel
+  // Reserved, one per AudioChannel: room for a full sound pad (a dozen
+  // buttons, each its own channel) beside the game's own channels.
+  static constexpr int kSourceChannels = 24;
   static constexpr int kChannels = 48;        // the rest plays one-shots
 
   SdlMixer();
