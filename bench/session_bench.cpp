@@ -103,6 +103,29 @@ int screens(const fs::path& out) {
     if (s.toQuestion(5)) s.answer(false);
   s.seconds(0.6);
   shot("gameover");
+  // The sound pads, a few pads playing: pressed looks and running bars.
+  shell->ActivaPantalla(shell->pantallaMenu.get());
+  s.frame();
+  struct PadShot {
+    const char* opener;
+    const char* name;
+    std::vector<const char*> presses;
+  };
+  const PadShot pads[] = {
+      {"/Canvas/Menu/Buttons/Pad", "pad_drums",
+       {"/Canvas/Pad/Area/DrumKit/Panel/PadVioleta", "/Canvas/Pad/Area/DrumKit/Panel/PadNaranja"}},
+      {"/Canvas/Pad/Tabs/Reactions", "pad_reactions",
+       {"/Canvas/Pad/Area/Reactions/Panel/PadVerde", "/Canvas/Pad/Area/Reactions/Panel/PadRosa"}},
+      {"/Canvas/Pad/Tabs/Loops", "pad_loops", {"/Canvas/Pad/Area/Loops/Harmony/BOTON 3"}},
+  };
+  for (const PadShot& p : pads) {
+    if (!s.press(p.opener)) return fail(std::string("no ") + p.opener);
+    s.frame();
+    for (const char* path : p.presses)
+      if (!s.press(path)) return fail(std::string("no pad at ") + path);
+    s.seconds(0.4);
+    shot(p.name);
+  }
   return failures == 0 ? 0 : fail(std::to_string(failures) + " picture(s) could not be written");
 }
 

@@ -355,6 +355,155 @@ def pad_bell():
     return finish(b, 0.65)
 
 
+def pad_snare():
+    b = buffer(0.4)
+    add_tone(b, 0.0, 0.12, 190, 0.5, "tri", a=0.001, d=0.08, s=0.0, r=0.03, glide=0.8)
+    add_noise(b, 0.0, 0.38, 0.7, seed=50, lp_from=0.75, lp_to=0.4, hp=0.8, decay=16, a=0.001)
+    return finish(b, 0.7)
+
+
+def pad_hihat():
+    b = buffer(0.12)
+    add_noise(b, 0.0, 0.11, 0.8, seed=60, lp_from=0.95, lp_to=0.9, hp=0.97, decay=60, a=0.0005)
+    return finish(b, 0.5)
+
+
+def pad_openhat():
+    b = buffer(0.5)
+    add_noise(b, 0.0, 0.48, 0.8, seed=61, lp_from=0.95, lp_to=0.85, hp=0.97, decay=7, a=0.0005)
+    return finish(b, 0.5)
+
+
+def pad_tom():
+    b = buffer(0.6)
+    add_kick(b, 0.0, 0.9, dur=0.55, f0=220, f1=130)
+    add_noise(b, 0.0, 0.05, 0.15, seed=62, lp_from=0.5, lp_to=0.2, decay=80)
+    return finish(b, 0.7)
+
+
+def pad_cowbell():
+    b = buffer(0.45)
+    for f in (587.0, 845.0):
+        add_tone(b, 0.0, 0.42, f, 0.35, "square", a=0.001, d=0.06, s=0.35, r=0.3)
+    return finish(b, 0.55)
+
+
+def pad_crash():
+    b = buffer(1.6)
+    add_noise(b, 0.0, 1.58, 0.8, seed=63, lp_from=0.9, lp_to=0.6, hp=0.93, decay=2.6, a=0.001)
+    add_bell(b, 0.0, 1.5, 420, 0.04, bright=2.0)
+    return finish(b, 0.55)
+
+
+def pad_rim():
+    b = buffer(0.15)
+    add_tone(b, 0.0, 0.08, 1650, 0.5, "tri", a=0.0005, d=0.03, s=0.0, r=0.03)
+    add_noise(b, 0.0, 0.04, 0.4, seed=64, lp_from=0.9, lp_to=0.6, hp=0.9, decay=150, a=0.0005)
+    return finish(b, 0.55)
+
+
+def pad_groove():
+    # 120 bpm, 2 bars = 4 s, mixed on a ring so the loop has no seam
+    beat = 0.5
+    b = buffer(8 * beat)
+    for e in range(8):
+        t = e * beat
+        if e % 4 in (0, 2) or e == 7:
+            add_kick(b, t, 0.7, ring=True)
+        if e % 2 == 1:
+            add_noise(b, t, 0.3, 0.45, seed=70 + e, lp_from=0.75, lp_to=0.4, hp=0.8, decay=16, ring=True)
+    for h in range(16):
+        add_noise(b, h * beat / 2, 0.08, 0.22 if h % 2 else 0.14, seed=80 + h, lp_from=0.95, lp_to=0.9,
+                  hp=0.97, decay=60, ring=True)
+    return normalise(b, 0.65)
+
+
+def pad_applause():
+    b = buffer(2.2)
+    rnd = random.Random(90)
+    for k in range(140):
+        t = rnd.uniform(0.0, 1.9)
+        amp = 0.35 * math.sin(math.pi * min(1.0, t / 1.9)) + 0.1
+        add_noise(b, t, 0.03, amp, seed=1000 + k, lp_from=rnd.uniform(0.4, 0.7), lp_to=0.3, hp=0.85,
+                  decay=150, a=0.0008)
+    return finish(b, 0.6, fade=0.05)
+
+
+def pad_whistle():
+    b = buffer(0.9)
+    add_tone(b, 0.0, 0.35, 1400, 0.5, "sine", a=0.02, d=0.05, s=0.9, r=0.03, glide=1.9)
+    add_tone(b, 0.38, 0.5, 1300, 0.5, "sine", a=0.01, d=0.05, s=0.9, r=0.2, glide=0.55)
+    return finish(b, 0.55)
+
+
+def pad_trombone():
+    b = buffer(2.0)
+    for k, nm in enumerate(("D4", "C#4", "C4")):
+        add_tone(b, k * 0.42, 0.4, note(nm), 0.45, "saw", a=0.03, d=0.05, s=0.8, r=0.08)
+    add_tone(b, 1.26, 0.72, note("B3"), 0.45, "saw", a=0.03, d=0.05, s=0.8, r=0.3, vibrato=0.02,
+             vib_rate=6.0)
+    return finish(b, 0.6)
+
+
+def pad_tada():
+    b = buffer(1.4)
+    for nm in ("C5", "E5", "G5"):
+        add_tone(b, 0.0, 0.12, note(nm), 0.25, "saw", a=0.005, d=0.05, s=0.7, r=0.03)
+        add_tone(b, 0.16, 1.2, note(nm), 0.25, "saw", a=0.01, d=0.2, s=0.7, r=0.4, vibrato=0.006)
+    add_noise(b, 0.16, 0.9, 0.2, seed=95, lp_from=0.9, lp_to=0.6, hp=0.93, decay=4)
+    return finish(b, 0.6)
+
+
+# ---------------------------------------------------------------- sequencer loops
+# Four parts of one piece: 120 bpm, 2 bars = 4 s each, all on a ring, so they
+# loop without a seam and stay in step when started together.
+
+LOOP_BARS = [("A", "min"), ("F", "maj")]
+
+
+def loop_beat():
+    # four on the floor: a kick on every beat, claps on two and four, open hats between
+    b = buffer(4.0)
+    for e in range(8):
+        add_kick(b, e * 0.5, 0.7, ring=True, dur=0.3, f0=150, f1=50)
+        add_noise(b, e * 0.5 + 0.25, 0.2, 0.18, seed=400 + e, lp_from=0.95, lp_to=0.85, hp=0.97, decay=14,
+                  ring=True)
+        if e % 2 == 1:
+            for k, t in enumerate((0.0, 0.011, 0.022)):
+                add_noise(b, e * 0.5 + t, 0.25 if k == 2 else 0.02, 0.4, seed=420 + e * 3 + k, lp_from=0.55,
+                          lp_to=0.35, hp=0.85, decay=20 if k == 2 else 250, a=0.0008, ring=True)
+    return normalise(b, 0.6)
+
+
+def loop_bass():
+    b = buffer(4.0)
+    for k, (root, _) in enumerate(LOOP_BARS):
+        r = note(root + "2")
+        for e in range(8):
+            f = r * (1.5 if e in (3, 6) else 1.0)
+            add_tone(b, k * 2.0 + e * 0.25, 0.22, f, 0.5, "tri", a=0.004, d=0.08, s=0.5, r=0.04, ring=True)
+    return normalise(b, 0.6)
+
+
+def loop_keys():
+    b = buffer(4.0)
+    for k, (root, q) in enumerate(LOOP_BARS):
+        for e in range(4):
+            for f in chord_notes(root, q, 4):
+                add_tone(b, k * 2.0 + e * 0.5 + 0.25, 0.18, f, 0.2, "organ", a=0.004, d=0.08, s=0.5,
+                         r=0.05, ring=True)
+    return normalise(b, 0.55)
+
+
+def loop_lead():
+    b = buffer(4.0)
+    tune = [("E5", 0, .5), ("A5", .5, .5), ("C6", 1, .5), ("B5", 1.5, .5), ("A5", 2, 1), ("E5", 3, 1),
+            ("F5", 4, .5), ("A5", 4.5, .5), ("C6", 5, 1), ("D6", 6, .5), ("C6", 6.5, .5), ("A5", 7, 1)]
+    for nm, st, ln in tune:
+        add_bell(b, st * 0.5, ln * 0.5 + 0.3, note(nm), 0.3, ring=True, bright=0.6)
+    return normalise(b, 0.55)
+
+
 # ---------------------------------------------------------------- music
 
 def chord_notes(root, quality, octave):
@@ -468,6 +617,11 @@ CLIPS = {
     "clock": clock, "lose": lose, "fail": fail, "card": card, "star": star,
     "pad_drum": pad_drum, "pad_clap": pad_clap, "pad_horn": pad_horn, "pad_laser": pad_laser,
     "pad_boing": pad_boing, "pad_bell": pad_bell,
+    "pad_snare": pad_snare, "pad_hihat": pad_hihat, "pad_openhat": pad_openhat, "pad_tom": pad_tom,
+    "pad_cowbell": pad_cowbell, "pad_crash": pad_crash, "pad_rim": pad_rim, "pad_groove": pad_groove,
+    "pad_applause": pad_applause, "pad_whistle": pad_whistle, "pad_trombone": pad_trombone,
+    "pad_tada": pad_tada,
+    "loop_beat": loop_beat, "loop_bass": loop_bass, "loop_keys": loop_keys, "loop_lead": loop_lead,
     "music_menu": music_menu, "music_game": music_game, "music_win": music_win,
 }
 

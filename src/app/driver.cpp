@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/field_traits.h"
 #include "engine/input_state.h"
 #include "engine/runtime.h"
+#include "platform/audio.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -133,7 +135,8 @@ struct Driver::Impl {
       // A member of an object reference: a behaviour on that object with such a field.
       if (!r.view.info && r.view.object) {
         for (auto& c : r.view.object->components())
-          if (c->classInfo() && c->classInfo()->field(name)) {
+          if (c->classInfo() && (c->classInfo()->field(name) ||
+                                 (name == "playing" && c->classInfo()->name == "AudioChannel"))) {
             r.view.record = c.get();
             r.view.info = c->classInfo();
             break;
@@ -144,6 +147,13 @@ struct Driver::Impl {
       if (name == "enabled" && !index && !r.view.info->isRecord && rest.empty()) {
         const Component* c = static_cast<const Component*>(r.view.record);
         r.view = {nullptr, nullptr, c->enabled() ? "true" : "false", nullptr};
+        r.isList = false;
+        continue;
+      }
+      // Every audio channel can be asked whether it plays.
+      if (name == "playing" && !index && r.view.info->name == "AudioChannel" && rest.empty()) {
+        const auto* c = static_cast<const AudioChannel*>(static_cast<const Component*>(r.view.record));
+        r.view = {nullptr, nullptr, c->isPlaying() ? "true" : "false", nullptr};
         r.isList = false;
         continue;
       }
@@ -291,6 +301,18 @@ struct Driver::Impl {
     op->call(inst, arg);
   }
 
+  // call-on WHAT CLASS.OP [ARG]: the operation of the component of CLASS on
+  // the object WHAT names (a PATH or CLASS.FIELD), for one of many instances.
+  void callOn(const std::vector<std::string>& a) {
+    if (a.size() < 3 || a.size() > 4) bad("expected call-on PATH|CLASS.FIELD CLASS.OP [ARG]");
+    auto [cls, info, op, opName] = resolveOp(a[2]);
+    Arg arg = parseArg(op->arg, a, 3, opName);
+    SceneObject* o = target(a[1]);
+    Component* inst = o ? o->componentNamed(cls) : nullptr;
+    if (!inst) bad("no " + cls + " on " + a[1]);
+    op->call(inst, arg);
+  }
+
   void setStore(const std::vector<std::string>& a) {
     if (a.size() != 4 || (a[2] != "int" && a[2] != "text")) bad("expected set-store KEY int|text VALUE");
     if (a[2] == "int") {
@@ -347,6 +369,12 @@ struct Driver::Impl {
       Resolved r = resolve(a[2]);
       std::string got = r.isList ? std::to_string(r.count) + " elements" : r.view.text;
       if (got != a[3]) fail("field " + a[2] + " " + a[3], got.empty() ? "\"\"" : got);
+    } else if (kind == "children") {
+      need(4);
+      SceneObject* o = objectAt(a[2]);
+      int live = 0;
+      for (auto& ch : o->children()) live += ch->destroyed() ? 0 : 1;
+      if (std::to_string(live) != a[3]) fail("children " + a[2] + " " + a[3], std::to_string(live));
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);
@@ -422,9 +450,13 @@ struct Driver::Impl {
       pressBound(a);
     } else if (c == "call") {
       call(a);
+    } else if (c == "call-on") {
+      callOn(a);
     } else if (c == "key") {
-      if (a.size() != 2 || a[1] != "back") bad("expected key back");
-      input::queueBackKey();
+      bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
+      if (a.size() != 2 || (a[1] != "back" && !typed)) bad("expected key back | key LETTER-OR-DIGIT");
+      if (typed) input::queueTypedKey(a[1][0]);
+      else input::queueBackKey();
     } else if (c == "set-store") {
       setStore(a);
     } else if (c == "expect") {

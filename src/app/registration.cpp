@@ -5,6 +5,7 @@
 #include "backends/local_services/share_toast.h"
 
 #include "engine/builtin_classes.h"
+#include "pad/register.h"
 #include "quiz/register.h"
 #include "services/register.h"
 #include "shell/register.h"
@@ -16,6 +17,7 @@ void describeAllClasses(Registry& reg) {
   describeShell(reg);
   describeServices(reg);
   describeQuiz(reg);
+  describePad(reg);
   reg.add("AdOverlay", AdOverlay::describe);
   reg.add("ReviewCard", ReviewCard::describe);
   reg.add("ShareToast", ShareToast::describe);

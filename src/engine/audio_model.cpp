@@ -24,10 +24,12 @@ void record(PlayRecord r) {
   h.push_back(std::move(r));
 }
 
-void closeOpenRecord(double now, const std::string& channel, bool oneShot, const std::string& clip) {
+// Records are matched by the channel itself: pad buttons made from one
+// template share their name.
+void closeOpenRecord(double now, const AudioChannel* channel, bool oneShot, const std::string& clip) {
   auto& h = playHistory();
   for (auto it = h.rbegin(); it != h.rend(); ++it)
-    if (it->channel == channel && it->oneShot == oneShot && it->stoppedAt < 0 && (clip.empty() || it->clip == clip)) {
+    if (it->source == channel && it->oneShot == oneShot && it->stoppedAt < 0 && (clip.empty() || it->clip == clip)) {
       it->stoppedAt = now;
       return;
     }
@@ -46,7 +48,7 @@ void AudioChannel::describe(Describe<AudioChannel>& d) {
 }
 
 void AudioChannel::play() {
-  if (playing_) closeOpenRecord(scene().time(), object()->name(), false, "");
+  if (playing_) closeOpenRecord(scene().time(), this, false, "");
   if (!clip) {
     playing_ = false;
     return;
@@ -54,11 +56,11 @@ void AudioChannel::play() {
   playing_ = true;
   position_ = 0;
   ++playSerial_;
-  record({object()->name(), clip.name, false, scene().time(), -1, volume});
+  record({object()->name(), clip.name, false, scene().time(), -1, volume, pitch, this});
 }
 
 void AudioChannel::stop() {
-  if (playing_) closeOpenRecord(scene().time(), object()->name(), false, "");
+  if (playing_) closeOpenRecord(scene().time(), this, false, "");
   playing_ = false;
   position_ = 0;
 }
@@ -66,7 +68,7 @@ void AudioChannel::stop() {
 void AudioChannel::playOnce(const SoundClip& shot, float volumeScale) {
   if (!shot) return;
   onceSounds_.push_back({shot, volumeScale, scene().time(), 0});
-  record({object()->name(), shot.name, true, scene().time(), -1, volume * volumeScale});
+  record({object()->name(), shot.name, true, scene().time(), -1, volume * volumeScale, pitch, this});
 }
 
 void AudioChannel::playClip(std::string path) {
@@ -82,20 +84,20 @@ void AudioChannel::advance(float dt) {
       if (loop) {
         while (position_ >= clip.length) position_ -= clip.length;
       } else {
-        closeOpenRecord(scene().time(), object()->name(), false, "");
+        closeOpenRecord(scene().time(), this, false, "");
         playing_ = false;
         position_ = 0;
       }
     } else if (clip.length <= 0 && !loop) {
       // A clip of unknown length is heard for one frame.
-      closeOpenRecord(scene().time(), object()->name(), false, "");
+      closeOpenRecord(scene().time(), this, false, "");
       playing_ = false;
     }
   }
   for (auto& s : onceSounds_) s.elapsed += dt * std::max(0.0f, pitch);
   std::erase_if(onceSounds_, [&](const OnceSound& s) {
     bool over = s.elapsed >= s.clip.length;
-    if (over) closeOpenRecord(scene().time(), object()->name(), true, s.clip.name);
+    if (over) closeOpenRecord(scene().time(), this, true, s.clip.name);
     return over;
   });
 }

@@ -9,6 +9,8 @@ namespace sino::input {
 void setPointer(Vec2 position, bool down);
 // The back key goes down in the next frame.
 void queueBackKey();
+// A letter or digit key goes down in the next frame (others are ignored).
+void queueTypedKey(char key);
 // Called at the start of each frame: queued keys become "down this frame".
 void beginFrame();
 void reset();

@@ -64,7 +64,8 @@ class AudioChannel : public Component {
 };
 
 // What has been heard, for tests and the headless driver: every start of a
-// clip on a channel and how long it played (the latest 10,000 of them).
+// clip on a channel, at what volume and pitch, and how long it played (the
+// latest 10,000 of them).
 struct PlayRecord {
   std::string channel;  // the channel object's name
   std::string clip;
@@ -72,6 +73,8 @@ struct PlayRecord {
   double startedAt = 0;
   double stoppedAt = -1;  // -1 while it still plays
   float volume = 1;
+  float pitch = 1;  // the channel's pitch when it started
+  const AudioChannel* source = nullptr;  // the channel itself (names repeat)
 };
 std::vector<PlayRecord>& playHistory();
 

@@ -142,6 +142,11 @@ void SdlMixer::update(Runtime& runtime) {
     if (v.channel < 0) v.channel = freeSourceChannel();
     v.seen = true;
     bool live = a->runsEachFrame();
+    // A live source's clip is made ready (loaded, and resampled to its pitch)
+    // before it is asked to play, so that a press starts it without the load:
+    // the cost falls on the frame the source appears (a pad opening), not on
+    // the frame of the press.
+    if (live && !a->clip.file.empty()) chunkFor(a->clip.file, a->pitch);
     bool want = live && a->isPlaying() && !a->clip.file.empty() && v.channel >= 0;
     if (want) {
       bool restart = !v.playing || v.serial != a->playSerial() || v.file != a->clip.file;

@@ -4,6 +4,8 @@
 // source for its clip, one-shots on the free channels. Pitch is applied by
 // resampling the clip once per clip and pitch (in steps of 0.01), when the
 // clip starts; a pitch change while a clip plays is heard from its next start.
+// Every live source's clip is loaded and resampled as soon as the source is
+// seen, so a start never waits for the file.
 //
 // When no sound device opens, it tries the dummy driver, and failing that
 // stays silent; the model runs on either way. It never blocks the frame.
@@ -26,7 +28,9 @@ namespace sino {
 
 class SdlMixer {
  public:
-  static constexpr int kSourceChannels = 16;  // reserved, one per AudioChannel
+  // Reserved, one per AudioChannel: room for a full sound pad (a dozen
+  // buttons, each its own channel) beside the game's own channels.
+  static constexpr int kSourceChannels = 24;
   static constexpr int kChannels = 48;        // the rest plays one-shots
 
   SdlMixer();

@@ -1,5 +1,7 @@
 #include "backends/sdl/sdl_input.h"
 
+#include "engine/input_state.h"
+
 namespace sino {
 
 bool SdlInput::pollEvents() {
@@ -81,7 +83,12 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& k) {
     case SDLK_SPACE:
       if (!k.repeat) ui_.navigate(UiInput::Nav::Activate);
       return;
-    default: return;
+    default:
+      // Letters and digits are the game's to read (the sound pad plays by them).
+      if (!k.repeat && ((k.keysym.sym >= SDLK_a && k.keysym.sym <= SDLK_z) ||
+                        (k.keysym.sym >= SDLK_0 && k.keysym.sym <= SDLK_9)))
+        input::queueTypedKey(static_cast<char>(k.keysym.sym));
+      return;
   }
 }
 

@@ -1,0 +1,32 @@
+// Spans several pad managers: as soon as one of them has started, it starts
+// all the others (their buttons silently, behind a placeholder lead), and
+// its own bar mirrors the bar of the started manager's lead button.
+#pragma once
+
+#include <vector>
+
+#include "pad/PadManager.h"
+#include "platform/scene.h"
+
+namespace sino {
+
+class ControladorPadManager : public Behaviour {
+ public:
+  static void describe(Describe<ControladorPadManager>& d);
+  std::vector<Ref<PadManager>> padsManagers;
+  bool activadoPadManger = false;
+  bool activadoPad = false;
+  std::int32_t estadoPadsManager = 0;
+  Ref<SceneObject> primerPadActivado;
+  bool asigandoOtrosNulls = false;
+  Ref<SceneObject> botonComodin;
+  Ref<SceneObject> fill;
+
+  void beforeFirstFrame() override;
+  void eachFrame(float dt) override;
+  void ActivaPadManager();
+  void ActivaTodosLosPads();
+  void AsignaBotonPrimeroNull();
+};
+
+}  // namespace sino

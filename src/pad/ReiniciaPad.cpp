@@ -1,0 +1,17 @@
+#include "pad/ReiniciaPad.h"
+
+#include "pad/ConfiguraPad.h"
+#include "platform/describe.h"
+
+namespace sino {
+
+// Before any pad has wired this button there is nothing to restart.
+void ReiniciaPad::Reinicia() {
+  if (ConfiguraPad* p = botonMenuPad.get()) p->ReiniciaPad();
+}
+
+void ReiniciaPad::describe(Describe<ReiniciaPad>& d) {
+  d.field<&ReiniciaPad::botonMenuPad>("botonMenuPad").op<&ReiniciaPad::Reinicia>("Reinicia");
+}
+
+}  // namespace sino

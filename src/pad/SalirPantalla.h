@@ -1,0 +1,16 @@
+// The pad screen's exit button: throws the live pad away and goes back to
+// the main menu with the menu music.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class SalirPantalla : public Behaviour {
+ public:
+  static void describe(Describe<SalirPantalla>& d);
+  Ref<SceneObject> prefabTemporal;
+  void SalirSequenciador();
+};
+
+}  // namespace sino

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/describe.h"
+
+namespace sino {
+
+// The sound-effects pad's classes in the registry.
+void describePad(Registry& reg);
+
+}  // namespace sino
