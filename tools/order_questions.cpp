@@ -1,4 +1,5 @@
 // sino-order-questions [--seed N] [--check] DOCUMENT [CONFIG [PHOTOS]]:
+// (the seed is the shipped one unless given)
 // puts the people of a question document into their play order (see
 // play_order.h) and writes the document back in that order, so that the
 // document order is the play order. With CONFIG (the bundled remote
@@ -20,8 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::uint64_t kDefaultSeed = 2026;
 
 bool writeFile(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -53,7 +52,7 @@ void movePhotos(const fs::path& folder, const std::vector<std::pair<std::string,
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::uint64_t seed = kDefaultSeed;
+  std::uint64_t seed = sino::kShippedSeed;
   bool check = false;
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {

@@ -23,6 +23,8 @@ inline constexpr int kOrderBlock = 20;         // levels per block of the alive 
 inline constexpr int kLongAgoYear = 1900;      // died before this year: a free answer
 inline constexpr int kLongAgoLevels = 100;     // ... asked within these first levels
 inline constexpr double kLongAgoShare = 0.05;  // ... and at most this share of the bank
+// The seed of the shipped order.
+inline constexpr std::uint64_t kShippedSeed = 2026;
 
 // One entry per line of eight fields or more; shorter lines are left out.
 std::vector<OrderEntry> orderEntries(const std::vector<std::string>& lines);
