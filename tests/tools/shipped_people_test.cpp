@@ -1,5 +1,6 @@
-// The shipped question document: its play order keeps the rules, and the
-// people in it are many and varied enough for players everywhere.
+// The shipped question document: its play order keeps the rules, the
+// people in it are many and varied enough for players everywhere, and each
+// has a portrait of their own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -110,6 +111,22 @@ TEST(ShippedPeople, AreManyAndVaried) {
     EXPECT_GE(categories[c], 15) << c;
   EXPECT_EQ(categories.size(), 10u);
   EXPECT_LE(categories["Music"] + categories["Cinema"] + categories["Television"], 0.5 * n);
+}
+
+// One portrait per person, under the name the document gives it, and no two
+// alike.
+TEST(ShippedPortraits, OnePerPersonAndNoTwoAlike) {
+  std::map<std::string, int> seen;
+  const int lines = static_cast<int>(shippedLines().size());
+  for (int n = 1; n <= lines; ++n) {
+    std::string id = identifierOf(n);
+    std::string bytes;
+    for (const char* kind : {".png", ".jpg", ".jpeg"})
+      if (bytes.empty()) bytes = readBytes(kAssets + "/" + photoPath(id) + kind);
+    ASSERT_FALSE(bytes.empty()) << photoPath(id);
+    auto [it, fresh] = seen.emplace(bytes, n);
+    EXPECT_TRUE(fresh) << "lines " << it->second << " and " << n << " share a portrait";
+  }
 }
 
 }  // namespace
