@@ -42,7 +42,15 @@ int yearOf(const std::string& date) {
 
 bool longAgo(const OrderEntry& e) { return e.dead && e.deathYear > 0 && e.deathYear < kLongAgoYear; }
 
-// The line without its running number: what identifies the person.
+// Who the line is about: the page address and the name. The draws follow
+// it, so editing a date or an age (or writing them in another form) leaves
+// the order as it is.
+std::string personOf(const std::string& line) {
+  std::vector<std::string> f = cutFields(line);
+  return f.size() > 4 ? f[4] + "," + f[1] : line;
+}
+
+// The line without its running number.
 std::string_view content(const std::string& line) {
   std::size_t comma = line.find(',');
   return comma == std::string::npos ? std::string_view(line) : std::string_view(line).substr(comma);
@@ -145,11 +153,14 @@ std::vector<OrderEntry> orderEntries(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::size_t> playOrder(const std::vector<OrderEntry>& entries, std::uint64_t seed) {
-  // Draws follow the people's content, not their place in the document.
+  // Draws follow the people, not their place in the document.
+  std::vector<std::string> who;
+  for (auto& e : entries) who.push_back(personOf(e.line));
   std::vector<std::size_t> canonical(entries.size());
   std::iota(canonical.begin(), canonical.end(), 0);
-  std::stable_sort(canonical.begin(), canonical.end(),
-                   [&](std::size_t a, std::size_t b) { return content(entries[a].line) < content(entries[b].line); });
+  std::stable_sort(canonical.begin(), canonical.end(), [&](std::size_t a, std::size_t b) {
+    return who[a] != who[b] ? who[a] < who[b] : content(entries[a].line) < content(entries[b].line);
+  });
   SplitMix rng{seed};
   std::vector<std::size_t> alive, dead, old;
   for (std::size_t i : canonical) (longAgo(entries[i]) ? old : entries[i].dead ? dead : alive).push_back(i);

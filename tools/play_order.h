@@ -3,7 +3,8 @@
 // levels in a row with the same answer, every block of 20 levels between
 // 40 % and 60 % alive), lets the challenge rise gently, and asks the few
 // people dead for more than a century early. It is drawn from a seed, and
-// the same people give the same order whatever order they come in.
+// the same people give the same order whatever order they come in and
+// whatever their dates and ages say.
 #pragma once
 
 #include <cstdint>

@@ -41,6 +41,14 @@ TEST(PlayOrder, KeepsTheRulesAndIsTheSameForTheSameSeedWhateverTheInputOrder) {
   for (auto& p : orderProblems(ordered)) ADD_FAILURE() << p;
   std::string document = documentOf(ordered);
 
+  // Dates written the ISO way leave the order as it is (the long dead stay early).
+  std::vector<std::string> iso = lines;
+  for (auto& l : iso) {
+    std::size_t at = l.find("01/01/");
+    if (at != std::string::npos) l.replace(at, 10, l.substr(at + 6, 4) + "-01-01");
+  }
+  EXPECT_EQ(playOrder(orderEntries(iso), 7), playOrder(entries, 7));
+
   std::reverse(lines.begin(), lines.end());
   auto reversed = orderEntries(lines);
   EXPECT_EQ(documentOf(inOrder(reversed, playOrder(reversed, 7))), document);
