@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "play_order.h"
+#include "quiz/CaptionGrammar.h"
 #include "quiz/QuestionDocument.h"
 #include "support/files.h"
 
@@ -19,6 +20,19 @@ using testing_support::readBytes;
 
 const std::string kAssets = SINO_SOURCE_ASSETS;
 const std::string kPagePrefix = "wikipedia.org/wiki/";
+const CivilDate kStatusDate{2026, 12, 23};  // the date the alive/dead status holds for
+
+// The year of a date of death written YYYY-MM-DD or DD/MM/YYYY; 0 when there is none.
+int deathYear(const std::string& field) {
+  if (auto d = isoDate(field)) return d->year;
+  return field.size() >= 4 ? std::stoi(field.substr(field.size() - 4)) : 0;
+}
+
+// A living person's age on the status date, from a birth date or the age as written.
+int ageOnStatusDate(const std::string& field) {
+  if (auto birth = isoDate(field)) return fullYears(*birth, kStatusDate);
+  return std::stoi(field);
+}
 
 std::vector<std::string> shippedLines() { return cutLines(readBytes(kAssets + "/TXTs/preguntasTarlo.txt")); }
 
@@ -71,10 +85,10 @@ TEST(ShippedPeople, AreManyAndVaried) {
     women += it->second.gender == 'F';
     ++countries[it->second.country];
     ++categories[f[5]];
-    int year = f[2] == "TRUE" && f[3].size() >= 4 ? std::stoi(f[3].substr(f[3].size() - 4)) : 0;
+    int year = f[2] == "TRUE" ? deathYear(f[3]) : 0;
     antiquity += year > 0 && year < 500;
     medieval += year >= 500 && year < 1500;
-    bornThisCentury += f[2] == "FALSE" && std::stoi(f[7]) <= 26;
+    bornThisCentury += f[2] == "FALSE" && ageOnStatusDate(f[7]) <= 26;
   }
   EXPECT_EQ(pages.size(), facts.size()) << "people_facts.txt names people the document does not hold";
 
