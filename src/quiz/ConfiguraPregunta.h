@@ -36,6 +36,9 @@ class ConfiguraPregunta : public Behaviour {
   Ref<SceneObject> botonLink;
   Ref<SceneObject> padreContinuar;
   Ref<SceneObject> padreComodines;
+  // Shows the person's field (cinema, music...): a hint that keeps the
+  // answer to itself while the question is asked.
+  Ref<Text> categoria;
 };
 
 }  // namespace sino

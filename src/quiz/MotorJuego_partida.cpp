@@ -212,6 +212,9 @@ void MotorJuego::ConfiguraJuegoTarlo() {
       o->textoNombre = q.nombre;
       escribe(o->nombre, textoDe(view->nombre));
     }
+  escribe(view->categoria, q.categoria);
+  for (auto* o : otras)
+    if (o) escribe(o->categoria, q.categoria);
   view->edad = q.edad;
 
   // Localised captions are refreshed so that their text is the language in force.

@@ -62,6 +62,8 @@ void MotorJuego::CompruebaCorrecto() {
     respuestaJuzgada_ = true;
     mostrar(faldonIncorrecto, false);
     mostrar(faldonCorrecto, true);
+    // The date or age and the link tell the answer: they come with the verdict.
+    if (view) mostrar(view->padreInformacion, true);
     if (crono) crono->Stop();
     atenuaOtrosBotones();
     Image* icono = boton->objetoIcono.get();
@@ -93,6 +95,7 @@ void MotorJuego::CompruebaCorrecto() {
   }
   if (AudioChannel* sonido = soundSource.get()) sonido->playOnce(sonidoBotonFallo);
   mostrar(faldonIncorrecto, true);
+  if (view) mostrar(view->padreInformacion, true);
   mostrar(faldonCorrecto, false);
   atenuaOtrosBotones();
   if (crono) crono->Stop();
