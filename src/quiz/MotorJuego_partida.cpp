@@ -190,6 +190,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
     objeto->setName(std::string(nombre) + b->idBoton);
     b->iconoEsBoton = true;
     mostrar(b->objetoMarcado, false);
+    mostrar(b->objetoAcierto, false);
     return b;
   };
   BotonJuego* vivo = preparaBoton(view->botonTarlo, 0, "BotonTarlo_");
