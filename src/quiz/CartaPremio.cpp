@@ -9,12 +9,16 @@
 namespace sino {
 
 void CartaPremio::beforeFirstFrame() {
-  if (colisionador) colisionador->hide();
-  if (fx) fx->hide();
-  if (cartaOscura) cartaOscura->hide();
-  if (cubreCarta) cubreCarta->show();
-  if (!sonidoPremio)
-    if (MotorJuego* quiz = MotorJuego::instance) sonidoPremio = quiz->sonidoBotonCorrecto;
+  // A card picked in the frame the cards first appear keeps what the pick
+  // showed (its face, the shared continue button, the others' dark cover).
+  MotorJuego* quiz = MotorJuego::instance;
+  if (!quiz || !quiz->cartaPremio) {
+    if (colisionador) colisionador->hide();
+    if (fx) fx->hide();
+    if (cartaOscura) cartaOscura->hide();
+    if (cubreCarta) cubreCarta->show();
+  }
+  if (!sonidoPremio && quiz) sonidoPremio = quiz->sonidoBotonCorrecto;
   EsteticaCarta();
 }
 
