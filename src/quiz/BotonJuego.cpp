@@ -34,6 +34,7 @@ void BotonJuego::describe(Describe<BotonJuego>& d) {
       .field<&BotonJuego::haPulsado>("haPulsado")
       .field<&BotonJuego::iconoEsBoton>("iconoEsBoton")
       .field<&BotonJuego::yaHasPulsadoEsteBoton>("yaHasPulsadoEsteBoton")
+      .field<&BotonJuego::objetoAcierto>("objetoAcierto")
       .op<&BotonJuego::AccionPulsar>("AccionPulsar")
       .op<&BotonJuego::OnPointerEnter>("OnPointerEnter")
       .op<&BotonJuego::OnPointerExit>("OnPointerExit");

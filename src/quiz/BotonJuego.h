@@ -24,6 +24,8 @@ class BotonJuego : public Behaviour {
   bool haPulsado = false;
   bool iconoEsBoton = true;
   bool yaHasPulsadoEsteBoton = false;
+  // A tick shown on the right answer once the answer is judged; may be absent.
+  Ref<SceneObject> objetoAcierto;
 
   void AccionPulsar();
   void OnPointerEnter();

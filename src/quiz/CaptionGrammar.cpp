@@ -165,6 +165,22 @@ std::string countTextAsWritten(std::string_view forms, std::string_view count) {
   return forms.empty() ? std::string(count) : std::string(count) + " " + std::string(forms);
 }
 
+std::string answerSentence(std::string_view forms, bool dead, std::string_view name, std::string_view date,
+                           std::string_view age) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    std::size_t bar = forms.find('|', start);
+    parts.push_back(forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  std::size_t wanted = (dead ? 2 : 0) + (age.empty() ? 1 : 0);
+  std::string text(wanted < parts.size() ? parts[wanted] : parts.front());
+  text = replaceAll(text, "{name}", name);
+  text = replaceAll(text, "{date}", date);
+  return replaceAll(text, "{age}", age);
+}
+
 std::string ageCaption(std::string_view ageField, std::string_view deathField, std::string_view forms,
                        std::string_view language, std::string_view today) {
   if (auto birth = isoDate(ageField)) {

@@ -56,6 +56,12 @@ std::string countTextAsWritten(std::string_view forms, std::string_view count);
 std::string ageCaption(std::string_view ageField, std::string_view deathField, std::string_view forms,
                        std::string_view language, std::string_view today);
 
+// The sentence that says the answer, from `forms` "alive with age|alive|dead
+// with age|dead": {name}, {date} and {age} are replaced; an empty age takes
+// the form without it. A missing form falls back to the first.
+std::string answerSentence(std::string_view forms, bool dead, std::string_view name, std::string_view date,
+                           std::string_view age);
+
 // A whole number of at most nine digits, or nothing.
 std::optional<long long> wholeNumber(std::string_view text);
 

@@ -4,16 +4,21 @@
 #include "platform/settings.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Vista.h"
 
 namespace sino {
 
 void CartaPremio::beforeFirstFrame() {
-  if (colisionador) colisionador->hide();
-  if (fx) fx->hide();
-  if (cartaOscura) cartaOscura->hide();
-  if (cubreCarta) cubreCarta->show();
-  if (!sonidoPremio)
-    if (MotorJuego* quiz = MotorJuego::instance) sonidoPremio = quiz->sonidoBotonCorrecto;
+  // A card picked in the frame the cards first appear keeps what the pick
+  // showed (its face, the shared continue button, the others' dark cover).
+  MotorJuego* quiz = MotorJuego::instance;
+  if (!quiz || !quiz->cartaPremio) {
+    if (colisionador) colisionador->hide();
+    if (fx) fx->hide();
+    if (cartaOscura) cartaOscura->hide();
+    if (cubreCarta) cubreCarta->show();
+  }
+  if (!sonidoPremio && quiz) sonidoPremio = quiz->sonidoBotonCorrecto;
   EsteticaCarta();
 }
 
@@ -32,6 +37,8 @@ void CartaPremio::EsteticaCarta() {
   if (Text* t = textoPremio.get()) t->text = "+" + std::to_string(valor);
 }
 
+void CartaPremio::MuestraCara() { mostrar(cubreCarta, false); }
+
 void CartaPremio::DescubreCarta() {
   MotorJuego* quiz = MotorJuego::instance;
   IniciandoApp* app = IniciandoApp::instance;
@@ -40,8 +47,14 @@ void CartaPremio::DescubreCarta() {
   // the game goes on pays nothing.
   if (quiz->cartaPremio) return;
   if (colisionador) colisionador->show();
-  if (!cartaPulsa.empty())
-    if (Animation* anim = object()->get<Animation>()) anim->play(cartaPulsa);
+  // The card turns over: its face replaces the cover at the half turn.
+  Animation* giro = cartaPulsa.empty() ? nullptr : object()->get<Animation>();
+  if (giro) {
+    giro->play(cartaPulsa);
+    callLater("MuestraCara", 0.25f);
+  } else {
+    MuestraCara();
+  }
   if (fx) fx->show();
   quiz->cartaPremio = object();
   if (AudioChannel* s = quiz->soundSource.get()) s->playOnce(sonidoPremio);
@@ -91,7 +104,8 @@ void CartaPremio::describe(Describe<CartaPremio>& d) {
       .field<&CartaPremio::cartaPulsa>("cartaPulsa")
       .field<&CartaPremio::cartaDespulsa>("cartaDespulsa")
       .op<&CartaPremio::DescubreCarta>("DescubreCarta")
-      .op<&CartaPremio::EsteticaCarta>("EsteticaCarta");
+      .op<&CartaPremio::EsteticaCarta>("EsteticaCarta")
+      .op<&CartaPremio::MuestraCara>("MuestraCara");
 }
 
 }  // namespace sino

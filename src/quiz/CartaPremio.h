@@ -38,6 +38,8 @@ class CartaPremio : public Behaviour {
   void beforeFirstFrame() override;
   void DescubreCarta();
   void EsteticaCarta();
+  // Takes the cover off: the card shows what it gave (halfway through its turn).
+  void MuestraCara();
 };
 
 }  // namespace sino

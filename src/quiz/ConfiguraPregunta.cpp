@@ -24,7 +24,10 @@ void ConfiguraPregunta::describe(Describe<ConfiguraPregunta>& d) {
       .field<&ConfiguraPregunta::muertoEsElCorrecto>("muertoEsElCorrecto")
       .field<&ConfiguraPregunta::botonLink>("botonLink")
       .field<&ConfiguraPregunta::padreContinuar>("padreContinuar")
-      .field<&ConfiguraPregunta::padreComodines>("padreComodines");
+      .field<&ConfiguraPregunta::padreComodines>("padreComodines")
+      .field<&ConfiguraPregunta::categoria>("categoria")
+      .field<&ConfiguraPregunta::formatoRespuesta>("formatoRespuesta")
+      .field<&ConfiguraPregunta::respuesta>("respuesta");
 }
 
 }  // namespace sino

@@ -36,6 +36,13 @@ class ConfiguraPregunta : public Behaviour {
   Ref<SceneObject> botonLink;
   Ref<SceneObject> padreContinuar;
   Ref<SceneObject> padreComodines;
+  // Shows the person's field (cinema, music...): a hint that keeps the
+  // answer to itself while the question is asked.
+  Ref<Text> categoria;
+  // A hidden localised caption: the forms of the sentence that says the
+  // answer (see answerSentence), and the label that shows it.
+  Ref<Text> formatoRespuesta;
+  Ref<Text> respuesta;
 };
 
 }  // namespace sino

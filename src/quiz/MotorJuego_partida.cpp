@@ -190,6 +190,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
     objeto->setName(std::string(nombre) + b->idBoton);
     b->iconoEsBoton = true;
     mostrar(b->objetoMarcado, false);
+    mostrar(b->objetoAcierto, false);
     return b;
   };
   BotonJuego* vivo = preparaBoton(view->botonTarlo, 0, "BotonTarlo_");
@@ -212,6 +213,9 @@ void MotorJuego::ConfiguraJuegoTarlo() {
       o->textoNombre = q.nombre;
       escribe(o->nombre, textoDe(view->nombre));
     }
+  escribe(view->categoria, q.categoria);
+  for (auto* o : otras)
+    if (o) escribe(o->categoria, q.categoria);
   view->edad = q.edad;
 
   // Localised captions are refreshed so that their text is the language in force.
@@ -224,12 +228,14 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   std::string idioma = store.getText(app->keyIdioma);
   std::string edadVisible = ageCaption(q.edad, q.fechaMuerte, textoDe(view->textoEdad), idioma, system().today());
   std::string entreParentesis = edadVisible.empty() ? "" : " (" + edadVisible + ")";
+  std::string fechaDicha = q.fechaMuerte;
   if (!q.fechaMuerte.empty()) {
     std::string fechaVisible = q.fechaMuerte;
     if (auto dia = isoDate(q.fechaMuerte); dia && view->formatoFecha) {
       localiza(view->formatoFecha);
       fechaVisible = writeDate(textoDe(view->formatoFecha), *dia);
     }
+    fechaDicha = fechaVisible;
     std::string conEdad = fechaVisible + entreParentesis;
     view->textoFecha = fechaVisible;
     escribe(view->fecha, fechaVisible);
@@ -248,6 +254,14 @@ void MotorJuego::ConfiguraJuegoTarlo() {
         escribe(o->fecha, textoDe(view->fecha));
       }
   }
+
+  // The other views may also say the answer in a sentence of the language.
+  for (auto* o : otras)
+    if (o && o->respuesta) {
+      localiza(o->formatoRespuesta);
+      escribe(o->respuesta, answerSentence(textoDe(o->formatoRespuesta), q.muerto, q.nombre,
+                                           fechaDicha, edadVisible));
+    }
 
   if (Image* foto = view->foto.get()) {
     foto->picture = q.foto;

@@ -91,8 +91,8 @@ void MotorJuego::ContinuaPremio() {
   CartaPremio* elegida = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
   for (auto& c : cartasPremio)
     if (c && c.get() != elegida) mostrar(c->cartaOscura, true);
-  float espera = (elegida ? elegida->sonidoPremio.length : 0) + 1;
-  callLater("ContinuarPartida", espera);
+  // The turned card stays on screen until the player presses the continue
+  // button that the pick shows (the card's `colisionador`).
 }
 
 void MotorJuego::ContinuarPartida() {

@@ -36,9 +36,15 @@ void MotorJuego::musicaDeJuego() {
 void MotorJuego::atenuaOtrosBotones() {
   mostrar(fondoCorrecto, true);
   for (auto& b : botonJuego) {
-    if (!b || b == botonPulsado) continue;
+    if (!b) continue;
     BotonJuego* boton = b->get<BotonJuego>();
     if (!boton) continue;
+    // The right answer keeps its colour and shows its tick, found or missed.
+    if (boton->esElCorrecto) {
+      mostrar(boton->objetoAcierto, true);
+      continue;
+    }
+    if (b == botonPulsado) continue;
     if (Image* icono = boton->objetoIcono.get()) icono->color.a = 100.0f / 255;
     if (Text* texto = boton->objetoTexto.get()) texto->color.a = 100.0f / 255;
   }
@@ -62,10 +68,12 @@ void MotorJuego::CompruebaCorrecto() {
     respuestaJuzgada_ = true;
     mostrar(faldonIncorrecto, false);
     mostrar(faldonCorrecto, true);
+    // The date or age and the link tell the answer: they come with the verdict.
+    if (view) mostrar(view->padreInformacion, true);
     if (crono) crono->Stop();
     atenuaOtrosBotones();
+    // The button keeps its own colour (a tint over it hid its caption).
     Image* icono = boton->objetoIcono.get();
-    if (icono) icono->color = {0, 1, 0, 1};
     if (SceneObject* magia = prefabMagia.get(); magia && icono) {
       SceneObject* efecto = scene().copyOf(*magia, pulsado);
       if (efecto) efecto->transform.position = icono->object()->transform.position;
@@ -93,6 +101,7 @@ void MotorJuego::CompruebaCorrecto() {
   }
   if (AudioChannel* sonido = soundSource.get()) sonido->playOnce(sonidoBotonFallo);
   mostrar(faldonIncorrecto, true);
+  if (view) mostrar(view->padreInformacion, true);
   mostrar(faldonCorrecto, false);
   atenuaOtrosBotones();
   if (crono) crono->Stop();

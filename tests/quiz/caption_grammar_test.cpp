@@ -107,3 +107,27 @@ TEST(CaptionGrammar, OnlyRealCalendarDaysAreIsoDates) {
                           "1924-06-03 ", "", "abcd-ef-gh"})
     EXPECT_FALSE(isoDate(bad)) << bad;
 }
+
+TEST(CaptionGrammar, TheAnswerIsSaidInEveryLanguage) {
+  const std::string english = "{name} is alive, {age} old|{name} is alive|{name} died on {date}, {age} old|{name} died on {date}";
+  struct Case {
+    bool dead;
+    const char* age;
+    const char* said;
+  } cases[] = {
+      {false, "41 years", "Bruno is alive, 41 years old"},
+      {false, "", "Bruno is alive"},
+      {true, "41 years", "Bruno died on 3 June 1924, 41 years old"},
+      {true, "", "Bruno died on 3 June 1924"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(answerSentence(english, c.dead, "Bruno", "3 June 1924", c.age), c.said);
+  EXPECT_EQ(answerSentence("{name}: {age}", true, "Bruno", "", "41"), "Bruno: 41") << "one form stands for all";
+
+  const I18nTable& table = shippedTable();
+  for (auto& [language, slot] : table.languages()) {
+    std::string forms = shipped(table, language, "wrong.answer");
+    std::string said = answerSentence(forms, true, "<n>", "<d>", "<a>");
+    for (const char* part : {"<n>", "<d>", "<a>"}) EXPECT_NE(said.find(part), std::string::npos) << language;
+    EXPECT_EQ(answerSentence(forms, false, "<n>", "<d>", "").find('{'), std::string::npos) << language;
+  }
+}
