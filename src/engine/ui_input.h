@@ -14,6 +14,11 @@
 // object that catches the pointer, outside their own subtree, spanning the whole button
 // (a popup's backdrop covers everything under it, so focus stays inside an
 // open popup), in reading order: rows top to bottom, each row left to right.
+//
+// Keyboard scrolling: Page Up / Page Down move the scrolling view around the
+// focused button (else the last drawn one shown) by most of its height; Up /
+// Down scroll that view by a wheel step where no button lies beyond the
+// focus in that direction (locked level tiles cannot take the focus).
 #pragma once
 
 #include <vector>
@@ -26,7 +31,7 @@ namespace sino {
 
 class UiInput {
  public:
-  enum class Nav { Next, Previous, Up, Down, Left, Right, Activate, Back };
+  enum class Nav { Next, Previous, Up, Down, Left, Right, Activate, Back, PageUp, PageDown };
 
   // Canvas units the pointer travels before a press inside a scrolling view
   // becomes a drag that scrolls it.
@@ -80,8 +85,13 @@ class UiInput {
   void setFocused(Button* b);
   void release();
   void scrollIntoView(Button& b);
-  // The scrolling view a drag or the wheel at `canvas` moves: the one around
-  // the object hit, or over no target at all, the topmost view there.
+  // The scrolling view the keyboard moves (see above), or null.
+  ScrollView* keyboardScroll() const;
+  // Scrolls `s` by `canvasUnits` (positive shows what lies further down).
+  static void scrollCanvas(ScrollView& s, float canvasUnits);
+  // The scrolling view a drag or the wheel at `canvas` moves: one drawn
+  // above the object hit (over a gap between its rows), else the one around
+  // the object hit.
   ScrollView* scrollAt(Vec2 canvas) const;
 
   Runtime& runtime_;
