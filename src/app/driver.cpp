@@ -203,6 +203,7 @@ struct Driver::Impl {
     for (long long i = 0; i < n; ++i) {
       if (hooks.quitRequested()) return;
       hooks.frame();
+      ui.update();
     }
   }
 
@@ -387,6 +388,12 @@ struct Driver::Impl {
       Resolved shown = resolve("IniciandoApp.pantallaActivada");
       if (!want.view.object || want.view.object != shown.view.object)
         fail("screen " + a[2] + " (" + describe(want.view.object) + ")", describe(shown.view.object));
+    } else if (kind == "focus") {
+      need(3);
+      SceneObject* want = target(a[2]);
+      Button* has = ui.focused();
+      if (!want || !has || has->object() != want)
+        fail("focus on " + a[2], has ? has->object()->path() : "no focus");
     } else if (kind == "shown" || kind == "hidden") {
       need(3);
       SceneObject* o = target(a[2]);

@@ -215,6 +215,20 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
   return out;
 }
 
+Button* UiInput::firstButtonIn(const DrawList& list) {
+  std::vector<Button*> order = focusOrderIn(list);
+  float largest = 0;
+  std::vector<float> areas;
+  for (Button* b : order) {
+    ScreenRect r = frameOf(*b->object()).rect();
+    areas.push_back(r.w * r.h);
+    largest = std::max(largest, areas.back());
+  }
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (areas[i] * 2 >= largest) return order[i];
+  return nullptr;
+}
+
 void UiInput::setFocused(Button* b) {
   Button* old = focused_.get();
   if (old == b) return;
@@ -305,8 +319,6 @@ void UiInput::update() {
     hovered_.reset();
   }
   if (Button* b = pressed_.get(); b && !usable(b)) release();
-  bool needList = focused_.get() || (pointerInside_ && !dragging_);
-  if (!needList) return;
   DrawList list = drawList();
   if (Button* b = focused_.get()) {
     bool keep = usable(b);
@@ -319,6 +331,7 @@ void UiInput::update() {
       focused_.reset();
     }
   }
+  if (!focused_.get()) setFocused(firstButtonIn(list));
   if (pointerInside_ && !dragging_) {
     Button* under = buttonIn(list, pointer_);
     if (Button* b = pressed_.get()) b->pressed = under == b;

@@ -307,18 +307,27 @@ TEST_F(UiInputTest, FocusStaysInsideAnOpenPopupAndDropsWhenItsButtonGoes) {
   ui_.navigate(UiInput::Nav::Next);
   EXPECT_EQ(ui_.focused(), yes);
 
-  // The popup closes: its focus goes, and the menu is reachable again.
+  // The popup closes: its focus goes to the first button of the menu.
   popup->hide();
   ui_.update();
-  EXPECT_EQ(ui_.focused(), nullptr);
-  EXPECT_FALSE(yes->focused);
-  ui_.navigate(UiInput::Nav::Next);
   EXPECT_EQ(ui_.focused(), menuButton);
+  EXPECT_FALSE(yes->focused);
 
-  // The popup opens over a focused menu button: the covered button loses it.
+  // The popup opens over a focused menu button: the covered button loses
+  // it to the popup's first button.
   popup->show();
   ui_.update();
-  EXPECT_EQ(ui_.focused(), nullptr);
+  EXPECT_FALSE(menuButton->focused);
+  EXPECT_EQ(ui_.focused(), yes);
+}
+
+TEST_F(UiInputTest, TheFirstLargeButtonTakesTheFocusWhenNoneHasIt) {
+  // A small bar button above (music, leave) is not the one Enter presses.
+  button("Bar", nullptr, {900, 0, 112, 112});
+  Button* play = button("Play", nullptr, {100, 600, 800, 140});
+  button("More", nullptr, {100, 800, 800, 140});
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), play);
 }
 
 TEST_F(UiInputTest, EscapeIsTheBackKey) {
