@@ -21,6 +21,7 @@ void describeAllClasses(Registry& reg) {
   describePad(reg);
   describeUi(reg);
   reg.add("AdOverlay", AdOverlay::describe);
+  reg.add("AdOverlay.Juego", AdOverlay::Juego::describe);
   reg.add("ReviewCard", ReviewCard::describe);
   reg.add("ShareToast", ShareToast::describe);
 }
