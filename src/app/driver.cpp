@@ -11,6 +11,8 @@
 #include "engine/field_traits.h"
 #include "engine/input_state.h"
 #include "engine/runtime.h"
+#include "engine/ui_geometry.h"
+#include "engine/ui_input.h"
 #include "platform/audio.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -82,9 +84,11 @@ struct Driver::Impl {
   std::vector<std::string> logLines;
   std::size_t logMark = 0;
   int logObserver = 0;
+  // Pointer and keyboard as the window feeds them (drag, wheel, navigation keys).
+  UiInput ui;
 
   Impl(Runtime& r, const Registry& reg, DriverHooks h, std::ostream& o, std::ostream& e)
-      : rt(r), registry(reg), hooks(std::move(h)), out(o), err(e) {
+      : rt(r), registry(reg), hooks(std::move(h)), out(o), err(e), ui(r) {
     logObserver = addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
   }
   ~Impl() { removeLogObserver(logObserver); }
@@ -199,7 +203,40 @@ struct Driver::Impl {
     for (long long i = 0; i < n; ++i) {
       if (hooks.quitRequested()) return;
       hooks.frame();
+      ui.update();
     }
+  }
+
+  void key(const std::vector<std::string>& a) {
+    static const std::pair<const char*, UiInput::Nav> named[] = {
+        {"tab", UiInput::Nav::Next},      {"up", UiInput::Nav::Up},           {"down", UiInput::Nav::Down},
+        {"left", UiInput::Nav::Left},     {"right", UiInput::Nav::Right},     {"enter", UiInput::Nav::Activate},
+        {"pageup", UiInput::Nav::PageUp}, {"pagedown", UiInput::Nav::PageDown}};
+    bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
+    if (a.size() == 2 && a[1] == "back") return input::queueBackKey();
+    if (typed) return input::queueTypedKey(a[1][0]);
+    for (auto& [name, nav] : named)
+      if (a.size() == 2 && a[1] == name) return ui.navigate(nav);
+    bad("expected key back | key LETTER-OR-DIGIT | key tab|up|down|left|right|enter|pageup|pagedown");
+  }
+
+  // `drag PATH DY`: the pointer goes down on the object's centre, moves DY
+  // canvas units down in steps and comes up. `wheel PATH NOTCHES`: wheel
+  // notches at the object's centre (positive towards the top).
+  void pointer(const std::vector<std::string>& a) {
+    auto amount = a.size() == 3 ? parseWhole<float>(a[2]) : std::nullopt;
+    if (!amount) bad("expected " + a[0] + " PATH " + (a[0] == "drag" ? "DY" : "NOTCHES"));
+    SceneObject* o = objectAt(a[1]);
+    if (!o->shownInTree()) return fail(a[1] + " shown", "a hidden object");
+    ScreenRect r = frameOf(*o).rect();
+    Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    ui.pointerMove(at);
+    if (a[0] == "wheel") return ui.wheel(at, *amount);
+    ui.pointerDown(at);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) ui.pointerMove({at.x, at.y + *amount * i / kSteps});
+    ui.pointerUp({at.x, at.y + *amount});
+    ui.pointerLeave();
   }
 
   void press(SceneObject* o, const std::string& what) {
@@ -351,6 +388,12 @@ struct Driver::Impl {
       Resolved shown = resolve("IniciandoApp.pantallaActivada");
       if (!want.view.object || want.view.object != shown.view.object)
         fail("screen " + a[2] + " (" + describe(want.view.object) + ")", describe(shown.view.object));
+    } else if (kind == "focus") {
+      need(3);
+      SceneObject* want = target(a[2]);
+      Button* has = ui.focused();
+      if (!want || !has || has->object() != want)
+        fail("focus on " + a[2], has ? has->object()->path() : "no focus");
     } else if (kind == "shown" || kind == "hidden") {
       need(3);
       SceneObject* o = target(a[2]);
@@ -453,10 +496,9 @@ struct Driver::Impl {
     } else if (c == "call-on") {
       callOn(a);
     } else if (c == "key") {
-      bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
-      if (a.size() != 2 || (a[1] != "back" && !typed)) bad("expected key back | key LETTER-OR-DIGIT");
-      if (typed) input::queueTypedKey(a[1][0]);
-      else input::queueBackKey();
+      key(a);
+    } else if (c == "drag" || c == "wheel") {
+      pointer(a);
     } else if (c == "set-store") {
       setStore(a);
     } else if (c == "expect") {

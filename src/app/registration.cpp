@@ -9,6 +9,7 @@
 #include "quiz/register.h"
 #include "services/register.h"
 #include "shell/register.h"
+#include "ui/register.h"
 
 namespace sino {
 
@@ -18,7 +19,9 @@ void describeAllClasses(Registry& reg) {
   describeServices(reg);
   describeQuiz(reg);
   describePad(reg);
+  describeUi(reg);
   reg.add("AdOverlay", AdOverlay::describe);
+  reg.add("AdOverlay.Juego", AdOverlay::Juego::describe);
   reg.add("ReviewCard", ReviewCard::describe);
   reg.add("ShareToast", ShareToast::describe);
 }

@@ -65,12 +65,15 @@ SceneObject* UiInput::hitIn(const DrawList& list, Vec2 p) {
 SceneObject* UiInput::hitObject(Vec2 p) const { return hitIn(drawList(), p); }
 
 ScrollView* UiInput::scrollIn(const DrawList& list, Vec2 p) {
-  if (SceneObject* hit = hitIn(list, p)) return scrollAbove(hit);
-  // Over nothing that catches the pointer: the last drawn scrolling view under it.
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
+  // From the top down to the object that takes the pointer: a scrolling view
+  // drawn above it moves (the gaps between its rows catch nothing, and the
+  // screen behind them must not swallow the drag or the wheel); else the
+  // view around the object hit.
+  SceneObject* hit = hitIn(list, p);
+  for (auto it = list.rbegin(); it != list.rend() && it->object != hit; ++it)
     if (it->rect.contains(p) && it->clip.contains(p))
       if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object) return s;
-  return nullptr;
+  return hit ? scrollAbove(hit) : nullptr;
 }
 
 ScrollView* UiInput::scrollAt(Vec2 p) const { return scrollIn(drawList(), p); }
@@ -161,11 +164,22 @@ void UiInput::pointerLeave() {
   if (!down_) setHovered(nullptr);
 }
 
+void UiInput::scrollCanvas(ScrollView& s, float canvasUnits) {
+  float scale = frameOf(*s.object()).sy;
+  if (scale > 0) s.scrollBy(canvasUnits / scale);
+}
+
 void UiInput::wheel(Vec2 p, float notches) {
-  if (ScrollView* s = scrollAt(p)) {
-    float scale = frameOf(*s->object()).sy;
-    if (scale > 0) s->scrollBy(-notches * kWheelStep / scale);
-  }
+  if (ScrollView* s = scrollAt(p)) scrollCanvas(*s, -notches * kWheelStep);
+}
+
+ScrollView* UiInput::keyboardScroll() const {
+  if (Button* b = focused_.get(); usable(b))
+    if (ScrollView* s = scrollAbove(b->object())) return s;
+  DrawList list = drawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object && !it->rect.empty()) return s;
+  return nullptr;
 }
 
 std::vector<Button*> UiInput::focusOrder() const { return focusOrderIn(drawList()); }
@@ -201,6 +215,20 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
   return out;
 }
 
+Button* UiInput::firstButtonIn(const DrawList& list) {
+  std::vector<Button*> order = focusOrderIn(list);
+  float largest = 0;
+  std::vector<float> areas;
+  for (Button* b : order) {
+    ScreenRect r = frameOf(*b->object()).rect();
+    areas.push_back(r.w * r.h);
+    largest = std::max(largest, areas.back());
+  }
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (areas[i] * 2 >= largest) return order[i];
+  return nullptr;
+}
+
 void UiInput::setFocused(Button* b) {
   Button* old = focused_.get();
   if (old == b) return;
@@ -224,6 +252,13 @@ void UiInput::scrollIntoView(Button& b) {
 
 void UiInput::navigate(Nav nav) {
   if (nav == Nav::Back) return input::queueBackKey();
+  if (nav == Nav::PageUp || nav == Nav::PageDown) {
+    if (ScrollView* s = keyboardScroll()) {
+      float page = frameOf(*s->object()).rect().h * 0.8f;
+      scrollCanvas(*s, nav == Nav::PageDown ? page : -page);
+    }
+    return;
+  }
   if (nav == Nav::Activate) {
     if (Button* b = focused_.get(); usable(b)) b->press();
     return;
@@ -258,7 +293,10 @@ void UiInput::navigate(Nav nav) {
         if (nav == Nav::Up) dy = -dy;
         if (dy >= here.h / 2) beyond.push_back({b, dy, std::fabs(centreX(r) - centreX(here))});
       }
-      if (beyond.empty()) return;
+      if (beyond.empty()) {
+        if (ScrollView* s = keyboardScroll()) scrollCanvas(*s, nav == Nav::Down ? kWheelStep : -kWheelStep);
+        return;
+      }
       float nearest = beyond.front().row;
       for (auto& c : beyond) nearest = std::min(nearest, c.row);
       Button* best = nullptr;
@@ -281,8 +319,6 @@ void UiInput::update() {
     hovered_.reset();
   }
   if (Button* b = pressed_.get(); b && !usable(b)) release();
-  bool needList = focused_.get() || (pointerInside_ && !dragging_);
-  if (!needList) return;
   DrawList list = drawList();
   if (Button* b = focused_.get()) {
     bool keep = usable(b);
@@ -295,6 +331,7 @@ void UiInput::update() {
       focused_.reset();
     }
   }
+  if (!focused_.get()) setFocused(firstButtonIn(list));
   if (pointerInside_ && !dragging_) {
     Button* under = buttonIn(list, pointer_);
     if (Button* b = pressed_.get()) b->pressed = under == b;

@@ -14,6 +14,17 @@
 // object that catches the pointer, outside their own subtree, spanning the whole button
 // (a popup's backdrop covers everything under it, so focus stays inside an
 // open popup), in reading order: rows top to bottom, each row left to right.
+//
+// When no button has the focus (at the start, after the screen or popup
+// under the focus went away), the first button of what is shown takes it,
+// so Enter works without Tab: the first in reading order among the large
+// ones (at least half the area of the largest), so that a small bar button
+// along the top (music, leave the game) is not the one Enter presses.
+//
+// Keyboard scrolling: Page Up / Page Down move the scrolling view around the
+// focused button (else the last drawn one shown) by most of its height; Up /
+// Down scroll that view by a wheel step where no button lies beyond the
+// focus in that direction (locked level tiles cannot take the focus).
 #pragma once
 
 #include <vector>
@@ -26,7 +37,7 @@ namespace sino {
 
 class UiInput {
  public:
-  enum class Nav { Next, Previous, Up, Down, Left, Right, Activate, Back };
+  enum class Nav { Next, Previous, Up, Down, Left, Right, Activate, Back, PageUp, PageDown };
 
   // Canvas units the pointer travels before a press inside a scrolling view
   // becomes a drag that scrolls it.
@@ -46,8 +57,8 @@ class UiInput {
   void navigate(Nav nav);
 
   // Once per frame after the frame step: drops hover, press and focus from
-  // buttons that went away or cannot be used, and hovers what moved under a
-  // still pointer.
+  // buttons that went away or cannot be used, gives the focus to the first
+  // button when none has it, and hovers what moved under a still pointer.
   void update();
 
   Button* hovered() const { return hovered_.get(); }
@@ -76,12 +87,19 @@ class UiInput {
   static Button* buttonIn(const DrawList& list, Vec2 canvas);
   static ScrollView* scrollIn(const DrawList& list, Vec2 canvas);
   static std::vector<Button*> focusOrderIn(const DrawList& list);
+  // The button that takes the focus when none has it (see above).
+  static Button* firstButtonIn(const DrawList& list);
   void setHovered(Button* b);
   void setFocused(Button* b);
   void release();
   void scrollIntoView(Button& b);
-  // The scrolling view a drag or the wheel at `canvas` moves: the one around
-  // the object hit, or over no target at all, the topmost view there.
+  // The scrolling view the keyboard moves (see above), or null.
+  ScrollView* keyboardScroll() const;
+  // Scrolls `s` by `canvasUnits` (positive shows what lies further down).
+  static void scrollCanvas(ScrollView& s, float canvasUnits);
+  // The scrolling view a drag or the wheel at `canvas` moves: one drawn
+  // above the object hit (over a gap between its rows), else the one around
+  // the object hit.
   ScrollView* scrollAt(Vec2 canvas) const;
 
   Runtime& runtime_;

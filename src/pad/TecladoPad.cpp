@@ -24,7 +24,6 @@ std::vector<SceneObject*> TecladoPad::botones() {
 }
 
 void TecladoPad::eachFrame(float) {
-  if (input::keyWentDown(Key::Back)) return pulsa(botonSalir.get());
   SceneObject* z = zona.get();
   SceneObject* pad = z && z->childCount() > 0 ? z->children().back().get() : nullptr;
   std::vector<SceneObject*> lista = botones();
@@ -43,8 +42,7 @@ void TecladoPad::eachFrame(float) {
 void TecladoPad::describe(Describe<TecladoPad>& d) {
   d.field<&TecladoPad::zona>("zona")
       .field<&TecladoPad::teclas>("teclas")
-      .field<&TecladoPad::etiquetaTecla>("etiquetaTecla")
-      .field<&TecladoPad::botonSalir>("botonSalir");
+      .field<&TecladoPad::etiquetaTecla>("etiquetaTecla");
 }
 
 }  // namespace sino

@@ -1,7 +1,7 @@
 // Keyboard play on the pad screen: each letter or digit of `teclas`, in
 // order, plays the pad button of the same position in the pad shown under
-// `zona` (as a tap would), and is written on that button's key label; the
-// back key (Escape) presses the exit button.
+// `zona` (as a tap would), and is written on that button's key label. The
+// back key is the screen's own (its back-key behaviour presses the exit).
 #pragma once
 
 #include <string>
@@ -17,7 +17,6 @@ class TecladoPad : public Behaviour {
   Ref<SceneObject> zona;           // where the live pad is
   std::string teclas;              // the keys, one per button, in button order
   std::string etiquetaTecla;       // the child of each button that shows its key
-  Ref<SceneObject> botonSalir;     // pressed by the back key
   void eachFrame(float dt) override;
 
  private:

@@ -103,10 +103,12 @@ TEST_F(SdlRenderTest, RoundsCornersDrawsOutlinesAndFocusRings) {
   EXPECT_TRUE(is(150, 51, kBlue));       // a straight edge is not
   EXPECT_TRUE(is(303, 100, kRed));       // the outline ring
   EXPECT_TRUE(is(400, 100, kWhite));     // the inside of the ring
-  // A 6-unit ring (3 output pixels) in the accent colour just outside the button.
-  EXPECT_TRUE(is(150, 498, {252, 163, 17}, 10));
+  // Outside the button: a dark gap (2 output pixels), then a 6-unit ring
+  // (3 output pixels) in the accent colour, then a light edge.
+  EXPECT_TRUE(is(150, 499, {10, 18, 33}, 10));
+  EXPECT_TRUE(is(150, 497, {252, 163, 17}, 10));
   EXPECT_TRUE(is(150, 502, {0, 0, 255}));
-  EXPECT_TRUE(is(150, 494, kWhite));
+  EXPECT_TRUE(is(150, 492, kWhite));
 }
 
 TEST_F(SdlRenderTest, FillAmountDrawsThePartByMethod) {

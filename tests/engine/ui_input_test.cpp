@@ -223,6 +223,35 @@ TEST_F(UiInputTest, DraggingInAScrollViewScrollsAndCancelsThePress) {
   EXPECT_NEAR((1 - scroll->scrollFraction) * 2000, 400 - UiInput::kWheelStep, 1);
 }
 
+TEST_F(UiInputTest, AViewOverAScreenScrollsFromTheGapsBetweenItsRows) {
+  // The screen behind the view catches the pointer; the gap between the two
+  // rows catches nothing, yet the wheel and a drag there move the view, and
+  // a popup drawn over it keeps both.
+  SceneObject* screen = add("Screen", nullptr, {0, 0, 1080, 1920});
+  screen->add<Image>()->catchesPointer = true;
+  SceneObject* view = add("View", screen, {0, 0, 1080, 1000});
+  auto* scroll = view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 3000});
+  scroll->content = content;
+  button("Row1", content, {0, 0, 1080, 200});
+  button("Row2", content, {0, 400, 1080, 200});
+  Vec2 gap{540, 300};
+  ui_.wheel(gap, -1);
+  EXPECT_NEAR((1 - scroll->scrollFraction) * 2000, UiInput::kWheelStep, 1);
+  ui_.pointerDown(gap);
+  ui_.pointerMove({gap.x, gap.y - 100});
+  ui_.pointerUp({gap.x, gap.y - 100});
+  EXPECT_NEAR((1 - scroll->scrollFraction) * 2000, UiInput::kWheelStep + 100, 1);
+  ui_.navigate(UiInput::Nav::PageDown);
+  EXPECT_NEAR((1 - scroll->scrollFraction) * 2000, UiInput::kWheelStep + 100 + 800, 1);
+
+  SceneObject* popup = add("Popup", nullptr, {0, 0, 1080, 1920});
+  popup->add<Image>()->catchesPointer = true;
+  float before = scroll->scrollFraction;
+  ui_.wheel(gap, -1);
+  EXPECT_FLOAT_EQ(scroll->scrollFraction, before);
+}
+
 TEST_F(UiInputTest, AButtonScrolledOutOfItsViewCannotBeHit) {
   SceneObject* view = add("View", nullptr, {0, 0, 1080, 500});
   view->add<ScrollView>();
@@ -278,18 +307,27 @@ TEST_F(UiInputTest, FocusStaysInsideAnOpenPopupAndDropsWhenItsButtonGoes) {
   ui_.navigate(UiInput::Nav::Next);
   EXPECT_EQ(ui_.focused(), yes);
 
-  // The popup closes: its focus goes, and the menu is reachable again.
+  // The popup closes: its focus goes to the first button of the menu.
   popup->hide();
   ui_.update();
-  EXPECT_EQ(ui_.focused(), nullptr);
-  EXPECT_FALSE(yes->focused);
-  ui_.navigate(UiInput::Nav::Next);
   EXPECT_EQ(ui_.focused(), menuButton);
+  EXPECT_FALSE(yes->focused);
 
-  // The popup opens over a focused menu button: the covered button loses it.
+  // The popup opens over a focused menu button: the covered button loses
+  // it to the popup's first button.
   popup->show();
   ui_.update();
-  EXPECT_EQ(ui_.focused(), nullptr);
+  EXPECT_FALSE(menuButton->focused);
+  EXPECT_EQ(ui_.focused(), yes);
+}
+
+TEST_F(UiInputTest, TheFirstLargeButtonTakesTheFocusWhenNoneHasIt) {
+  // A small bar button above (music, leave) is not the one Enter presses.
+  button("Bar", nullptr, {900, 0, 112, 112});
+  Button* play = button("Play", nullptr, {100, 600, 800, 140});
+  button("More", nullptr, {100, 800, 800, 140});
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), play);
 }
 
 TEST_F(UiInputTest, EscapeIsTheBackKey) {

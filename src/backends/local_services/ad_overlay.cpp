@@ -3,6 +3,7 @@
 #include "platform/describe.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,27 @@ void write(const Ref<Text>& label, const std::string& text) {
 
 }  // namespace
 
+bool AdOverlay::siguienteJuego(const Ref<RawPicture>& icon, const Ref<Text>& name) {
+  std::vector<SceneObject*> lista;
+  if (SceneObject* l = juegos.get())
+    for (auto& e : l->children())
+      if (!e->destroyed() && e->child("Name")) lista.push_back(e.get());
+  if (lista.empty()) {
+    if (juegosCasa.empty()) return false;
+    const Juego& j = juegosCasa[turno_++ % juegosCasa.size()];
+    write(name, j.name);
+    if (RawPicture* hacia = icon.get()) hacia->picture = j.image;
+    return true;
+  }
+  SceneObject* juego = lista[turno_++ % lista.size()];
+  Text* nombre = juego->child("Name")->get<Text>();
+  write(name, nombre ? nombre->text : "");
+  SceneObject* i = juego->child("Icon");
+  RawPicture* desde = i ? i->get<RawPicture>() : nullptr;
+  if (RawPicture* hacia = icon.get(); hacia && desde) hacia->picture = desde->picture;
+  return true;
+}
+
 LocalAds* AdOverlay::network() const { return dynamic_cast<LocalAds*>(&ads()); }
 
 void AdOverlay::eachFrame(float) {
@@ -36,6 +58,13 @@ void AdOverlay::eachFrame(float) {
   bool full = s.showing != AdScreenState::FullScreen::None;
   bool video = s.showing == AdScreenState::FullScreen::Rewarded;
   show(card, full);
+  // A fresh card or banner advertises the next game (as soon as the list
+  // of games is built, when it shows before that).
+  if (!full) cardFilled_ = false;
+  else if (!cardFilled_) cardFilled_ = siguienteJuego(cardIcon, cardGame);
+  bool bannerUp = s.bannerVisible && !full;
+  if (!bannerUp) bannerFilled_ = false;
+  else if (!bannerFilled_) bannerFilled_ = siguienteJuego(bannerIcon, bannerGame);
   if (full) {
     write(unitLabel, s.unitId);
     show(videoCaption, video);
@@ -51,6 +80,8 @@ void AdOverlay::Close() {
   if (LocalAds* net = network()) net->closeFullScreen();
 }
 
+void AdOverlay::Juego::describe(Describe<Juego>& d) { d.field<&Juego::name>("name").field<&Juego::image>("image"); }
+
 void AdOverlay::describe(Describe<AdOverlay>& d) {
   d.field<&AdOverlay::card>("card")
       .field<&AdOverlay::unitLabel>("unitLabel")
@@ -59,6 +90,12 @@ void AdOverlay::describe(Describe<AdOverlay>& d) {
       .field<&AdOverlay::closeControl>("closeControl")
       .field<&AdOverlay::banner>("banner")
       .field<&AdOverlay::bannerUnitLabel>("bannerUnitLabel")
+      .field<&AdOverlay::juegos>("juegos")
+      .field<&AdOverlay::juegosCasa>("juegosCasa")
+      .field<&AdOverlay::cardIcon>("cardIcon")
+      .field<&AdOverlay::cardGame>("cardGame")
+      .field<&AdOverlay::bannerIcon>("bannerIcon")
+      .field<&AdOverlay::bannerGame>("bannerGame")
       .op<&AdOverlay::Close>("Close");
 }
 

@@ -35,11 +35,22 @@ void SdlInput::handle(const SDL_Event& e) {
         ui_.pointerUp(toCanvas(e.button.x, e.button.y));
       break;
     case SDL_MOUSEWHEEL: {
-      int mx = 0, my = 0;
-      SDL_GetMouseState(&mx, &my);
+      // The window learns where the pointer is only from motion: under a
+      // pointer that has not moved since the window opened (or since a
+      // screen changed under it) its own position is stale, so the wheel
+      // asks the desktop where the pointer is (kept when it lies inside
+      // the window; a desktop that does not tell gives the window's own).
+      int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+      SDL_GetGlobalMouseState(&gx, &gy);
+      SDL_GetWindowPosition(window_, &wx, &wy);
+      SDL_GetWindowSize(window_, &ww, &wh);
+      int x = gx - wx, y = gy - wy;
+      if (x < 0 || y < 0 || x >= ww || y >= wh) x = e.wheel.mouseX, y = e.wheel.mouseY;
+      Vec2 at = toCanvas(float(x), float(y));
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-      ui_.wheel(toCanvas(float(mx), float(my)), notches);
+      ui_.pointerMove(at);
+      ui_.wheel(at, notches);
       break;
     }
     case SDL_FINGERDOWN:
@@ -78,6 +89,8 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& k) {
     case SDLK_DOWN: return ui_.navigate(UiInput::Nav::Down);
     case SDLK_LEFT: return ui_.navigate(UiInput::Nav::Left);
     case SDLK_RIGHT: return ui_.navigate(UiInput::Nav::Right);
+    case SDLK_PAGEUP: return ui_.navigate(UiInput::Nav::PageUp);
+    case SDLK_PAGEDOWN: return ui_.navigate(UiInput::Nav::PageDown);
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:

@@ -528,8 +528,19 @@ void SdlRenderer::drawFocusRing(const SceneObject& o, const UiFrame& f) {
   float radius = 0;
   if (auto* img = o.get<Image>())
     radius = std::min(img->cornerRadius * box_.scale * std::min(f.sx, f.sy), std::min(r.w, r.h) / 2);
-  SDL_FRect outer{r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring};
-  drawShape(outer, kAccent, radius + ring, ring);
+  // Three bands, so that the ring stands out on any colour: a dark gap
+  // around the button (an accent button's own colour does not run into the
+  // ring), the accent ring, and a thin light edge (against dark or accent
+  // backgrounds alike).
+  // Whole output pixels, so the bands keep their colours.
+  float gap = std::max(1.0f, std::round(ring / 2)), edge = std::max(1.0f, std::round(ring / 3));
+  auto band = [&](float out, float width, Color c) {
+    SDL_FRect b{r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out};
+    drawShape(b, c, radius + out, width);
+  };
+  band(gap, gap, {0.04f, 0.07f, 0.13f, 1});
+  band(gap + ring, ring, kAccent);
+  band(gap + ring + edge, edge, {0.96f, 0.97f, 0.98f, 1});
 }
 
 }  // namespace sino

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/describe.h"
+
+namespace sino {
+
+// Lists the interface behaviours' classes.
+void describeUi(Registry& reg);
+
+}  // namespace sino
