@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
@@ -457,6 +458,10 @@ struct Driver::Impl {
       if (a.size() != 2 || (a[1] != "back" && !typed)) bad("expected key back | key LETTER-OR-DIGIT");
       if (typed) input::queueTypedKey(a[1][0]);
       else input::queueBackKey();
+    } else if (c == "window") {
+      if (a.size() != 2 || (a[1] != "focus-lost" && a[1] != "focus-gained"))
+        bad("expected window focus-lost | window focus-gained");
+      setWindowInBackground(a[1] == "focus-lost");
     } else if (c == "set-store") {
       setStore(a);
     } else if (c == "expect") {

@@ -1,6 +1,7 @@
 #include "backends/sdl/sdl_input.h"
 
 #include "engine/input_state.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
@@ -62,6 +63,11 @@ void SdlInput::handle(const SDL_Event& e) {
     }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui_.pointerLeave();
+      // Away (focus lost, minimised) pauses the game; back resumes it.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        setWindowInBackground(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        setWindowInBackground(false);
       break;
     case SDL_KEYDOWN: handleKey(e.key); break;
     default: break;
