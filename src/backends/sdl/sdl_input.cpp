@@ -1,5 +1,6 @@
 #include "backends/sdl/sdl_input.h"
 
+#include "backends/sdl/sdl_window_habits.h"
 #include "engine/input_state.h"
 #include "platform/window_state.h"
 
@@ -75,6 +76,7 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::handleKey(const SDL_KeyboardEvent& k) {
+  if (SdlWindowHabits::isToggleKey(k)) return;  // fullscreen, not a press
   bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
   switch (k.keysym.sym) {
     case SDLK_ESCAPE:
