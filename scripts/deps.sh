@@ -1,7 +1,10 @@
 # Debian 12 packages the game needs to build, run and test. Sourced by
 # scripts/play and scripts/test.
 SINO_BUILD_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libthai-dev fonts-dejavu-core fonts-wqy-microhei fonts-vlgothic fonts-lexi-gulim fonts-cwtex-heib fonts-thai-tlwg"
-SINO_TEST_PACKAGES="libgtest-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth"
+SINO_TEST_PACKAGES="libgtest-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth desktop-file-utils"
+# What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
+# file for the computed dependencies, desktop-file-validate for the entry.
+SINO_PACKAGE_PACKAGES="dpkg-dev file desktop-file-utils"
 
 # Installs what is missing when run as root; otherwise prints the exact
 # command and stops.

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
@@ -499,6 +500,10 @@ struct Driver::Impl {
       key(a);
     } else if (c == "drag" || c == "wheel") {
       pointer(a);
+    } else if (c == "window") {
+      if (a.size() != 2 || (a[1] != "focus-lost" && a[1] != "focus-gained"))
+        bad("expected window focus-lost | window focus-gained");
+      setWindowInBackground(a[1] == "focus-lost");
     } else if (c == "set-store") {
       setStore(a);
     } else if (c == "expect") {

@@ -74,6 +74,7 @@ Result<> GameApp::start() {
   sc.platform = options_.platform;
   system_ = std::make_unique<LinuxSystem>(sc);
   installSystem(system_.get());
+  log("assets folder: " + assets_);
 
   std::string data = system_->dataFolder();
   if (auto made = system_->createFolder(data); !made) return failed("the data folder: " + made.error());

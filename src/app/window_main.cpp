@@ -20,6 +20,7 @@
 #include "backends/sdl/sdl_offscreen.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_window.h"
+#include "backends/sdl/sdl_window_habits.h"
 #include "engine/frame_loop.h"
 #include "engine/ui_input.h"
 #include "platform/system.h"
@@ -87,6 +88,7 @@ int runWindow(GameApp& app) {
   app.localShare().setDesktop(desktop);
   UiInput ui(runtime);
   SdlInput events(window->window(), drawer, ui);
+  SdlWindowHabits habits(window->window());
   const Options& options = app.options();
   bool wantShot = !options.screenshot.empty();
 
@@ -100,6 +102,7 @@ int runWindow(GameApp& app) {
   parts.afterStep = [&](double) {
     mixer.update(runtime);
     ui.update();
+    habits.update();
   };
   parts.draw = [&] {
     drawer.draw(runtime.root());

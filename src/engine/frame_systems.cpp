@@ -2,11 +2,14 @@
 
 #include "engine/components_of.h"
 #include "platform/audio.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
 void addStandardSystems(Runtime& runtime) {
   runtime.addFrameSystem([&runtime, sources = ComponentsOf<AudioChannel>()](double dt) mutable {
+    // Sound stands still while the window is in the background.
+    if (windowInBackground()) return;
     for (AudioChannel* a : sources.in(runtime))
       if (!a->destroyed()) a->advance(static_cast<float>(dt));
   });

@@ -18,6 +18,7 @@
 
 #include "platform/ads.h"
 #include "platform/scene.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
@@ -56,9 +57,10 @@ class AdScript : public Behaviour {
   // interstitial (the remote "minimoEntreAnuncios"); 0: no gap.
   std::int32_t minimoEntreAnuncios = 0;
   // Full-screen ads (interstitial, video) now on screen: while one is, the
-  // game is paused (the level clock stands still).
+  // game is paused (the level clock stands still). A window in the
+  // background covers the game the same way.
   std::int32_t anunciosEnPantalla = 0;
-  static bool pantallaCubierta() { return instance && instance->anunciosEnPantalla > 0; }
+  static bool pantallaCubierta() { return windowInBackground() || (instance && instance->anunciosEnPantalla > 0); }
 
   void onCreated() override;
   void beforeFirstFrame() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/system.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
@@ -128,6 +129,14 @@ void SdlMixer::silence(Voice& v) {
 
 void SdlMixer::update(Runtime& runtime) {
   if (!open_) return;
+  // The window in the background: the device pauses where it is, and the
+  // model (which stands still too) is not followed until the window returns.
+  if (windowInBackground() != pausedInBackground_) {
+    pausedInBackground_ = !pausedInBackground_;
+    if (pausedInBackground_) Mix_Pause(-1);
+    else Mix_Resume(-1);
+  }
+  if (pausedInBackground_) return;
   for (auto& [s, v] : voices_) v.seen = false;
   for (AudioChannel* a : sources_.in(runtime)) {
     if (a->destroyed()) continue;

@@ -82,6 +82,7 @@ class SdlMixer {
   int freeSourceChannel() const;
 
   bool open_ = false;
+  bool pausedInBackground_ = false;  // every mixer channel paused while the window is away
   std::string status_;
   int channels_ = 2;
   std::map<std::pair<std::string, int>, Chunk> chunks_;

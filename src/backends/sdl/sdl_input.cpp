@@ -1,6 +1,8 @@
 #include "backends/sdl/sdl_input.h"
 
+#include "backends/sdl/sdl_window_habits.h"
 #include "engine/input_state.h"
+#include "platform/window_state.h"
 
 namespace sino {
 
@@ -73,6 +75,11 @@ void SdlInput::handle(const SDL_Event& e) {
     }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui_.pointerLeave();
+      // Away (focus lost, minimised) pauses the game; back resumes it.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        setWindowInBackground(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        setWindowInBackground(false);
       break;
     case SDL_KEYDOWN: handleKey(e.key); break;
     default: break;
@@ -80,6 +87,7 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::handleKey(const SDL_KeyboardEvent& k) {
+  if (SdlWindowHabits::isToggleKey(k)) return;  // fullscreen, not a press
   bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
   switch (k.keysym.sym) {
     case SDLK_ESCAPE:
