@@ -182,6 +182,23 @@ struct Driver::Impl {
     return o;
   }
 
+  // Whether `upper` is drawn after `lower`: at the first ancestors they do not
+  // share, the later child is on top (an object is drawn before its children).
+  static bool drawnAbove(SceneObject* upper, SceneObject* lower) {
+    auto chain = [](SceneObject* o) {
+      std::vector<SceneObject*> up;
+      for (; o; o = o->parent()) up.insert(up.begin(), o);
+      return up;
+    };
+    std::vector<SceneObject*> u = chain(upper), l = chain(lower);
+    std::size_t i = 0;
+    while (i < u.size() && i < l.size() && u[i] == l[i]) ++i;
+    if (i == u.size()) return false;  // upper holds lower, or is it
+    if (i == l.size()) return true;   // lower holds upper
+    if (i == 0) return false;         // different roots: no order to tell
+    return u[i]->displayIndex() > l[i]->displayIndex();
+  }
+
   bool isPath(const std::string& s) const { return !s.empty() && (s[0] == '/' || s[0] == '#'); }
 
   // The object a PATH or CLASS.FIELD names (null for an empty field).
@@ -375,6 +392,11 @@ struct Driver::Impl {
       int live = 0;
       for (auto& ch : o->children()) live += ch->destroyed() ? 0 : 1;
       if (std::to_string(live) != a[3]) fail("children " + a[2] + " " + a[3], std::to_string(live));
+    } else if (kind == "above") {
+      need(4);
+      SceneObject* upper = objectAt(a[2]);
+      SceneObject* lower = objectAt(a[3]);
+      if (!drawnAbove(upper, lower)) fail(a[2] + " drawn above " + a[3], "drawn below it");
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);

@@ -142,6 +142,10 @@ class MotorJuego : public Behaviour {
   Ref<SceneObject> panelSinVidas;
   Ref<SceneObject> panelCanjearPerder;
   Ref<SceneObject> panelNoTouch;
+  Ref<SceneObject> panelVideoPerder;
+  Ref<SceneObject> botonReintentarFallo;
+  Ref<SceneObject> textoAntePartidaPorTiempo;
+  Ref<SceneObject> textoAntePartidaSinTiempo;
   bool pulsadoComodinQuitar = false;
   Ref<SceneObject> prefabMagia;
   SoundClip sonidoBotonCorrecto;
