@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -397,6 +398,19 @@ struct Driver::Impl {
       SceneObject* upper = objectAt(a[2]);
       SceneObject* lower = objectAt(a[3]);
       if (!drawnAbove(upper, lower)) fail(a[2] + " drawn above " + a[3], "drawn below it");
+    } else if (kind == "centred") {
+      need(3);
+      SceneObject* row = objectAt(a[2]);
+      float left = 1e9f, right = -1e9f;
+      for (auto& ch : row->children())
+        if (!ch->destroyed() && ch->shown()) {
+          left = std::min(left, ch->rect.x);
+          right = std::max(right, ch->rect.x + ch->rect.w);
+        }
+      if (left > right) return fail("shown children in " + a[2], "none");
+      float margins = left - (row->rect.w - right);
+      if (std::abs(margins) > 1)
+        fail(a[2] + " centred", "left margin " + std::to_string(left) + ", right " + std::to_string(row->rect.w - right));
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);

@@ -313,6 +313,7 @@ class MotorJuego : public Behaviour {
   void atenuaOtrosBotones();
   void musicaDeJuego();
   void refrescaComodines();
+  void centraFilaComodines();
   // Spends a held joker or its price; false when neither can be paid (the
   // count is then stored as 0 and the joker's video is offered).
   enum class Pago { Comodin, Monedas, Video };
@@ -336,6 +337,8 @@ class MotorJuego : public Behaviour {
   std::vector<std::string> questions;
   // The numbers of the lines of `questions` that make questions.
   std::vector<int> lineasDePreguntas_;
+ private:
+  float separacionComodines_ = -1;  // gap between two jokers, read once from the layout
 };
 
 }  // namespace sino

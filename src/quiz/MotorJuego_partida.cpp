@@ -144,6 +144,8 @@ void MotorJuego::EmpiezaJuego() {
   refrescaComodines();
   juegoActivo = modoDeJuego;
   if (app->objetoComodinTiempo) app->objetoComodinTiempo->setShown(esJuegoPorTiempo);
+  CompruebaQuitarComodinesQuitar();
+  centraFilaComodines();
   if (app->numeroVidas < 1) {
     mostrar(panelSinTiempo, false);
     mostrar(panelSinVidas, true);
