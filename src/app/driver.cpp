@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -185,6 +186,23 @@ struct Driver::Impl {
     SceneObject* o = rt.findByPath(path);
     if (!o) bad("no object at " + path);
     return o;
+  }
+
+  // Whether `upper` is drawn after `lower`: at the first ancestors they do not
+  // share, the later child is on top (an object is drawn before its children).
+  static bool drawnAbove(SceneObject* upper, SceneObject* lower) {
+    auto chain = [](SceneObject* o) {
+      std::vector<SceneObject*> up;
+      for (; o; o = o->parent()) up.insert(up.begin(), o);
+      return up;
+    };
+    std::vector<SceneObject*> u = chain(upper), l = chain(lower);
+    std::size_t i = 0;
+    while (i < u.size() && i < l.size() && u[i] == l[i]) ++i;
+    if (i == u.size()) return false;  // upper holds lower, or is it
+    if (i == l.size()) return true;   // lower holds upper
+    if (i == 0) return false;         // different roots: no order to tell
+    return u[i]->displayIndex() > l[i]->displayIndex();
   }
 
   bool isPath(const std::string& s) const { return !s.empty() && (s[0] == '/' || s[0] == '#'); }
@@ -419,6 +437,24 @@ struct Driver::Impl {
       int live = 0;
       for (auto& ch : o->children()) live += ch->destroyed() ? 0 : 1;
       if (std::to_string(live) != a[3]) fail("children " + a[2] + " " + a[3], std::to_string(live));
+    } else if (kind == "above") {
+      need(4);
+      SceneObject* upper = objectAt(a[2]);
+      SceneObject* lower = objectAt(a[3]);
+      if (!drawnAbove(upper, lower)) fail(a[2] + " drawn above " + a[3], "drawn below it");
+    } else if (kind == "centred") {
+      need(3);
+      SceneObject* row = objectAt(a[2]);
+      float left = 1e9f, right = -1e9f;
+      for (auto& ch : row->children())
+        if (!ch->destroyed() && ch->shown()) {
+          left = std::min(left, ch->rect.x);
+          right = std::max(right, ch->rect.x + ch->rect.w);
+        }
+      if (left > right) return fail("shown children in " + a[2], "none");
+      float margins = left - (row->rect.w - right);
+      if (std::abs(margins) > 1)
+        fail(a[2] + " centred", "left margin " + std::to_string(left) + ", right " + std::to_string(row->rect.w - right));
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);

@@ -33,7 +33,11 @@ void LevelConfig::ConfiguraBotonNivel() {
 
 void LevelConfig::EsteticaBotonNivel() {
   Aspecto ahora{activado, 0};
-  if (activado) {
+  // Stars belong to passed levels only, those below the stored level reached:
+  // the level being played holds its starting stars until it is passed.
+  MotorJuego* quiz = MotorJuego::instance;
+  bool pasado = quiz && levelNumero < settings().getInt(quiz->keyLevelTarlo);
+  if (activado && pasado) {
     std::int32_t guardadas = settings().getInt(keyLevel);
     ahora.estrellas = guardadas >= 1 && guardadas <= 3 ? guardadas : 0;
   }

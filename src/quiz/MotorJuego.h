@@ -142,6 +142,10 @@ class MotorJuego : public Behaviour {
   Ref<SceneObject> panelSinVidas;
   Ref<SceneObject> panelCanjearPerder;
   Ref<SceneObject> panelNoTouch;
+  Ref<SceneObject> panelVideoPerder;
+  Ref<SceneObject> botonReintentarFallo;
+  Ref<SceneObject> textoAntePartidaPorTiempo;
+  Ref<SceneObject> textoAntePartidaSinTiempo;
   bool pulsadoComodinQuitar = false;
   Ref<SceneObject> prefabMagia;
   SoundClip sonidoBotonCorrecto;
@@ -309,6 +313,7 @@ class MotorJuego : public Behaviour {
   void atenuaOtrosBotones();
   void musicaDeJuego();
   void refrescaComodines();
+  void centraFilaComodines();
   // Spends a held joker or its price; false when neither can be paid (the
   // count is then stored as 0 and the joker's video is offered).
   enum class Pago { Comodin, Monedas, Video };
@@ -332,6 +337,8 @@ class MotorJuego : public Behaviour {
   std::vector<std::string> questions;
   // The numbers of the lines of `questions` that make questions.
   std::vector<int> lineasDePreguntas_;
+ private:
+  float separacionComodines_ = -1;  // gap between two jokers, read once from the layout
 };
 
 }  // namespace sino

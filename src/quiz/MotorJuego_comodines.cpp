@@ -173,6 +173,34 @@ void MotorJuego::RecompensaComodinQuitarUno() { recompensaComodin(COMODIN_TIPO::
 
 void MotorJuego::RecompensaComodinVer() { recompensaComodin(COMODIN_TIPO::VER); }
 
+// The shown jokers of the row (its hidden slots left out) sit side by side,
+// centred in the row, with the layout's first gap between them.
+void MotorJuego::centraFilaComodines() {
+  IniciandoApp* app = IniciandoApp::instance;
+  SceneObject* uno = app ? app->objetoComodinTiempo.get() : nullptr;
+  SceneObject* fila = uno ? uno->parent() : nullptr;
+  if (!fila || fila->childCount() < 2) return;
+  if (separacionComodines_ < 0) {
+    const Rect& a = fila->child(0)->rect;
+    separacionComodines_ = fila->child(1)->rect.x - (a.x + a.w);
+  }
+  float ancho = 0;
+  int vistos = 0;
+  for (auto& hijo : fila->children())
+    if (hijo->shown()) {
+      ancho += hijo->rect.w;
+      ++vistos;
+    }
+  if (vistos == 0) return;
+  ancho += separacionComodines_ * static_cast<float>(vistos - 1);
+  float x = (fila->rect.w - ancho) / 2;
+  for (auto& hijo : fila->children())
+    if (hijo->shown()) {
+      hijo->rect.x = x;
+      x += hijo->rect.w + separacionComodines_;
+    }
+}
+
 void MotorJuego::ResetBotonesIncorrectos() {
   botonesDisponibles = 0;
   botonesDisponiblesIncorrectos.clear();

@@ -126,12 +126,15 @@ void MotorJuego::EmpiezaJuego() {
   if (!nivelJugadoEsRepetido) store.setInt(keyLevelStars, 3);
   numeroEstrellasNivel = 3;
   if (crono) crono->ResetetValues();
+  std::int32_t nivelTemporalAnterior = numeroNivelTemporal;
   if (nivelTemporal == numeroNivelTemporal) {
     if (crono) crono->setEnabled(true);
     app->PopupCierra(app->popupAntePartida.get());
   } else {
     if (crono) crono->setEnabled(false);
-    app->PopupAbre(app->popupAntePartida.get());
+    mostrar(textoAntePartidaPorTiempo, esJuegoPorTiempo);
+    mostrar(textoAntePartidaSinTiempo, !esJuegoPorTiempo);
+    if (app->numeroVidas >= 1) app->PopupAbre(app->popupAntePartida.get());
     numeroNivelTemporal = nivelTemporal;
   }
   for (COMODIN_TIPO tipo : todosLosComodines) {
@@ -141,6 +144,8 @@ void MotorJuego::EmpiezaJuego() {
   refrescaComodines();
   juegoActivo = modoDeJuego;
   if (app->objetoComodinTiempo) app->objetoComodinTiempo->setShown(esJuegoPorTiempo);
+  CompruebaQuitarComodinesQuitar();
+  centraFilaComodines();
   if (app->numeroVidas < 1) {
     mostrar(panelSinTiempo, false);
     mostrar(panelSinVidas, true);
@@ -152,10 +157,11 @@ void MotorJuego::EmpiezaJuego() {
         crono->object()->hide();
       }
     }
+    // No "Get ready" over the game-over screen; it shows once lives are back.
+    numeroNivelTemporal = nivelTemporalAnterior;
     HasPerdido();
     return;
   }
-  mostrar(panelCanjearPerder, app->numeroMonedas >= app->valorCorazones);
   mostrar(panelSinTiempo, false);
   mostrar(panelSinVidas, true);
   ConfiguraJuegoTarlo();

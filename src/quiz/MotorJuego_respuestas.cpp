@@ -144,6 +144,8 @@ void MotorJuego::PasoNivelDelIntento() {
 void MotorJuego::Pierde() {
   IniciandoApp* app = IniciandoApp::instance;
   reintentoDe_ = intento_;
+  // The last life is gone: the wrong-answer screen leads on, it offers no retry.
+  if (app) mostrar(botonReintentarFallo, app->numeroVidas > 0);
   AvanzaNivel();
   // A player who left the level in the second after the answer stays where
   // they went; the level's outcome is kept all the same.
@@ -153,7 +155,11 @@ void MotorJuego::Pierde() {
 void MotorJuego::HasPerdido() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  mostrar(panelCanjearPerder, app->numeroMonedas >= app->valorCorazones);
+  // Lives are offered only to a player who has none: "Time is up!" with
+  // lives left asks for nothing but a retry.
+  bool sinVidas = app->numeroVidas < 1;
+  mostrar(panelCanjearPerder, sinVidas && app->numeroMonedas >= app->valorCorazones);
+  mostrar(panelVideoPerder, sinVidas);
   if (AudioChannel* m = musicSource.get()) m->volume = 0;
   if (AudioChannel* s = soundSource.get()) s->playOnce(sonidoPerder);
   if (esJuegoPorTiempo)
