@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "app/parse_number.h"
+#ifdef SINO_HAVE_SDL
+#include "backends/sdl/sdl_gamepad.h"
+#endif
 #include "engine/field_traits.h"
 #include "engine/input_state.h"
 #include "engine/runtime.h"
@@ -88,6 +91,9 @@ struct Driver::Impl {
   int logObserver = 0;
   // Pointer and keyboard as the window feeds them (drag, wheel, navigation keys).
   UiInput ui;
+#ifdef SINO_HAVE_SDL
+  SdlGamepad gamepad;
+#endif
 
   Impl(Runtime& r, const Registry& reg, DriverHooks h, std::ostream& o, std::ostream& e)
       : rt(r), registry(reg), hooks(std::move(h)), out(o), err(e), ui(r) {
@@ -237,6 +243,39 @@ struct Driver::Impl {
     for (auto& [name, nav] : named)
       if (a.size() == 2 && a[1] == name) return ui.navigate(nav);
     bad("expected key back | key LETTER-OR-DIGIT | key tab|up|down|left|right|enter|pageup|pagedown");
+  }
+
+  // `pad BUTTON` / `pad stick-x|stick-y VALUE`: a controller event as SDL
+  // delivers it, through the window's gamepad mapping.
+  void pad(const std::vector<std::string>& a) {
+#ifdef SINO_HAVE_SDL
+    static const std::pair<const char*, SDL_GameControllerButton> buttons[] = {
+        {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},       {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},   {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {"a", SDL_CONTROLLER_BUTTON_A},              {"b", SDL_CONTROLLER_BUTTON_B},
+        {"start", SDL_CONTROLLER_BUTTON_START}};
+    SDL_Event e{};
+    if (a.size() == 2)
+      for (auto& [name, button] : buttons)
+        if (a[1] == name) {
+          e.type = SDL_CONTROLLERBUTTONDOWN;
+          e.cbutton.button = Uint8(button);
+          gamepad.handle(e, ui);
+          return;
+        }
+    auto value = a.size() == 3 ? parseWhole<int>(a[2]) : std::nullopt;
+    if (value && *value >= -32768 && *value <= 32767 && (a[1] == "stick-x" || a[1] == "stick-y")) {
+      e.type = SDL_CONTROLLERAXISMOTION;
+      e.caxis.axis = Uint8(a[1] == "stick-x" ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY);
+      e.caxis.value = Sint16(*value);
+      gamepad.handle(e, ui);
+      return;
+    }
+    bad("expected pad up|down|left|right|a|b|start | pad stick-x|stick-y VALUE");
+#else
+    (void)a;
+    bad("pad needs the windowed build");
+#endif
   }
 
   // `drag PATH DY`: the pointer goes down on the object's centre, moves DY
@@ -534,6 +573,8 @@ struct Driver::Impl {
       callOn(a);
     } else if (c == "key") {
       key(a);
+    } else if (c == "pad") {
+      pad(a);
     } else if (c == "drag" || c == "wheel") {
       pointer(a);
     } else if (c == "window") {

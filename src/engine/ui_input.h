@@ -63,6 +63,8 @@ class UiInput {
 
   Button* hovered() const { return hovered_.get(); }
   Button* focused() const { return focused_.get(); }
+  // Moves the focus onto `b` (a button of focusOrder()).
+  void focusOn(Button* b) { setFocused(b); }
   // The object that takes the pointer at `canvas` (see above), or null.
   SceneObject* hitObject(Vec2 canvas) const;
   // The button hit at `canvas`, or null.

@@ -82,7 +82,7 @@ void SdlInput::handle(const SDL_Event& e) {
         setWindowInBackground(false);
       break;
     case SDL_KEYDOWN: handleKey(e.key); break;
-    default: break;
+    default: gamepad_.handle(e, ui_); break;
   }
 }
 

@@ -1,13 +1,15 @@
 // SDL's events as the game's input: the mouse and touch as the pointer
 // (window coordinates through the output's pixel density and the letterbox
-// into canvas units), the wheel, the navigation keys and the back key, all
-// handed to UiInput (engine/ui_input.h); closing the window asks to quit.
+// into canvas units), the wheel, the navigation keys and the back key, the
+// gamepad (sdl_gamepad.h), all handed to UiInput (engine/ui_input.h);
+// closing the window asks to quit.
 // Mouse events SDL makes up from touches are ignored: the touch itself is
 // the pointer.
 #pragma once
 
 #include <SDL.h>
 
+#include "backends/sdl/sdl_gamepad.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "engine/ui_input.h"
 
@@ -31,6 +33,7 @@ class SdlInput {
   SDL_Window* window_;
   const SdlRenderer& drawer_;
   UiInput& ui_;
+  SdlGamepad gamepad_;
   bool closed_ = false;
 };
 

@@ -20,6 +20,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int hei
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  // Controllers come as SDL_CONTROLLERDEVICEADDED events (those plugged in
+  // already too); without the subsystem the game is played without them.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   std::unique_ptr<SdlWindow> w(new SdlWindow);
   w->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
