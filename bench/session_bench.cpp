@@ -58,7 +58,7 @@ int screens(const fs::path& out) {
   sino::IniciandoApp* shell = sino::IniciandoApp::instance;
   auto popup = [&](const char* name, sino::SceneObject* p) {
     shell->PopupAbre(p);
-    s.seconds(0.6);  // grown in
+    s.seconds(1.0);  // grown in, every button
     shot(name);
     shell->PopupCierra(p);
     s.frame();
