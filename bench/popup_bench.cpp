@@ -37,9 +37,9 @@ void popupFrames(benchmark::State& state, bool language) {
     shell->PopupCierra(popup);
     s.frame();
   }
-  state.counters["ms_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames / 1000.0,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Seconds per frame drawn (printed with its prefix: "7.9ms").
+  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_SettingsPopupOpening(benchmark::State& state) { popupFrames(state, false); }
