@@ -19,7 +19,10 @@ class CanvasScaleScreen : public Behaviour {
  public:
   static void describe(Describe<CanvasScaleScreen>& d);
 
-  Ref<SceneObject> canvasPrincipal;    // the screen's main canvas
+  // The screen's main canvas. Its own scale is left alone: the window fits
+  // the canvas to itself, and a scale written there would scale every
+  // screen drawn on it.
+  Ref<SceneObject> canvasPrincipal;
   Ref<SceneObject> motorDeJuegos;      // the object of the quiz controller; found before the first frame
   Ref<SceneObject> contenedorBotones;  // the square container, normally with a Grid
   float porciento = 0;                 // margin, in percent of the screen's width
