@@ -286,7 +286,7 @@ struct Driver::Impl {
     if (!amount) bad("expected " + a[0] + " PATH " + (a[0] == "drag" ? "DY" : "NOTCHES"));
     SceneObject* o = objectAt(a[1]);
     if (!o->shownInTree()) return fail(a[1] + " shown", "a hidden object");
-    ScreenRect r = frameOf(*o).rect();
+    ScreenRect r = restingFrameOf(*o).rect();
     Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
     ui.pointerMove(at);
     if (a[0] == "wheel") return ui.wheel(at, *amount);
@@ -494,6 +494,27 @@ struct Driver::Impl {
       float margins = left - (row->rect.w - right);
       if (std::abs(margins) > 1)
         fail(a[2] + " centred", "left margin " + std::to_string(left) + ", right " + std::to_string(row->rect.w - right));
+    } else if (kind == "scale") {
+      // An object's own scale, each part within 0.001 (animations land on
+      // their targets only up to float rounding).
+      need(6);
+      SceneObject* o = target(a[2]);
+      float want[3];
+      for (int i = 0; i < 3; ++i) {
+        auto v = parseWhole<float>(a[3 + i]);
+        if (!v) bad("expect scale needs three numbers, got " + a[3 + i]);
+        want[i] = *v;
+      }
+      if (!o) return fail("scale of " + a[2], "an empty field");
+      const Vec3& s = o->transform.scale;
+      float got[3] = {s.x, s.y, s.z};
+      bool same = true;
+      for (int i = 0; i < 3; ++i) same = same && std::abs(got[i] - want[i]) <= 0.001f;
+      if (!same) {
+        std::ostringstream text;
+        text << got[0] << ' ' << got[1] << ' ' << got[2];
+        fail("scale " + a[3] + " " + a[4] + " " + a[5] + " on " + a[2], text.str());
+      }
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);

@@ -41,8 +41,10 @@ float centreY(const ScreenRect& r) { return r.y + r.h / 2; }
 std::vector<UiInput::Drawn> UiInput::drawList() const {
   std::vector<Drawn> out;
   std::vector<std::size_t> open;
+  UiWalkOptions resting;
+  resting.resting = true;
   walkUi(
-      runtime_.root(), {},
+      runtime_.root(), resting,
       [&](SceneObject& o, const UiFrame& f) {
         open.push_back(out.size());
         Button* b = buttonOn(o);
@@ -117,7 +119,7 @@ void UiInput::pointerMove(Vec2 p) {
   }
   if (dragging_) {
     if (ScrollView* s = dragScroll_.get()) {
-      float scale = frameOf(*s->object()).sy;
+      float scale = restingFrameOf(*s->object()).sy;
       // Content follows the finger: dragging up shows what lies further down.
       if (scale > 0) s->scrollBy(-(p.y - last.y) / scale);
     }
@@ -165,7 +167,7 @@ void UiInput::pointerLeave() {
 }
 
 void UiInput::scrollCanvas(ScrollView& s, float canvasUnits) {
-  float scale = frameOf(*s.object()).sy;
+  float scale = restingFrameOf(*s.object()).sy;
   if (scale > 0) s.scrollBy(canvasUnits / scale);
 }
 
@@ -220,7 +222,7 @@ Button* UiInput::firstButtonIn(const DrawList& list) {
   float largest = 0;
   std::vector<float> areas;
   for (Button* b : order) {
-    ScreenRect r = frameOf(*b->object()).rect();
+    ScreenRect r = restingFrameOf(*b->object()).rect();
     areas.push_back(r.w * r.h);
     largest = std::max(largest, areas.back());
   }
@@ -243,8 +245,8 @@ void UiInput::setFocused(Button* b) {
 void UiInput::scrollIntoView(Button& b) {
   ScrollView* s = scrollAbove(b.object());
   if (!s) return;
-  UiFrame view = frameOf(*s->object());
-  ScreenRect r = frameOf(*b.object()).rect(), v = view.rect();
+  UiFrame view = restingFrameOf(*s->object());
+  ScreenRect r = restingFrameOf(*b.object()).rect(), v = view.rect();
   if (view.sy <= 0) return;
   if (r.bottom() > v.bottom()) s->scrollBy((r.bottom() - v.bottom()) / view.sy);
   else if (r.y < v.y) s->scrollBy((r.y - v.y) / view.sy);
@@ -254,7 +256,7 @@ void UiInput::navigate(Nav nav) {
   if (nav == Nav::Back) return input::queueBackKey();
   if (nav == Nav::PageUp || nav == Nav::PageDown) {
     if (ScrollView* s = keyboardScroll()) {
-      float page = frameOf(*s->object()).rect().h * 0.8f;
+      float page = restingFrameOf(*s->object()).rect().h * 0.8f;
       scrollCanvas(*s, nav == Nav::PageDown ? page : -page);
     }
     return;
@@ -281,14 +283,14 @@ void UiInput::navigate(Nav nav) {
     case Nav::Up:
     case Nav::Down: {
       // The nearest row beyond this one, then the button in it closest horizontally.
-      ScreenRect here = frameOf(*order[i]->object()).rect();
+      ScreenRect here = restingFrameOf(*order[i]->object()).rect();
       struct Candidate {
         Button* button;
         float row, dx;
       };
       std::vector<Candidate> beyond;
       for (Button* b : order) {
-        ScreenRect r = frameOf(*b->object()).rect();
+        ScreenRect r = restingFrameOf(*b->object()).rect();
         float dy = centreY(r) - centreY(here);
         if (nav == Nav::Up) dy = -dy;
         if (dy >= here.h / 2) beyond.push_back({b, dy, std::fabs(centreX(r) - centreX(here))});
