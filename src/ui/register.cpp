@@ -1,9 +1,15 @@
 #include "ui/register.h"
 
+#include "ui/AbrirEscena.h"
 #include "ui/ControlaAtras.h"
+#include "ui/OpenScene.h"
 
 namespace sino {
 
-void describeUi(Registry& reg) { reg.add("ControlaAtras", ControlaAtras::describe); }
+void describeUi(Registry& reg) {
+  reg.add("ControlaAtras", ControlaAtras::describe);
+  reg.add("OpenScene", OpenScene::describe);
+  reg.add("AbrirEscena", AbrirEscena::describe);
+}
 
 }  // namespace sino
