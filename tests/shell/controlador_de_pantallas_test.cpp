@@ -80,21 +80,22 @@ TEST_F(ControladorDePantallasTest, WithoutTheAppShellTheStoredConsentDecides) {
 TEST_F(ControladorDePantallasTest, EachNavigationOperationShowsItsScreen) {
   loadController();
   frames(1);
+  // Called by name, as a button's press list calls them.
   struct Case {
-    void (ControladorDePantallas::*op)();
+    const char* op;
     const char* screen;
   } cases[] = {
-      {&ControladorDePantallas::EntrarEnTienda, "Shop"},     {&ControladorDePantallas::SalirDeTienda, "Menu"},
-      {&ControladorDePantallas::EntrarEnSettings, "Settings"}, {&ControladorDePantallas::SalirDeSettings, "Menu"},
-      {&ControladorDePantallas::AbrePantallaJuego, "Game"},  {&ControladorDePantallas::HasPerdido, "Lost"},
-      {&ControladorDePantallas::SalirDePerder, "Game"},      {&ControladorDePantallas::SubeDeNivel, "Passed"},
-      {&ControladorDePantallas::SalirDePartida, "Menu"},     {&ControladorDePantallas::AbreWinFinal, "Final"},
-      {&ControladorDePantallas::SalirDeWinFinal, "Menu"},    {&ControladorDePantallas::ApareceMenuPrincipal, "Menu"},
-      {&ControladorDePantallas::SalirDeUpdate, "Loading"},
+      {"EntrarEnTienda", "Shop"},       {"SalirDeTienda", "Menu"},   {"EntrarEnSettings", "Settings"},
+      {"SalirDeSettings", "Menu"},      {"AbrePantallaJuego", "Game"}, {"HasPerdido", "Lost"},
+      {"SalirDePerder", "Game"},        {"SubeDeNivel", "Passed"},   {"SalirDePartida", "Menu"},
+      {"AbreWinFinal", "Final"},        {"SalirDeWinFinal", "Menu"}, {"ApareceMenuPrincipal", "Menu"},
+      {"SalirDeUpdate", "Loading"},
   };
   for (auto k : cases) {
-    (c->*k.op)();
-    EXPECT_EQ(shown(), k.screen);
+    const OpInfo* op = c->classInfo()->op(k.op);
+    ASSERT_NE(op, nullptr) << k.op;
+    op->call(c, Arg{});
+    EXPECT_EQ(shown(), k.screen) << k.op;
     int visibles = 0;
     for (auto& p : c->pantallasJuego) visibles += p->shown();
     EXPECT_EQ(visibles, 1) << k.screen << " alone is shown";
