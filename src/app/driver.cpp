@@ -419,6 +419,39 @@ struct Driver::Impl {
     }
   }
 
+  // set-field CLASS.FIELD VALUE: a text, number or flag field of the live
+  // instance, as the layout would have set it.
+  void setField(const std::vector<std::string>& a) {
+    if (a.size() != 3) bad("expected set-field CLASS.FIELD VALUE");
+    std::size_t dot = a[1].find('.');
+    if (dot == std::string::npos || dot == 0) bad("expected CLASS.FIELD, got " + a[1]);
+    std::string className = a[1].substr(0, dot), name = a[1].substr(dot + 1);
+    const ClassInfo* info = registry.find(className);
+    if (!info) bad("unknown class " + className);
+    const FieldInfo* f = info->field(name);
+    if (!f) bad(className + " has no field " + name);
+    Component* inst = instanceOf(className);
+    if (!inst) bad("no live instance of " + className);
+    void* at = f->address(inst);
+    const std::string& v = a[2];
+    switch (f->shape->kind) {
+      case ValueKind::Text: *static_cast<std::string*>(at) = v; break;
+      case ValueKind::Bool:
+        if (v != "true" && v != "false") bad("set-field " + name + " needs true or false, got " + v);
+        *static_cast<bool*>(at) = v == "true";
+        break;
+      case ValueKind::Int32:
+        if (auto n = parseInt32(v)) *static_cast<std::int32_t*>(at) = *n;
+        else bad("set-field " + name + " needs an int32, got " + v);
+        break;
+      case ValueKind::Float:
+        if (auto n = parseWhole<float>(v)) *static_cast<float*>(at) = *n;
+        else bad("set-field " + name + " needs a number, got " + v);
+        break;
+      default: bad("set-field sets text, number and true/false fields; " + name + " is none of these");
+    }
+  }
+
   Text* textOf(SceneObject* o) { return o ? o->get<Text>() : nullptr; }
 
   // Offers the line to the commands of other parts of the game; false when
@@ -604,6 +637,8 @@ struct Driver::Impl {
       setWindowInBackground(a[1] == "focus-lost");
     } else if (c == "set-store") {
       setStore(a);
+    } else if (c == "set-field") {
+      setField(a);
     } else if (c == "expect") {
       expect(a);
     } else if (c == "print") {

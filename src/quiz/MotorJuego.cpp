@@ -20,7 +20,7 @@ namespace sino {
 MotorJuego* MotorJuego::instance = nullptr;
 
 void MotorJuego::onCreated() {
-  if (!claimSingleInstance(*this, instance)) return;
+  if (!claimSceneInstance(*this, instance)) return;
   SettingsStore& store = settings();
   if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
   if (!store.has(keyLevelTarlo)) store.setInt(keyLevelTarlo, 1);

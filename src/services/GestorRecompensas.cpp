@@ -18,7 +18,7 @@ void suenaRecompensa(IniciandoApp& app) {
 
 }  // namespace
 
-void GestorRecompensas::onCreated() { claimSingleInstance(*this, instance); }
+void GestorRecompensas::onCreated() { claimSceneInstance(*this, instance); }
 
 void GestorRecompensas::onDestroyed() { releaseSingleInstance(*this, instance); }
 

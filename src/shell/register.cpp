@@ -5,6 +5,7 @@
 #include "shell/BotonIdioma.h"
 #include "shell/BuscaSoundSource.h"
 #include "shell/CambiaIdioma.h"
+#include "shell/ControladorDePantallas.h"
 #include "shell/IniciandoApp.h"
 #include "shell/NumeroMonedas.h"
 #include "shell/NumeroVidas.h"
@@ -23,6 +24,7 @@ void describeShell(Registry& reg) {
   reg.add("CambiaIdioma", CambiaIdioma::describe);
   reg.add("BotonConmutaIdioma", BotonConmutaIdioma::describe);
   reg.add("BotonIdioma", BotonIdioma::describe);
+  reg.add("ControladorDePantallas", ControladorDePantallas::describe);
 }
 
 }  // namespace sino
