@@ -260,7 +260,15 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
 }
 
 Button* UiInput::firstButtonIn(const DrawList& list) {
-  std::vector<Button*> order = focusOrderIn(list);
+  // Only buttons seen whole: a tile scrolled out of its list is not the
+  // first button of the screen (giving it the focus would scroll the list).
+  std::vector<Button*> order;
+  for (Button* b : focusOrderIn(list))
+    for (const Drawn& d : list)
+      if (d.button == b) {
+        if (d.clip.covers(d.rect)) order.push_back(b);
+        break;
+      }
   float largest = 0;
   std::vector<float> areas;
   for (Button* b : order) {

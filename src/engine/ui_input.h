@@ -19,7 +19,8 @@
 // under the focus went away), the first button of what is shown takes it,
 // so Enter works without Tab: the first in reading order among the large
 // ones (at least half the area of the largest), so that a small bar button
-// along the top (music, leave the game) is not the one Enter presses.
+// along the top (music, leave the game) is not the one Enter presses; only
+// buttons seen whole count, so a list scrolled down keeps its place.
 //
 // Dragging: a press on a usable Slider (or its handle) moves its value to
 // the pointer along its width, and on while the pointer moves; a press on a
