@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/input_state.h"
+#include "engine/ui_input.h"
 #include "platform/input.h"
 #include "platform/ui.h"
 #include "support/scene_fixture.h"
@@ -213,6 +214,24 @@ TEST_F(SmallBehavioursTest, TheRoundSliderFollowsThePointerOutsideItsDeadArc) {
     EXPECT_EQ(at("/Value")->get<Text>()->text, c.text);
   }
   EXPECT_EQ(knob->mousePos, (Vec3{600, 990, 0}));
+}
+
+TEST_F(SmallBehavioursTest, TheRoundSliderTurnsWithADragOfItsHandleBoundInTheLayout) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "Knob", "rect": [400, 800, 200, 200], "components": [ { "class": "Image" },
+        { "class": "Button", "onDrag": [ "/Dial CircleSlider.OnHandleDrag" ] } ] },
+    { "name": "Dial", "components": [ { "class": "CircleSlider", "handle": "/Knob", "valTxt": "/Value" } ] },
+    { "name": "Value", "components": [ { "class": "Text", "text": "" } ] } ] })");
+  load();
+  frames(1);
+  UiInput ui(scene());
+  ui.pointerMove({450, 850});
+  ui.pointerDown({450, 850});  // up and to the left of the centre: 135 degrees
+  EXPECT_EQ(at("/Value")->get<Text>()->text, "33");
+  ui.pointerMove({500, 700});  // straight above
+  ui.pointerUp({500, 700});
+  EXPECT_EQ(at("/Value")->get<Text>()->text, "50");
+  EXPECT_NEAR(rotationYUp(*at("/Knob")), 225, 0.05);
 }
 
 TEST_F(SmallBehavioursTest, TheRotationSetUpTurnsFromToNoughtAndToHalfATurnFurther) {
