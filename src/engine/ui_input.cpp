@@ -315,6 +315,14 @@ void UiInput::navigate(Nav nav) {
     if (Button* b = focused_.get(); usable(b)) b->press();
     return;
   }
+  if (nav == Nav::Left || nav == Nav::Right)
+    if (Button* b = focused_.get(); usable(b))
+      if (Slider* s = sliderOn(*b->object())) {
+        // To the next tenth, so that the values stay round.
+        float steps = std::round(s->value / kSliderStep) + (nav == Nav::Right ? 1 : -1);
+        s->setValue(steps * kSliderStep);
+        return;
+      }
   auto order = focusOrder();
   if (order.empty()) return setFocused(nullptr);
   auto it = std::find(order.begin(), order.end(), focused_.get());

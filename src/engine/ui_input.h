@@ -25,7 +25,9 @@
 // Dragging: a press on a usable Slider (or its handle) moves its value to
 // the pointer along its width, and on while the pointer moves; a press on a
 // button with `onDrag` calls raises them at once and at each move until the
-// pointer comes up (no tap, no scrolling). Neither scrolls a view.
+// pointer comes up (no tap, no scrolling). Neither scrolls a view. A
+// slider that carries a button takes the focus like one; focused, Left and
+// Right move it to the next tenth.
 //
 // Keyboard scrolling: Page Up / Page Down move the scrolling view around the
 // focused button (else the last drawn one shown) by most of its height; Up /
@@ -50,6 +52,8 @@ class UiInput {
   static constexpr float kDragThreshold = 24;
   // Canvas units one wheel notch scrolls.
   static constexpr float kWheelStep = 160;
+  // How far Left / Right move a focused slider.
+  static constexpr float kSliderStep = 0.1f;
 
   explicit UiInput(Runtime& runtime) : runtime_(runtime) {}
 

@@ -63,6 +63,27 @@ TEST_F(DragInputTest, ASliderInAScrollingViewFollowsThePointerAndHandsOnEachValu
   EXPECT_EQ(slider->value, 1);
 }
 
+TEST_F(DragInputTest, AFocusedSliderMovesByATenthWithLeftAndRightAndAPlainButtonPassesTheFocus) {
+  SceneObject* bar = add("Bar", nullptr, {100, 100, 800, 140});
+  auto* slider = bar->add<Slider>();
+  slider->value = 0.95f;
+  Button* onBar = bar->add<Button>();
+  SceneObject* next = add("Next", nullptr, {100, 300, 800, 140});
+  next->add<Image>();
+  Button* below = next->add<Button>();
+  ui_.focusOn(onBar);
+  ui_.navigate(UiInput::Nav::Right);
+  EXPECT_EQ(slider->value, 1);
+  ui_.navigate(UiInput::Nav::Left);
+  ui_.navigate(UiInput::Nav::Left);
+  EXPECT_NEAR(slider->value, 0.8f, 1e-6);
+  EXPECT_EQ(ui_.focused(), onBar);
+  ui_.focusOn(below);
+  ui_.navigate(UiInput::Nav::Left);
+  EXPECT_EQ(ui_.focused(), onBar) << "Left on a plain button moves the focus as before";
+  EXPECT_NEAR(slider->value, 0.8f, 1e-6);
+}
+
 TEST_F(DragInputTest, AButtonWithDragCallsHearsEveryMoveAndIsNotTapped) {
   SceneObject* knob = add("Knob", nullptr, {100, 100, 200, 200});
   knob->add<Image>();
