@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/input_state.h"
 
@@ -262,13 +263,12 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
 Button* UiInput::firstButtonIn(const DrawList& list) {
   // Only buttons seen whole: a tile scrolled out of its list is not the
   // first button of the screen (giving it the focus would scroll the list).
+  std::unordered_set<const Button*> seen;
+  for (const Drawn& d : list)
+    if (d.button && d.clip.covers(d.rect)) seen.insert(d.button);
   std::vector<Button*> order;
   for (Button* b : focusOrderIn(list))
-    for (const Drawn& d : list)
-      if (d.button == b) {
-        if (d.clip.covers(d.rect)) order.push_back(b);
-        break;
-      }
+    if (seen.count(b)) order.push_back(b);
   float largest = 0;
   std::vector<float> areas;
   for (Button* b : order) {
