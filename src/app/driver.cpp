@@ -295,13 +295,16 @@ struct Driver::Impl {
     dragAlong(at, {at.x, at.y + *amount});
   }
 
+  // Far beyond any screen is a mistyped number, and its steps would not be finite.
+  static bool onCanvasRange(float v) { return std::fabs(v) <= 1e6f; }
+
   // A canvas point `X,Y`, or the centre of the object at a PATH; false (and
   // a failed expectation) when that object is hidden.
   bool placeOf(const std::string& what, Vec2& at) {
     if (auto comma = what.find(','); comma != std::string::npos && what[0] != '/' && what[0] != '#') {
       auto x = parseWhole<float>(std::string_view(what).substr(0, comma));
       auto y = parseWhole<float>(std::string_view(what).substr(comma + 1));
-      if (!x || !y) bad("expected a canvas point X,Y, got " + what);
+      if (!x || !y || !onCanvasRange(*x) || !onCanvasRange(*y)) bad("expected a canvas point X,Y, got " + what);
       at = {*x, *y};
       return true;
     }
@@ -336,7 +339,8 @@ struct Driver::Impl {
   void movePointer(const std::vector<std::string>& a) {
     auto x = a.size() == 3 ? parseWhole<float>(a[1]) : std::nullopt;
     auto y = a.size() == 3 ? parseWhole<float>(a[2]) : std::nullopt;
-    if (!x || !y) bad("expected pointer X Y");
+    if (!x || !y || !onCanvasRange(*x) || !onCanvasRange(*y))
+      bad("expected pointer X Y, each from -1000000 to 1000000");
     ui.pointerMove({*x, *y});
   }
 
