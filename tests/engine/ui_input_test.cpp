@@ -365,6 +365,21 @@ TEST_F(UiInputTest, TheFirstLargeButtonTakesTheFocusWhenNoneHasIt) {
   EXPECT_EQ(ui_.focused(), play);
 }
 
+TEST_F(UiInputTest, TheFocusGivenWhenNoneHasItLeavesAScrolledListWhereItIs) {
+  SceneObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  auto* scroll = view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 1500});
+  scroll->content = content;
+  button("Top", content, {0, 0, 1080, 200});
+  button("Part", content, {0, 600, 1080, 200});
+  Button* seen = button("Whole", content, {0, 900, 1080, 200});
+  content->rect.y = -700;  // scrolled: Top is out of view, Part only partly in it
+  scroll->scrollFraction = 0.3f;
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), seen);
+  EXPECT_NEAR(scroll->scrollFraction, 0.3f, 1e-6);
+}
+
 TEST_F(UiInputTest, EscapeIsTheBackKey) {
   ui_.navigate(UiInput::Nav::Back);
   EXPECT_FALSE(input::keyWentDown(Key::Back));
