@@ -101,7 +101,9 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
       r.error = "cannot read " + source.location;
       return r;
     }
-    return parseRemoteDocument(*text);
+    RemoteFetchResult parsed = parseRemoteDocument(*text);
+    if (!parsed.ok) parsed.error = source.location + ": " + parsed.error;
+    return parsed;
   }
   if (source.kind != RemoteSource::Kind::Http) {
     r.error = "the service is off";
@@ -153,7 +155,9 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the server answered HTTP " + std::to_string(status) + " for " + source.location;
     return r;
   }
-  return parseRemoteDocument(t.body);
+  RemoteFetchResult parsed = parseRemoteDocument(t.body);
+  if (!parsed.ok) parsed.error = "the answer of " + source.location + ": " + parsed.error;
+  return parsed;
 }
 
 LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post)
