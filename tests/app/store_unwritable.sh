@@ -84,4 +84,40 @@ dd if=/dev/zero of="$dir/data/filler" bs=64k 2>/dev/null
 run full unwritable.sino
 rm -f "$dir/data/filler"
 run after_full after.sino
+
+# Read-only, then writable again during the run: the change made while the
+# store could not write, and every one after, reach the disk. The run plays
+# in real time so that the folder can change under it; it marks on its
+# output when the change kept in memory is made.
+cat > "$dir/recovers.sino" <<'SCRIPT'
+advance 5.1
+press /Canvas/Menu/Buttons/Play
+advance 0.2
+press /Canvas/BeforePopup/Card/Go
+press /Canvas/Game/Question/Slot/PreguntaTarlo/Answers/BotonMuerto_002
+advance 1.1
+expect store MONEDAS 500
+print store MONEDAS
+advance 4
+set-store SOMETHING int 1
+expect log "works again"
+SCRIPT
+mount --bind "$dir/data" "$dir/data" && mount -o remount,ro,bind "$dir/data" || { echo "cannot mount: skipped"; exit 77; }
+# shellcheck disable=SC2086
+"$sino" --headless --realtime --script "$dir/recovers.sino" --data-dir "$dir/data" --seed 1 $remote \
+  > "$dir/recovers.out" 2> "$dir/recovers.err" &
+game=$!
+for _ in $(seq 1 300); do
+  [ -s "$dir/recovers.out" ] && break
+  sleep 0.05
+done
+mount -o remount,rw,bind "$dir/data"
+wait "$game" || { echo "recovers: exit status $?"; cat "$dir/recovers.out" "$dir/recovers.err"; failed=1; }
+umount "$dir/data"
+cat > "$dir/recovered.sino" <<'SCRIPT'
+expect store MONEDAS 500
+expect store LEVEL_TARLO 3
+expect store SOMETHING 1
+SCRIPT
+run recovered recovered.sino
 exit $failed
