@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "backends/local_services/local_remote_config.h"
@@ -184,6 +185,23 @@ TEST(LocalRemoteConfig, NeitherASecondFetchNorTheEndWaitsForATransfer) {
   main.drain();
   EXPECT_FALSE(first->done()) << "a completion for a service that is gone is dropped";
   EXPECT_FALSE(second->done());
+}
+
+// Kept values far larger than any answer taken (left by an older version)
+// are not read at start.
+TEST(LocalRemoteConfig, KeptValuesFarAboveTheCapAreIgnored) {
+  std::string kept = (std::filesystem::path(::testing::TempDir()) / "remote_kept_huge.json").string();
+  {
+    std::ofstream f(kept, std::ios::binary | std::ios::trunc);
+    f << R"({"fetchTime": 1, "values": {"version": "2.0.0", "filler": ")";
+    std::string piece(1 << 20, 'a');
+    for (std::size_t written = 0; written <= 4 * kRemoteDocumentMaxBytes; written += piece.size()) f << piece;
+    f << "\"}}";
+  }
+  MainThread main;
+  LocalRemoteConfig service(RemoteSource::parse("off"), kept, main.post());
+  std::filesystem::remove(kept);
+  EXPECT_EQ(service.value("version"), "");
 }
 
 TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {

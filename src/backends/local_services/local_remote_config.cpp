@@ -261,6 +261,14 @@ LastFetch LocalRemoteConfig::lastFetch() const { return info_; }
 
 void LocalRemoteConfig::loadActivated() {
   if (activatedFile_.empty()) return;
+  // Kept values come from answers within the size cap; a far larger file
+  // (left by an older version) is not read at every start.
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(activatedFile_, ec); !ec && size > 4 * kRemoteDocumentMaxBytes) {
+    logWarning("remote configuration: the values kept in " + activatedFile_ + " take " + std::to_string(size) +
+               " bytes, more than any answer taken; they were ignored");
+    return;
+  }
   std::optional<std::string> text = readWholeFile(activatedFile_);
   if (!text) return;
   try {
