@@ -76,8 +76,8 @@ TEST(RemoteDocument, HttpAnswersBecomeValuesOrAReason) {
       {"/html", false, "not JSON"},
       {"/list", false, "not a JSON object"},
       {"/slow", false, "failed"},
-      {"/endless", false, "larger than 16777216 bytes"},
-      {"/announced", false, "larger than 16777216 bytes"},
+      {"/endless", false, "larger than 8388608 bytes"},
+      {"/announced", false, "larger than 8388608 bytes"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.path);

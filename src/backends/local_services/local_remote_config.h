@@ -40,7 +40,7 @@ struct RemoteFetchResult {
 
 // The largest remote document taken over http: a longer answer is refused,
 // whatever its headers say, and the values kept before stay in use.
-inline constexpr std::size_t kRemoteDocumentMaxBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kRemoteDocumentMaxBytes = std::size_t{8} << 20;
 // An http transfer slower than this many bytes a second for this many
 // seconds is given up on (a server that drips or stops sending).
 inline constexpr long kRemoteLowSpeedBytesPerSecond = 64;
