@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Kill soak: the game plays a scripted run of levels (right and wrong
-answers, retries) and is killed with SIGKILL at random moments, the very
+answers, retries, a joker bought with coins, a joker used) and is killed with SIGKILL at random moments, the very
 first start included; after each kill it starts again on the same data
 folder. Every change the game had committed before the kill must be there,
 and the store must open without complaint.
@@ -27,6 +27,8 @@ import time
 
 LEVELS = 12
 WRONG_FIRST = {3, 7}  # levels answered wrong once, then retried
+BUY_FIRST = {5, 9}  # levels where a time joker is bought with coins first
+SEE_JOKER = {10}  # levels answered by the see joker
 KEYS = ["MONEDAS", "LEVEL_TARLO", "VIDAS", "PremioCount", "COMTIEMPO", "COMQUITAUNO", "COMVER",
         "POLITICA"] + [f"LevelStars_{n}" for n in range(1, LEVELS + 1)]
 FPS = 60
@@ -46,6 +48,7 @@ def document():
         "monedasRecompensaNivel": 100,
         "frecuenciaNivelesPremio": 1000,
         "frecuenciaAnuncios": 1000,
+        "precioCompodinTiempo": 50,
     }
 
 
@@ -59,6 +62,12 @@ def play_steps():
         dead = level % 2 == 0
         right = answers + ("BotonMuerto_002" if dead else "BotonTarlo_001")
         wrong = answers + ("BotonTarlo_001" if dead else "BotonMuerto_002")
+        if level in BUY_FIRST:
+            steps += [("do", "press /Canvas/Game/Jokers/Exchange"), ("frames", 1),
+                      ("do", "press /Canvas/ExchangePopup/Card/Time/Buy"), ("frames", 1),
+                      ("do", "press /Canvas/ExchangePopup/Card/Close"), ("frames", 1)]
+        if level in SEE_JOKER:
+            right = "/Canvas/Game/Jokers/See"
         if level in WRONG_FIRST:
             steps += [("do", "press " + wrong), ("frames", 66), ("do", "press /Canvas/Wrong/Retry"),
                       ("frames", 12), ("do", "press /Canvas/BeforePopup/Card/Go")]
