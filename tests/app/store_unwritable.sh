@@ -120,4 +120,37 @@ expect store LEVEL_TARLO 3
 expect store SOMETHING 1
 SCRIPT
 run recovered recovered.sino
+
+# Read-only after a kill that left the changes in the log, and the log's
+# index gone: the changes are read all the same.
+cp -a "$dir/saved" "$dir/killed"
+cat > "$dir/killed.sino" <<'SCRIPT'
+advance 5.1
+press /Canvas/Menu/Buttons/Play
+advance 0.2
+press /Canvas/BeforePopup/Card/Go
+press /Canvas/Game/Question/Slot/PreguntaTarlo/Answers/BotonMuerto_002
+advance 1.1
+print store MONEDAS
+advance 100000
+SCRIPT
+# shellcheck disable=SC2086
+"$sino" --headless --script "$dir/killed.sino" --data-dir "$dir/killed" --seed 1 $remote > "$dir/killed.out" 2>/dev/null &
+game=$!
+for _ in $(seq 1 200); do
+  [ -s "$dir/killed.out" ] && break
+  sleep 0.05
+done
+kill -9 "$game"
+wait "$game" 2>/dev/null
+rm -f "$dir/killed/settings.db-shm"
+if [ ! -s "$dir/killed/settings.db-wal" ]; then
+  echo "killed: the kill left no log to read"; failed=1
+fi
+mount --bind "$dir/killed" "$dir/killed" && mount -o remount,ro,bind "$dir/killed" || { echo "cannot mount: skipped"; exit 77; }
+printf 'expect store MONEDAS 500\nexpect store LEVEL_TARLO 3\n' > "$dir/killed_check.sino"
+# shellcheck disable=SC2086
+"$sino" --headless --script "$dir/killed_check.sino" --data-dir "$dir/killed" --seed 1 $remote > "$dir/killed_check.out" 2>&1 ||
+  { echo "killed_check: exit status $?"; cat "$dir/killed_check.out"; failed=1; }
+umount "$dir/killed"
 exit $failed

@@ -242,7 +242,36 @@ std::string SqliteSettings::readWithoutWriting() {
     if (problem.empty()) return "";
   }
   values_.clear();
+  if (logHoldsChanges(path_)) {
+    // A log full of changes without its index, on a disk we cannot write:
+    // read a copy of the two files made where we can, which takes the log in.
+    if (std::string copied = readCopy(); copied.empty()) return "";
+    values_.clear();
+  }
   return problem.empty() ? "cannot read it" : problem;
+}
+
+std::string SqliteSettings::readCopy() {
+  std::error_code ec;
+  fs::path folder = fs::temp_directory_path(ec) / ("sino-store-" + std::to_string(getpid()));
+  if (ec) return ec.message();
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder, ec);
+  std::string problem;
+  const fs::path copy = folder / "settings.db";
+  fs::copy_file(path_, copy, ec);
+  if (!ec) fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+  if (ec) {
+    problem = ec.message();
+  } else if (sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    prepareConnection(db_);
+    problem = readContents();
+  } else {
+    problem = "cannot open a copy: " + errorOf(db_);
+  }
+  closeDatabase();
+  fs::remove_all(folder, ec);
+  return problem;
 }
 
 std::string SqliteSettings::readContents() {

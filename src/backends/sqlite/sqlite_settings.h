@@ -91,6 +91,8 @@ class SqliteSettings final : public SettingsStore {
   // Reads the file at the path without writing anything (a read-only disk
   // or file); "" when its settings were read.
   std::string readWithoutWriting();
+  // Reads a copy of the file and its log made in the temporary folder.
+  std::string readCopy();
   // Checks that the open database is ours and loads its rows.
   std::string readContents();
   std::string createEmpty();
