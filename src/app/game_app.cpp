@@ -79,6 +79,8 @@ Result<> GameApp::start() {
 
   std::string data = system_->dataFolder();
   if (auto made = system_->createFolder(data); !made) return failed("the data folder: " + made.error());
+  if (int removed = LinuxSystem::removeStaleTemporaries(data); removed > 0)
+    log("data folder: removed " + std::to_string(removed) + " temporary file(s) left by an earlier run");
   SqliteSettings::Options so;
   so.fresh = options_.fresh;
   settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);

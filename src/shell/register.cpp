@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "quiz/Enumeraciones.h"
+#include "shell/AvisoGuardado.h"
 #include "shell/BotonConmutaIdioma.h"
 #include "shell/BotonIdioma.h"
 #include "shell/BuscaSoundSource.h"
@@ -25,6 +26,7 @@ void describeShell(Registry& reg) {
   reg.add("BotonConmutaIdioma", BotonConmutaIdioma::describe);
   reg.add("BotonIdioma", BotonIdioma::describe);
   reg.add("ControladorDePantallas", ControladorDePantallas::describe);
+  reg.add("AvisoGuardado", AvisoGuardado::describe);
 }
 
 }  // namespace sino
