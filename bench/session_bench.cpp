@@ -40,6 +40,19 @@ int fail(const std::string& what) {
   return 1;
 }
 
+// What is shown on the canvas, for a session that got stuck.
+std::string shownScreens(Session& s) {
+  std::string out = "; shown:";
+  if (sino::SceneObject* canvas = s.at("/Canvas"))
+    for (auto& c : canvas->children())
+      if (c->shownInTree()) {
+        out += " " + c->name();
+        for (auto& k : c->children())
+          if (k->shownInTree()) out += "/" + k->name();
+      }
+  return out;
+}
+
 // The main screens at the window's default size, named as in docs/screens.
 int screens(const fs::path& out) {
   Session s(fs::temp_directory_path() / "sino_bench_screens", false);
@@ -147,7 +160,7 @@ int session(int levels, int width, int height, const fs::path& shots) {
   s.seconds(5.5);
   int played = 0, wrong = 0;
   for (; played < levels; ++played) {
-    if (!s.toQuestion()) return fail("no question at level " + std::to_string(s.level()));
+    if (!s.toQuestion()) return fail("no question at level " + std::to_string(s.level()) + shownScreens(s));
     if (!shots.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "level_%03d.png", played + 1);

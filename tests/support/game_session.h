@@ -31,6 +31,7 @@ class Session {
   static constexpr const char* kPrizeContinue = "/Canvas/LevelUp/PrizeFrame/Continue";
   static constexpr const char* kNext = "/Canvas/Wrong/Next";
   static constexpr const char* kPolicyAccept = "/Canvas/Policy/Card/Accept";
+  static constexpr const char* kNotNow = "/Canvas/ReviewCard/Backdrop/Card/NotNow";
 
   // `folder` is emptied and holds the data folder. With `acceptedPolicy`
   // the store says the policy was accepted, so the start goes logo ->
@@ -85,13 +86,14 @@ class Session {
 
   // From the main menu, the level list or a screen between levels, on to
   // the next question: presses what the game offers (play, go, continue,
-  // see the prize and a card, next) until an answer can be given. False
+  // see the prize and a card, next, not now to the review card) until an
+  // answer can be given. False
   // when no question came within `limit` seconds.
   bool toQuestion(double limit = 20) {
     for (double t = 0; t < limit; t += 0.1) {
       if (questionReady()) return true;
-      press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kPrizeContinue) || press(kCard) ||
-          press(kNext);
+      press(kNotNow) || press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kPrizeContinue) ||
+          press(kCard) || press(kNext);
       seconds(0.1);
     }
     return questionReady();
