@@ -83,11 +83,10 @@ void walk(SceneObject& o, const UiFrame& parent, const UiWalkOptions& options,
           const std::function<void(SceneObject&, const UiFrame&)>& leave) {
   if (o.destroyed() || !o.shown()) return;
   UiFrame f = options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
-  if (enter(o, f)) {
-    // The children may be reordered by what runs in `enter`; walk a copy.
-    auto kids = o.children();
-    for (auto& k : kids) walk(*k, f, options, enter, leave);
-  }
+  // No copy of the child list: indices are read afresh, so a list that
+  // grows or is reordered on the way is still read safely.
+  if (enter(o, f))
+    for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], f, options, enter, leave);
   if (leave) leave(o, f);
 }
 }  // namespace
@@ -96,8 +95,7 @@ void walkUi(SceneObject& root, const UiWalkOptions& options,
             const std::function<bool(SceneObject&, const UiFrame&)>& enter,
             const std::function<void(SceneObject&, const UiFrame&)>& leave) {
   UiFrame f = canvasFrame();
-  auto kids = root.children();
-  for (auto& k : kids) walk(*k, f, options, enter, leave);
+  for (std::size_t i = 0; i < root.children().size(); ++i) walk(*root.children()[i], f, options, enter, leave);
 }
 
 }  // namespace sino

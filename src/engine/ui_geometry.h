@@ -69,7 +69,9 @@ struct UiWalkOptions {
 
 // Visits every active object under `root` (not `root` itself) in draw order
 // with its frame. `enter` returns false to skip the object's children;
-// `leave` (optional) runs after the children.
+// `leave` (optional) runs after the children. Neither may release an object
+// (destroyed objects stay in memory to the end of the frame, so destroying
+// is safe); the child lists are read in place, not copied.
 void walkUi(SceneObject& root, const UiWalkOptions& options,
             const std::function<bool(SceneObject&, const UiFrame&)>& enter,
             const std::function<void(SceneObject&, const UiFrame&)>& leave = {});
