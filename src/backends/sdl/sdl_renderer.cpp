@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -37,17 +38,15 @@ float roundedDistance(float px, float py, float x, float y, float w, float h, fl
   return outside + inside - r;
 }
 
-SDL_Texture* whiteTexture(SDL_Renderer* renderer, int w, int h, const std::vector<std::uint8_t>& alpha) {
+// A white surface with the given alpha, row by row.
+SDL_Surface* whiteSurface(int w, int h, const std::vector<std::uint8_t>& alpha) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < w; ++x) row[x] = (Uint32(alpha[y * w + x]) << 24) | 0xFFFFFF;
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-  SDL_FreeSurface(s);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+  return s;
 }
 
 // The pixels SDL's software renderer fills for a rectangle given in output
@@ -118,6 +117,56 @@ void blendArgb8888(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
       std::uint64_t q = ((m + kOnes + ((m >> 8) & kLanes)) >> 8) & kLanes;
       std::uint64_t out = q + add;
       row[x] = static_cast<Uint32>((out & 0x00FF00FF) | ((out >> 32) & 0x00FF00FF) << 8);
+    }
+  }
+}
+
+// Copies `src` (ARGB8888, `srcW` pixels a row, from (sx, sy)) tinted by
+// `m` over the pixels of `area`, with the software renderer's arithmetic
+// for a tinted blended copy: the source's channels times the tint / 255
+// (cut), its colour times its alpha / 255, then each channel becomes
+// source + destination * (255 - alpha) / 255. Fully transparent source
+// pixels leave the destination as it is, and are skipped four at a time.
+void copyArgb8888(SDL_Surface* s, const SDL_Rect& area, const Uint32* src, int srcW, int sx, int sy, SDL_Color m) {
+  auto div255 = [](unsigned v) { return (v + 1 + (v >> 8)) >> 8; };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  const __m128i tint = _mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  auto div = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+  auto blend = [&](__m128i sv, __m128i dv) {
+    sv = div(_mm_mullo_epi16(sv, tint));
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xFF), 0xFF);
+    __m128i pre = _mm_or_si128(_mm_andnot_si128(alphaLanes, div(_mm_mullo_epi16(sv, a))), _mm_and_si128(alphaLanes, sv));
+    return _mm_add_epi16(pre, div(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
+  };
+#endif
+  for (int y = 0; y < area.h; ++y) {
+    const Uint32* in = src + std::size_t(sy + y) * srcW + sx;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (area.y + y) * s->pitch) + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= area.w; x += 4) {
+      __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+      // Alpha is the top byte of each pixel.
+      if ((_mm_movemask_epi8(_mm_cmpeq_epi8(sp, zero)) & 0x8888) == 0x8888) continue;
+      __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      __m128i lo = blend(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+      __m128i hi = blend(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < area.w; ++x) {
+      Uint32 p = in[x];
+      if ((p >> 24) == 0) continue;
+      unsigned a = div255((p >> 24) * m.a);
+      unsigned r = div255(div255(((p >> 16) & 0xFF) * m.r) * a);
+      unsigned g = div255(div255(((p >> 8) & 0xFF) * m.g) * a);
+      unsigned b = div255(div255((p & 0xFF) * m.b) * a);
+      Uint32 d = out[x];
+      unsigned inv = 255 - a;
+      out[x] = (a + div255((d >> 24) * inv)) << 24 | (r + div255(((d >> 16) & 0xFF) * inv)) << 16 |
+               (g + div255(((d >> 8) & 0xFF) * inv)) << 8 | (b + div255((d & 0xFF) * inv));
     }
   }
 }
@@ -315,6 +364,41 @@ bool SdlRenderer::blendDirect(const SDL_FRect& dst, SDL_Color c) {
   return true;
 }
 
+void SdlRenderer::keepPixels(Cached& c, SDL_Surface* s) const {
+  if (!target_ || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return;
+  c.argb.resize(std::size_t(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(c.argb.data() + std::size_t(y) * s->w, static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                std::size_t(s->w) * 4);
+}
+
+bool SdlRenderer::copyDirect(const Cached& c, const SDL_Rect* srcRect, const SDL_FRect& dst, Color color) {
+  if (!target_ || drawEverything_ || c.argb.empty() || std::size_t(c.width) * c.height != c.argb.size()) return false;
+  if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+  SDL_Color m = toSdl(color);
+  // Untinted copies take other blitters of the renderer, with their own
+  // arithmetic; they stay with it.
+  if (m.r == 255 && m.g == 255 && m.b == 255) return false;
+  SDL_Rect s = srcRect ? *srcRect : SDL_Rect{0, 0, c.width, c.height};
+  // The renderer cuts the destination to whole pixels; a copy that scales
+  // stays with it.
+  SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (d.w != s.w || d.h != s.h || s.x < 0 || s.y < 0 || s.x + s.w > c.width || s.y + s.h > c.height) return false;
+  SDL_Rect clip = clipSet_ ? clipPixels(box_, clip_) : SDL_Rect{0, 0, target_->w, target_->h};
+  SDL_Rect surface{0, 0, target_->w, target_->h}, area;
+  // What is queued lies under this copy.
+  SDL_RenderFlush(renderer_);
+  if (SDL_IntersectRect(&d, &clip, &area) && SDL_IntersectRect(&area, &surface, &area))
+    copyArgb8888(target_, area, c.argb.data(), c.width, s.x + area.x - d.x, s.y + area.y - d.y, m);
+  return true;
+}
+
+void SdlRenderer::copy(Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Color color) {
+  if (copyDirect(c, src, dst, color)) return;
+  tint(c.gpuImage, color);
+  SDL_RenderCopyF(renderer_, c.gpuImage, src, &dst);
+}
+
 void SdlRenderer::fillRect(const SDL_FRect& dst, SDL_Color c) {
   if (c.a != 255 && blendDirect(dst, c)) return;
   // An opaque fill needs no blending, which the software renderer does per pixel.
@@ -330,7 +414,12 @@ SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outlin
   Cached& c = shapes_[key];
   c.used = frame_;
   if (!c.gpuImage && !c.failed) {
-    c.gpuImage = whiteTexture(renderer_, w, h, roundedCoverage(w, h, radius, outline));
+    if (SDL_Surface* s = whiteSurface(w, h, roundedCoverage(w, h, radius, outline))) {
+      c.gpuImage = SDL_CreateTextureFromSurface(renderer_, s);
+      if (c.gpuImage) SDL_SetTextureBlendMode(c.gpuImage, SDL_BLENDMODE_BLEND);
+      keepPixels(c, s);
+      SDL_FreeSurface(s);
+    }
     c.width = w;
     c.height = h;
     c.failed = !c.gpuImage;
@@ -344,7 +433,6 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   Cached* c = shape(w, h, radius, outline);
   if (!c) return;
-  tint(c->gpuImage, color);
   // Blending a whole button's worth of pixels is most of a software frame.
   // Only the corners (and, for a ring, its edges) need the coverage mask:
   // the straight inside of an opaque shape is a plain fill, the inside of a
@@ -354,24 +442,20 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
   int o = outline > 0 ? static_cast<int>(std::ceil(outline)) : 0;
   bool ring = o > 0 && 2 * o < std::min(w, h);
   bool split = 2 * k < std::min(w, h) && (ring || color.a >= 1);
-  if (!split) {
-    SDL_Rect d{x, y, w, h};
-    SDL_RenderCopy(renderer_, c->gpuImage, nullptr, &d);
-    return;
-  }
-  auto copy = [&](int sx, int sy, int sw, int sh) {
+  if (!split) return copy(*c, nullptr, {float(x), float(y), float(w), float(h)}, color);
+  auto part = [&](int sx, int sy, int sw, int sh) {
     if (sw <= 0 || sh <= 0) return;
-    SDL_Rect s{sx, sy, sw, sh}, d{x + sx, y + sy, sw, sh};
-    SDL_RenderCopy(renderer_, c->gpuImage, &s, &d);
+    SDL_Rect s{sx, sy, sw, sh};
+    copy(*c, &s, {float(x + sx), float(y + sy), float(sw), float(sh)}, color);
   };
   k = std::max(k, o);
   for (int cy : {0, h - k})
-    for (int cx : {0, w - k}) copy(cx, cy, k, k);
+    for (int cx : {0, w - k}) part(cx, cy, k, k);
   if (ring) {
-    copy(k, 0, w - 2 * k, o);
-    copy(k, h - o, w - 2 * k, o);
-    copy(0, k, o, h - 2 * k);
-    copy(w - o, k, o, h - 2 * k);
+    part(k, 0, w - 2 * k, o);
+    part(k, h - o, w - 2 * k, o);
+    part(0, k, o, h - 2 * k);
+    part(w - o, k, o, h - 2 * k);
     return;
   }
   SDL_Color s = toSdl(color);
@@ -497,6 +581,7 @@ SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH
     c.gpuImage = SDL_CreateTextureFromSurface(renderer_, src);
     c.width = src->w;
     c.height = src->h;
+    keepPixels(c, src);
     SDL_FreeSurface(src);
     if (c.gpuImage) {
       SDL_SetTextureBlendMode(c.gpuImage, SDL_BLENDMODE_BLEND);
@@ -604,6 +689,7 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
       e.gpuImage = SDL_CreateTextureFromSurface(renderer_, rt.surface);
       e.width = rt.surface->w;
       e.height = rt.surface->h;
+      keepPixels(e, rt.surface);
       SDL_FreeSurface(rt.surface);
       if (e.gpuImage) {
         SDL_SetTextureBlendMode(e.gpuImage, SDL_BLENDMODE_BLEND);
@@ -627,8 +713,7 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   int a = static_cast<int>(t.alignment);
   float u = (f.w - lw) * (a % 3) / 2, v = (f.h - lh) * (a / 3) / 2;
   SDL_FRect dst = box_.toOutput({f.ox + f.sx * u, f.oy + f.sy * v, lw * f.sx, lh * f.sy});
-  tint(e.gpuImage, t.color);
-  SDL_RenderCopyF(renderer_, e.gpuImage, nullptr, &dst);
+  copy(e, nullptr, dst, t.color);
 }
 
 void SdlRenderer::drawSlider(const Slider& s, const UiFrame& f) {

@@ -98,6 +98,9 @@ class SdlRenderer {
     std::uint64_t used = 0;
     bool failed = false;
     std::shared_ptr<const PixelData> pixels;  // keeps the address of in-memory pixels unique
+    // The texture's ARGB8888 pixels, kept when drawing onto a software
+    // target, so that tinted copies can be blended straight into it.
+    std::vector<Uint32> argb;
   };
   struct CachedText : Cached {
     TextLayout layout;
@@ -115,6 +118,14 @@ class SdlRenderer {
   // The canvas's clip rectangle in output pixels, as setClip sets it.
   SDL_Rect canvasPixels() const;
   bool blendDirect(const SDL_FRect& dst, SDL_Color c);
+  // Copies the part `src` (all when null) of a cached texture tinted by
+  // `color` into `dst`, as the renderer would; false when it is left to the
+  // renderer (no software target, no kept pixels, a scaled or untinted copy).
+  bool copyDirect(const Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Color color);
+  void keepPixels(Cached& c, SDL_Surface* s) const;
+  // Draws a cached texture tinted by `color`: straight into a software
+  // target where it can, else through the renderer.
+  void copy(Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Color color);
 
   bool enter(SceneObject& o, const UiFrame& f);
   void leave(SceneObject& o, const UiFrame& f);
