@@ -24,6 +24,8 @@ UiFrame canvasFrame() {
 }
 
 namespace {
+// The frame of `o` in its parent's at scales kx and ky, its clip still the
+// parent's.
 UiFrame placed(const UiFrame& parent, const SceneObject& o, float kx, float ky) {
   float w = o.rect.w, h = o.rect.h;
   if (w == 0 && h == 0 && o.childCount() > 0) {
@@ -42,16 +44,26 @@ UiFrame placed(const UiFrame& parent, const SceneObject& o, float kx, float ky) 
   f.w = w;
   f.h = h;
   f.clip = parent.clip;
+  return f;
+}
+
+// The frame of `o` at its own scale times `extraScale`, its clip still the
+// parent's.
+UiFrame scaled(const UiFrame& parent, const SceneObject& o, float extraScale) {
+  return placed(parent, o, std::fabs(o.transform.scale.x) * extraScale, std::fabs(o.transform.scale.y) * extraScale);
+}
+
+UiFrame clipped(UiFrame f, const SceneObject& o) {
   if (o.get<ScrollView>()) f.clip = f.clip.intersect(f.rect());
   return f;
 }
 }  // namespace
 
 UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale) {
-  return placed(parent, o, std::fabs(o.transform.scale.x) * extraScale, std::fabs(o.transform.scale.y) * extraScale);
+  return clipped(scaled(parent, o, extraScale), o);
 }
 
-UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& o) { return placed(parent, o, 1, 1); }
+UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& o) { return clipped(placed(parent, o, 1, 1), o); }
 
 UiFrame frameOf(const SceneObject& object) {
   std::vector<const SceneObject*> chain;
@@ -78,24 +90,38 @@ float pressScale(const SceneObject& o, const UiWalkOptions& options) {
   return 1;
 }
 
-void walk(SceneObject& o, const UiFrame& parent, const UiWalkOptions& options,
-          const std::function<bool(SceneObject&, const UiFrame&)>& enter,
-          const std::function<void(SceneObject&, const UiFrame&)>& leave) {
-  if (o.destroyed() || !o.shown()) return;
-  UiFrame f = options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
-  // No copy of the child list: indices are read afresh, so a list that
-  // grows or is reordered on the way is still read safely.
-  if (enter(o, f))
-    for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], f, options, enter, leave);
-  if (leave) leave(o, f);
-}
+struct Walk {
+  const UiWalkOptions& options;
+  const std::function<bool(SceneObject&, const UiFrame&)>& enter;
+  const std::function<void(SceneObject&, const UiFrame&)>& leave;
+  ScreenRect canvas;
+
+  void visit(SceneObject& o, const UiFrame& parent) const {
+    if (o.destroyed() || !o.shown()) return;
+    // Inside a scrolling view (its clip narrower than the canvas), an object
+    // whose rectangle (at its own scale, not pressed) lies outside the view
+    // goes with its subtree before any of its components is looked at: a
+    // long list costs little more than the rows in view.
+    if (options.skipScrolledOut && !(parent.clip == canvas)) {
+      ScreenRect r = options.resting ? placed(parent, o, 1, 1).rect() : scaled(parent, o, 1).rect();
+      if (!r.empty() && r.intersect(parent.clip).empty()) return;
+    }
+    UiFrame f = options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
+    // No copy of the child list: indices are read afresh, so a list that
+    // grows or is reordered on the way is still read safely.
+    if (enter(o, f))
+      for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], f);
+    if (leave) leave(o, f);
+  }
+};
 }  // namespace
 
 void walkUi(SceneObject& root, const UiWalkOptions& options,
             const std::function<bool(SceneObject&, const UiFrame&)>& enter,
             const std::function<void(SceneObject&, const UiFrame&)>& leave) {
   UiFrame f = canvasFrame();
-  for (std::size_t i = 0; i < root.children().size(); ++i) walk(*root.children()[i], f, options, enter, leave);
+  Walk walk{options, enter, leave, f.clip};
+  for (std::size_t i = 0; i < root.children().size(); ++i) walk.visit(*root.children()[i], f);
 }
 
 }  // namespace sino

@@ -65,6 +65,10 @@ struct UiWalkOptions {
   bool pressedScale = false;
   // Every transform scale taken as 1 (the pointer's and the focus's geometry).
   bool resting = false;
+  // Inside a scrolling view, an object whose rectangle (not pressed) lies
+  // wholly outside the view is skipped with its subtree (neither `enter`
+  // nor `leave` sees them); an empty rectangle is never skipped.
+  bool skipScrolledOut = false;
 };
 
 // Visits every active object under `root` (not `root` itself) in draw order

@@ -103,6 +103,28 @@ TEST_F(UiInputTest, ScrollRectClipsItsSubtreeAndDrawOrderIsDepthFirst) {
 
 // ---------------------------------------------------------------- pointer
 
+TEST_F(UiInputTest, AWalkThatSkipsWhatIsScrolledOutVisitsOnlyWhatLiesInItsView) {
+  SceneObject* view = add("View", nullptr, {0, 100, 500, 400});
+  view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, -250, 500, 2000});
+  for (int i = 0; i < 20; ++i) add(("Row" + std::to_string(i)).c_str(), content, {0, i * 100.0f, 500, 90});
+  add("Cell", content->child("Row0"), {0, 0, 50, 50});
+  add("Cell", content->child("Row3"), {0, 0, 50, 50});
+  add("Mark", content, {0, 0, 0, 0});  // an empty rectangle is never skipped
+  // Outside the canvas but in no view: still visited.
+  add("Cell", add("OffCanvas", nullptr, {-500, 0, 100, 100}), {0, 0, 10, 10});
+  std::vector<std::string> order;
+  UiWalkOptions options;
+  options.skipScrolledOut = true;
+  walkUi(runtime_.root(), options, [&](SceneObject& o, const UiFrame&) {
+    order.push_back(o.name());
+    return true;
+  });
+  // Rows 2 to 6 meet the view (250 to 650 of the content).
+  EXPECT_EQ(order, (std::vector<std::string>{"View", "Content", "Row2", "Row3", "Cell", "Row4", "Row5", "Row6",
+                                             "Mark", "OffCanvas", "Cell"}));
+}
+
 TEST_F(UiInputTest, ReleaseOverTheSameButtonPresses) {
   int presses = 0;
   Button* b = button("B", nullptr, {100, 100, 200, 100}, &presses);

@@ -253,6 +253,7 @@ void SdlRenderer::draw(SceneObject& root) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   UiWalkOptions options;
   options.pressedScale = true;
+  options.skipScrolledOut = !drawEverything_;
   walkUi(
       root, options, [this](SceneObject& o, const UiFrame& f) { return enter(o, f); },
       [this](SceneObject& o, const UiFrame& f) { leave(o, f); });
