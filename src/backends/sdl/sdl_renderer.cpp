@@ -582,7 +582,6 @@ SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH
     c.gpuImage = SDL_CreateTextureFromSurface(renderer_, src);
     c.width = src->w;
     c.height = src->h;
-    keepPixels(c, src);
     SDL_FreeSurface(src);
     if (c.gpuImage) {
       SDL_SetTextureBlendMode(c.gpuImage, SDL_BLENDMODE_BLEND);

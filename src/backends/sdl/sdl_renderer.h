@@ -98,8 +98,9 @@ class SdlRenderer {
     std::uint64_t used = 0;
     bool failed = false;
     std::shared_ptr<const PixelData> pixels;  // keeps the address of in-memory pixels unique
-    // The texture's ARGB8888 pixels, kept when drawing onto a software
-    // target, so that tinted copies can be blended straight into it.
+    // A shape's or a text's ARGB8888 pixels, kept when drawing onto a
+    // software target, so that tinted copies can be blended straight into
+    // it (pictures are drawn through the renderer and keep none).
     std::vector<Uint32> argb;
   };
   struct CachedText : Cached {
