@@ -26,6 +26,7 @@ void Runtime::registerComponent(Component& c) {
   c.order_ = nextOrder_++;
   all_.push_back({std::static_pointer_cast<Component>(c.shared_from_this()), &c});
   ++componentsVersion_;
+  updateRunning(c);
   if (!loading_) refreshComponent(c);
 }
 
@@ -126,6 +127,7 @@ void Runtime::runDestroyHooks(Component& c) {
   }
   if (c.awoken_) c.onDestroyed();
   c.destroyed_ = true;
+  updateRunning(c);
 }
 
 void Runtime::destroySubtree(SceneObject& object) {

@@ -20,6 +20,8 @@ void SceneObject::refreshShownInTree() {
   // Children follow their parent; an unchanged object leaves its subtree as it is.
   if (now == shownInTree_) return;
   shownInTree_ = now;
+  if (scene_)
+    for (auto& c : components_) runtime().updateRunning(*c);
   for (auto& c : children_) c->refreshShownInTree();
 }
 
@@ -119,7 +121,10 @@ Scene& Component::scene() const { return owner_->scene(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (owner_) static_cast<Runtime&>(owner_->scene()).refreshComponent(*this);
+  if (!owner_) return;
+  auto& rt = static_cast<Runtime&>(owner_->scene());
+  rt.updateRunning(*this);
+  rt.refreshComponent(*this);
 }
 
 bool Component::runsEachFrame() const { return enabled_ && !destroyed() && owner_ && owner_->shownInTree(); }

@@ -142,6 +142,8 @@ class Component : public Entity {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnabled ran and onDisabled has not
+  bool listed_ = false;   // runs each frame: the runtime's per-frame list counts it
+  bool queued_ = false;   // held in that list (or waiting to join it), maybe no longer listed
   const ClassInfo* class_ = nullptr;
   std::uint64_t order_ = 0;  // creation order, for the hook order
 };
