@@ -138,10 +138,11 @@ void Runtime::step(double dt) {
   // Only the listed components are visited; those made during this step
   // wait for the next frame.
   std::uint64_t limit = nextOrder_;
-  visitRunning(limit, [](Component& c) {
+  visitRunning(limit, [this](Component& c) {
     if (c.started_) return;
     c.started_ = true;
     c.beforeFirstFrame();
+    updateRunning(c);  // one with no per-frame hook leaves the list
   });
   float seconds = static_cast<float>(dt);
   visitRunning(limit, [seconds](Component& c) {
@@ -154,7 +155,11 @@ void Runtime::step(double dt) {
 
 void Runtime::updateRunning(Component& c) {
   if (c.order_ == 0) return;  // not registered yet: a copy being made
-  bool runs = c.runsEachFrame();
+  // Listed while it runs and has work in a frame: its own per-frame hook,
+  // or a first-frame hook not yet called.
+  const ClassInfo* info = c.class_;
+  bool work = !info || info->hasEachFrame || (info->hasBeforeFirstFrame && !c.started_);
+  bool runs = work && c.runsEachFrame();
   if (runs == c.listed_) return;
   c.listed_ = runs;
   if (!runs) {

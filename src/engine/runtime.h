@@ -82,11 +82,12 @@ class Runtime final : public Scene {
   void registerComponent(Component& c);
   void refreshActivation(SceneObject& subtree);
   void refreshComponent(Component& c);
-  // Puts `c` on the per-frame list or takes it off, as `runsEachFrame()`
-  // says now; called wherever its enabled flag, its object's shown-in-tree
-  // state or its life changes.
+  // Puts `c` on the per-frame list or takes it off: listed while
+  // `runsEachFrame()` holds and its class has work in a frame. Called
+  // wherever its enabled flag, its object's shown-in-tree state or its life
+  // changes.
   void updateRunning(Component& c);
-  // The components that run each frame, in creation order (for tests and
+  // The components a frame calls, in creation order (for tests and
   // diagnostics; a frame does not build this).
   std::vector<Component*> runningComponents();
 

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/describe.h"
+#include "platform/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -46,11 +47,11 @@ class FrameListTest : public testing_support::SceneFixture {
     return scene().createObject(name, parent)->add<Ticker>();
   }
   // What the frame list should hold: every live component that runs each
-  // frame, in creation order.
+  // frame and has a per-frame hook, in creation order.
   std::vector<Component*> expectedList() {
     std::vector<Component*> out;
     for (Component* c : scene().liveComponents())
-      if (c->runsEachFrame()) out.push_back(c);
+      if (c->runsEachFrame() && c->classInfo()->hasEachFrame) out.push_back(c);
     return out;
   }
   std::vector<std::string> calls;
@@ -142,7 +143,8 @@ TEST_F(FrameListTest, ChangesMadeDuringAFrameReachOnlyTheComponentsNotYetCalled)
 
 // Shows, hides, enables, disables, moves, copies and destroys at random
 // over a small tree, and checks after each change that the list holds
-// exactly the components that run each frame, in creation order.
+// exactly the components that run each frame, in creation order; a text
+// label, which has no per-frame hook, is never listed.
 TEST_F(FrameListTest, TheListFollowsEveryChangeOfShownEnabledParentAndLife) {
   std::mt19937 random(7);
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -152,6 +154,7 @@ TEST_F(FrameListTest, TheListFollowsEveryChangeOfShownEnabledParentAndLife) {
     SceneObject* o = scene().createObject("O" + std::to_string(i), parent);
     o->add<Ticker>();
     if (i % 4 == 0) o->add<Ticker>();
+    if (i % 3 == 1) o->add<Text>();
     objects.push_back(o);
   }
   auto isBelow = [](SceneObject* o, SceneObject* ancestor) {
