@@ -432,12 +432,14 @@ void SqliteSettings::setValue(const std::string& key, Value value) {
   } else {
     it = values_.emplace(key, std::move(value)).first;
   }
+  noteChange();
   if (!db_) return;
   afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);
 }
 
 void SqliteSettings::remove(const std::string& key) {
   if (values_.erase(key) == 0 && !needsResync_) return;
+  noteChange();
   if (!db_) return;
   afterWrite(needsResync_ ? resync() : removeKey(key), "the removal of", key);
 }
@@ -449,6 +451,7 @@ void SqliteSettings::clear() {
     return;
   }
   values_.clear();
+  noteChange();
   if (!db_) return;
   afterWrite(needsResync_ ? resync() : removeAll(), "the removal of every setting", "");
 }
