@@ -18,6 +18,7 @@ SceneObject* Runtime::createObject(std::string name, SceneObject* parent) {
   SceneObject* host = parent ? parent : root_.get();
   object->parent_ = host;
   host->children_.push_back(object);
+  ++host->childrenChanges_;
   object->refreshShownInTree();
   return object.get();
 }
@@ -91,6 +92,7 @@ SceneObject* Runtime::copyOf(const SceneObject& original, SceneObject* parent) {
   SceneObject* host = parent ? parent : root_.get();
   copy->parent_ = host;
   host->children_.push_back(copy);
+  ++host->childrenChanges_;
   copy->refreshShownInTree();
   std::vector<SceneObject*> stack{copy.get()};
   std::vector<Component*> added;
@@ -116,6 +118,7 @@ void Runtime::detach(SceneObject& object) {
   if (it != kids.end()) {
     graveyard_.push_back(*it);
     kids.erase(it);
+    ++p->childrenChanges_;
   }
   object.parent_ = nullptr;
 }

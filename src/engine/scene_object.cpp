@@ -34,6 +34,7 @@ bool SceneObject::isTemplate() const {
 void SceneObject::setShown(bool on) {
   if (active_ == on || destroyed()) return;
   active_ = on;
+  if (parent_) ++parent_->childrenChanges_;
   refreshShownInTree();
   runtime().refreshActivation(*this);
 }
@@ -65,6 +66,7 @@ void SceneObject::setDisplayIndex(int index) {
   kids.erase(kids.begin() + from);
   index = std::clamp(index, 0, static_cast<int>(kids.size()));
   kids.insert(kids.begin() + index, self);
+  ++parent_->childrenChanges_;
 }
 
 void SceneObject::moveUnder(SceneObject* newParent) {
@@ -78,9 +80,11 @@ void SceneObject::moveUnder(SceneObject* newParent) {
   if (parent_) {
     auto& kids = parent_->children_;
     kids.erase(std::remove(kids.begin(), kids.end(), self), kids.end());
+    ++parent_->childrenChanges_;
   }
   parent_ = host;
   host->children_.push_back(self);
+  ++host->childrenChanges_;
   refreshShownInTree();
   rt.refreshActivation(*this);
 }

@@ -190,6 +190,10 @@ class SceneObject : public Entity {
   void toBack() { setDisplayIndex(0); }
   void toFront() { setDisplayIndex(1 << 30); }
   void moveUnder(SceneObject* newParent);
+  // Moves whenever a child is added, removed or put in another place among
+  // its siblings, and when a child is shown or hidden by its own flag; a
+  // component that arranges the children rearranges them only then.
+  std::uint64_t childrenChanges() const { return childrenChanges_; }
   // "/A/B/C" from the scene root.
   std::string path() const;
   bool isTemplate() const;
@@ -244,6 +248,7 @@ class SceneObject : public Entity {
   bool isSceneRoot_ = false;
   bool isTemplatesRoot_ = false;
   bool persistent_ = false;
+  std::uint64_t childrenChanges_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
