@@ -138,12 +138,15 @@ void Runtime::step(double dt) {
   // Only the listed components are visited; those made during this step
   // wait for the next frame.
   std::uint64_t limit = nextOrder_;
-  visitRunning(limit, [this](Component& c) {
-    if (c.started_) return;
-    c.started_ = true;
-    c.beforeFirstFrame();
-    updateRunning(c);  // one with no per-frame hook leaves the list
-  });
+  if (startsPending_ > 0) {
+    startsPending_ = 0;
+    visitRunning(limit, [this](Component& c) {
+      if (c.started_) return;
+      c.started_ = true;
+      c.beforeFirstFrame();
+      updateRunning(c);  // one with no per-frame hook leaves the list
+    });
+  }
   float seconds = static_cast<float>(dt);
   visitRunning(limit, [seconds](Component& c) {
     if (c.started_) c.eachFrame(seconds);
@@ -164,7 +167,10 @@ void Runtime::updateRunning(Component& c) {
   c.listed_ = runs;
   if (!runs) {
     ++leftRunning_;
-  } else if (!c.queued_) {
+    return;
+  }
+  if (!c.started_) ++startsPending_;
+  if (!c.queued_) {
     c.queued_ = true;
     joining_.push_back(&c);
   }

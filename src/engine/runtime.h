@@ -159,6 +159,9 @@ class Runtime final : public Scene {
   std::vector<Component*> mergeBuffer_;
   std::size_t leftRunning_ = 0;        // entries of running_ that stopped running since the last merge
   std::uint64_t runningVersion_ = 0;   // changes with every merge
+  // Listings of components not yet started since the first-frame pass last
+  // began: while none, a frame skips that pass.
+  std::size_t startsPending_ = 0;
   std::uint64_t nextOrder_ = 1;
   bool loading_ = false;
 
