@@ -110,7 +110,10 @@ class Toggle : public Component {
   void flip() { setOn(!on); }
 };
 
-// Places the children of its object in a grid of equal cells, in sibling order.
+// Places the shown children of its object in a grid of equal cells, in
+// sibling order. The grid owns its cells' rectangles: it places them again
+// when the children change (added, removed, moved, shown or hidden), when
+// its own fields or rectangle change, and when asked to.
 class Grid : public Component {
  public:
   static void describe(Describe<Grid>& d);
@@ -118,7 +121,22 @@ class Grid : public Component {
   Vec2 spacing{16, 16};
   std::int32_t columns = 3;
   float padding = 0;
-  void eachFrame(float dt) override;  // lays out the children
+  void eachFrame(float dt) override;  // lays out the children if anything changed since
+  void layOut();                      // lays out the children now
+
+ private:
+  // What the last layout was made from.
+  struct Made {
+    const SceneObject* object = nullptr;
+    std::uint64_t children = 0;
+    Vec2 cellSize, spacing;
+    std::int32_t columns = 0;
+    float padding = 0;
+    Rect rect;
+    bool operator==(const Made&) const = default;
+  };
+  Made made() const;
+  Made made_;
 };
 
 // A scrolling view: its `content` child moves inside the view's rectangle.

@@ -35,18 +35,21 @@ class Session {
 
   // `folder` is emptied and holds the data folder. With `acceptedPolicy`
   // the store says the policy was accepted, so the start goes logo ->
-  // loading -> menu.
-  Session(const std::filesystem::path& folder, bool acceptedPolicy) : folder_(folder), clock_(60, false) {
+  // loading -> menu. `remote` names another remote configuration document
+  // (a file) than the bundled one; the game then reads it as online.
+  Session(const std::filesystem::path& folder, bool acceptedPolicy, const std::string& remote = {})
+      : folder_(folder), clock_(60, false) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
     Options o;
     o.headless = true;
     o.fresh = true;
-    o.online = false;
+    o.online = !remote.empty();
     o.seed = 1;
     o.dataDir = folder.string();
     o.assets = SINO_SOURCE_ASSETS;
+    o.remote = remote;
     app_ = std::make_unique<GameApp>(o);
     if (auto started = app_->start(); !started) error_ = started.error();
     else if (acceptedPolicy) settings().setInt("POLITICA", 1);

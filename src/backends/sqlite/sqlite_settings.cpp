@@ -609,6 +609,7 @@ void SqliteSettings::setValue(const std::string& key, Value value) {
   } else {
     it = values_.emplace(key, std::move(value)).first;
   }
+  noteChange();
   if (!db_) {
     tryToWriteAgain(false);
     return;
@@ -618,6 +619,7 @@ void SqliteSettings::setValue(const std::string& key, Value value) {
 
 void SqliteSettings::remove(const std::string& key) {
   if (values_.erase(key) == 0 && !needsResync_) return;
+  noteChange();
   if (!db_) {
     tryToWriteAgain(false);
     return;
@@ -632,6 +634,7 @@ void SqliteSettings::clear() {
     return;
   }
   values_.clear();
+  noteChange();
   if (!db_) {
     tryToWriteAgain(false);
     return;
