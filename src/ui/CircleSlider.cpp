@@ -31,6 +31,21 @@ void CircleSlider::OnHandleDrag() {
   setRotationYUp(*h, s.rotacion);
   if (Image* f = fill.get()) f->fill = s.relleno;
   if (Text* t = valTxt.get()) t->text = std::to_string(s.porcentaje);
+  valor = s.relleno / 0.75f;
+}
+
+void CircleSlider::PonValor(float v) {
+  v = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+  valor = v;
+  // The angle whose fill is v × 0.75: 225 degrees for 0, round clockwise to
+  // -45 (315) for 1.
+  float a = 225 - v * 270;
+  if (a <= 0) a += 360;
+  float relleno = v * 0.75f;
+  if (SceneObject* h = handle.get()) setRotationYUp(*h, a + 135);
+  if (Image* f = fill.get()) f->fill = relleno;
+  if (Text* t = valTxt.get())
+    t->text = std::to_string(static_cast<int>(std::nearbyint(double(relleno) * 100 / 0.75)));
 }
 
 void CircleSlider::describe(Describe<CircleSlider>& d) {
@@ -38,7 +53,9 @@ void CircleSlider::describe(Describe<CircleSlider>& d) {
       .field<&CircleSlider::fill>("fill")
       .field<&CircleSlider::valTxt>("valTxt")
       .field<&CircleSlider::mousePos>("mousePos")
-      .op<&CircleSlider::OnHandleDrag>("OnHandleDrag");
+      .field<&CircleSlider::valor>("valor")
+      .op<&CircleSlider::OnHandleDrag>("OnHandleDrag")
+      .op<&CircleSlider::PonValor>("PonValor");
 }
 
 }  // namespace sino

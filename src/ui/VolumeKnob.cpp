@@ -32,6 +32,8 @@ void VolumeKnob::onCreated() {
   if (Slider* s = control.get()) {
     s->value = v;
     s->onChange.run(v);
+  } else if (CircleSlider* k = perilla.get()) {
+    k->PonValor(v);
   } else if (SetText* st = setTextValue.get()) {
     st->SetMyText(v);
   }
@@ -39,10 +41,14 @@ void VolumeKnob::onCreated() {
 
 void VolumeKnob::eachFrame(float) {
   SetText* st = setTextValue.get();
+  CircleSlider* k = st ? nullptr : perilla.get();
   AudioChannel* a = audioSource.get();
-  if (!st || !a) return;
-  float v = std::clamp(st->valueAuto, 0.0f, 1.0f);
-  a->gain = v;
+  SceneObject* z = zona.get();
+  if ((!st && !k) || (!a && !z)) return;
+  float v = std::clamp(st ? st->valueAuto : k->valor, 0.0f, 1.0f);
+  if (a) a->gain = v;
+  if (z)
+    for (AudioChannel* c : z->allBelow<AudioChannel>(true)) c->gain = v;
   if (!clave.empty() && v != guardado_) {
     guardado_ = v;
     settings().setText(clave, texto(v));
@@ -53,7 +59,9 @@ void VolumeKnob::describe(Describe<VolumeKnob>& d) {
   d.field<&VolumeKnob::setTextValue>("setTextValue")
       .field<&VolumeKnob::audioSource>("audioSource")
       .field<&VolumeKnob::clave>("clave")
-      .field<&VolumeKnob::control>("control");
+      .field<&VolumeKnob::control>("control")
+      .field<&VolumeKnob::perilla>("perilla")
+      .field<&VolumeKnob::zona>("zona");
 }
 
 }  // namespace sino

@@ -9,6 +9,11 @@
 // (the slider, placed at the stored value) or else straight into the readout.
 // Put it on an object that is always shown, so the stored volume holds from
 // the start and not only once its popup opens.
+//
+// A round knob (`perilla`) can stand in for the readout: its `valor` is the
+// value, and a stored one is put back with `PonValor`. With `zona` set,
+// every audio channel below that object (pads made later included) follows
+// the value too.
 #pragma once
 
 #include <string>
@@ -16,6 +21,7 @@
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/CircleSlider.h"
 #include "ui/SetText.h"
 
 namespace sino {
@@ -27,6 +33,8 @@ class VolumeKnob : public Behaviour {
   Ref<AudioChannel> audioSource;  // may be empty: nothing to do
   std::string clave;              // settings key; empty: not kept
   Ref<Slider> control;            // may be empty
+  Ref<CircleSlider> perilla;      // may be empty; read when setTextValue is
+  Ref<SceneObject> zona;          // may be empty
 
   void onCreated() override;
   void eachFrame(float dt) override;

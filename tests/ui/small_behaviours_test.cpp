@@ -234,6 +234,39 @@ TEST_F(SmallBehavioursTest, TheRoundSliderTurnsWithADragOfItsHandleBoundInTheLay
   EXPECT_NEAR(rotationYUp(*at("/Knob")), 225, 0.05);
 }
 
+TEST_F(SmallBehavioursTest, TheRoundSliderPlacedAtAValueShowsWhatADragThereWould) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "Knob", "rect": [400, 800, 200, 200], "components": [ { "class": "CircleSlider",
+        "handle": ".", "fill": "/Fill", "valTxt": "/Value" } ] },
+    { "name": "Fill", "components": [ { "class": "Image" } ] },
+    { "name": "Value", "components": [ { "class": "Text" } ] } ] })");
+  load();
+  frames(1);
+  auto* knob = the<CircleSlider>();
+  struct Case {
+    float value;
+    Vec2 pointer;  // where a drag gives that value; the centre is (500, 900)
+    float kept;
+  } cases[] = {
+      {0, {400, 1000}, 0}, {0.5f, {500, 700}, 0.5f}, {1, {600, 1000}, 1},
+      {-3, {400, 1000}, 0}, {7, {600, 1000}, 1},  // out of range: held at the ends
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.value);
+    knob->PonValor(c.value);
+    float rotation = rotationYUp(*at("/Knob")), fill = at("/Fill")->get<Image>()->fill;
+    std::string text = at("/Value")->get<Text>()->text;
+    EXPECT_NEAR(knob->valor, c.kept, 1e-5);
+    EXPECT_NEAR(fill, c.kept * 0.75f, 1e-5);
+    input::setPointer(c.pointer, true);
+    knob->OnHandleDrag();
+    EXPECT_NEAR(rotationYUp(*at("/Knob")), rotation, 0.05);
+    EXPECT_NEAR(at("/Fill")->get<Image>()->fill, fill, 1e-4);
+    EXPECT_EQ(at("/Value")->get<Text>()->text, text);
+    EXPECT_NEAR(knob->valor, c.kept, 1e-4);
+  }
+}
+
 TEST_F(SmallBehavioursTest, TheRotationSetUpTurnsFromToNoughtAndToHalfATurnFurther) {
   writeLayout("main.json", R"({ "objects": [
     { "name": "Host", "rotation": -60, "components": [ { "class": "RotateAnimation", "from": "/From", "to": "/To" } ] },
