@@ -224,6 +224,10 @@ struct Driver::Impl {
 
   // ---- commands ----
 
+  // About 4.6 hours of game time at 60 frames a second: more than any
+  // script needs, little enough that a mistyped number ends.
+  static constexpr long long kMaxFramesPerCommand = 1'000'000;
+
   void runFrames(long long n) {
     for (long long i = 0; i < n; ++i) {
       if (hooks.quitRequested()) return;
@@ -284,6 +288,8 @@ struct Driver::Impl {
   void pointer(const std::vector<std::string>& a) {
     auto amount = a.size() == 3 ? parseWhole<float>(a[2]) : std::nullopt;
     if (!amount) bad("expected " + a[0] + " PATH " + (a[0] == "drag" ? "DY" : "NOTCHES"));
+    // Far beyond any screen, and a step of a huge one would not be finite.
+    if (std::fabs(*amount) > 1e6f) bad("expected " + a[0] + " by at most 1000000, got " + a[2]);
     SceneObject* o = objectAt(a[1]);
     if (!o->shownInTree()) return fail(a[1] + " shown", "a hidden object");
     ScreenRect r = frameOf(*o).rect();
@@ -554,10 +560,16 @@ struct Driver::Impl {
       if (a.size() != 2) bad("expected advance SECONDS");
       auto s = parseNonNegative(a[1]);
       if (!s) bad("expected a number of seconds, got " + a[1]);
-      runFrames(static_cast<long long>(std::ceil(*s * hooks.fps - 1e-9)));
+      // The range before the conversion: a number of frames too large for
+      // an integer is undefined, and one that fits would run for days.
+      const double frames = std::ceil(*s * hooks.fps - 1e-9);
+      if (!(frames <= double(kMaxFramesPerCommand)))
+        bad("expected at most " + std::to_string(kMaxFramesPerCommand / hooks.fps) + " seconds, got " + a[1]);
+      runFrames(static_cast<long long>(frames));
     } else if (c == "frames") {
       auto n = a.size() == 2 ? parseWhole<long long>(a[1]) : std::nullopt;
-      if (!n || *n < 0) bad("expected frames N");
+      if (!n || *n < 0 || *n > kMaxFramesPerCommand)
+        bad("expected frames N with N from 0 to " + std::to_string(kMaxFramesPerCommand));
       runFrames(*n);
     } else if (c == "press") {
       if (a.size() != 2) bad("expected press PATH");
