@@ -5,7 +5,10 @@
 
 namespace sino {
 
-void OpenUrl::AbrirUrl() { system().openLink(urlLink); }
+// A link refused when it was set is empty: nothing to open.
+void OpenUrl::AbrirUrl() {
+  if (!urlLink.empty()) system().openLink(urlLink);
+}
 
 void OpenUrl::describe(Describe<OpenUrl>& d) {
   d.field<&OpenUrl::urlLink>("urlLink")
