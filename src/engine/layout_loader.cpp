@@ -419,7 +419,7 @@ class Builder {
       for (auto& [key, value] : j.items()) {
         if (key == "class" || key == "enabled") continue;
         Member m{key, &value, &file, pointer + "/" + escapePointer(key)};
-        auto same = std::find_if(members.begin(), members.end(), [&key](const Member& e) { return e.key == key; });
+        auto same = std::find_if(members.begin(), members.end(), [&m](const Member& e) { return e.key == m.key; });
         if (same != members.end()) *same = std::move(m);
         else members.push_back(std::move(m));
       }
