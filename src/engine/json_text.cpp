@@ -54,8 +54,17 @@ class Builder : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
   explicit Builder(Json& root) : Base(root, false) {}
 
-  bool start_object(std::size_t n) { return deeper() && Base::start_object(n); }
-  bool start_array(std::size_t n) { return deeper() && Base::start_array(n); }
+  using Number = typename Json::number_integer_t;
+  using Unsigned = typename Json::number_unsigned_t;
+  using Float = typename Json::number_float_t;
+  bool null() { return counted() && Base::null(); }
+  bool boolean(bool v) { return counted() && Base::boolean(v); }
+  bool number_integer(Number v) { return counted() && Base::number_integer(v); }
+  bool number_unsigned(Unsigned v) { return counted() && Base::number_unsigned(v); }
+  bool number_float(Float v, const std::string& s) { return counted() && Base::number_float(v, s); }
+  bool string(std::string& v) { return counted() && Base::string(v); }
+  bool start_object(std::size_t n) { return counted() && deeper() && Base::start_object(n); }
+  bool start_array(std::size_t n) { return counted() && deeper() && Base::start_array(n); }
   bool end_object() {
     --depth_;
     return Base::end_object();
@@ -84,16 +93,23 @@ class Builder : public nlohmann::detail::json_sax_dom_parser<Json> {
 
   bool faulted = false;
   bool tooDeep = false;
+  bool tooMany = false;
   std::size_t at = 0;
   std::string message;
 
  private:
+  bool counted() {
+    if (++values_ <= kJsonMaxValues) return true;
+    tooMany = true;
+    return false;
+  }
   bool deeper() {
     if (++depth_ <= kJsonMaxDepth) return true;
     tooDeep = true;
     return false;
   }
   std::size_t depth_ = 0;
+  std::size_t values_ = 0;
 };
 
 }  // namespace
@@ -110,9 +126,12 @@ std::optional<Json> parseJsonText(std::string_view text, JsonComments comments, 
     builder.faulted = true;
     builder.message = e.what();
   }
-  if (ok && !builder.faulted && !builder.tooDeep) return root;
+  if (ok && !builder.faulted && !builder.tooDeep && !builder.tooMany) return root;
   if (error) {
-    if (builder.tooDeep) {
+    if (builder.tooMany) {
+      // Counting again to find the place would cost as much as the parse.
+      *error = {1, 1, "more than " + std::to_string(kJsonMaxValues) + " values"};
+    } else if (builder.tooDeep) {
       locate(text, firstTooDeep(text), *error);
       error->message = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
     } else {

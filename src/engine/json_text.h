@@ -1,6 +1,6 @@
 // The one way the engine and the backends turn a text into a JSON document.
 // Every fault of the text (its syntax, a number outside the range of a
-// double, nesting deeper than kJsonMaxDepth) comes back as one located
+// double, nesting deeper than kJsonMaxDepth, more than kJsonMaxValues values) comes back as one located
 // error; nothing throws, and a document too deep to copy or print safely is
 // refused before it is built.
 #pragma once
@@ -16,6 +16,10 @@ namespace sino {
 // Deeper than this, copying, printing or comparing a document would run
 // down the stack; no file of the game comes near it.
 inline constexpr std::size_t kJsonMaxDepth = 256;
+// More values than this would take more memory as a document than the game
+// may use (a file of 8 MiB of "0," is four million); no file of the game
+// comes near it either.
+inline constexpr std::size_t kJsonMaxValues = 1'000'000;
 
 struct JsonTextError {
   std::size_t line = 1;

@@ -9,6 +9,9 @@ namespace {
 
 TEST(JsonText, EveryFaultIsRefusedWithItsPlace) {
   const std::string deep = std::string(kJsonMaxDepth, '[') + std::string(kJsonMaxDepth, ']');
+  std::string many = "[";  // the array and its values
+  for (std::size_t i = 1; i < kJsonMaxValues; ++i) many += "0,";
+  many += "0]";
   struct Case {
     const char* what;
     std::string text;
@@ -24,6 +27,7 @@ TEST(JsonText, EveryFaultIsRefusedWithItsPlace) {
       {"not UTF-8", "[\"\xff\"]", 1, 3, "invalid string"},
       {"nothing", "", 1, 1, "unexpected end of input"},
       {"two documents", "{} {}", 1, 4, "expected end of input"},
+      {"one value too many", many, 1, 1, "more than 1000000 values"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -162,8 +162,12 @@ std::string SqliteSettings::openExisting() {
   // Only reads until the file is known to be ours, so a file that is set
   // aside is left as it was found.
 
+  // The whole check, not the quick one: keys out of order in the table's
+  // b-tree pass the quick check, and then a write goes in beside the old row
+  // instead of replacing it, so the old value comes back at the next start.
+  // A settings database is a few pages; the check costs nothing to speak of.
   std::string check;
-  if (auto problem = queryFirst(db_, "PRAGMA quick_check(1)", check); !problem.empty()) return problem;
+  if (auto problem = queryFirst(db_, "PRAGMA integrity_check(1)", check); !problem.empty()) return problem;
   if (check != "ok") {
     // The report spans lines; the log wants one.
     for (char& c : check) c = (c == '\n' || c == '\r') ? ' ' : c;
