@@ -9,6 +9,7 @@
 #include "backends/sqlite/sqlite_settings.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -174,6 +175,11 @@ std::string SqliteSettings::openExisting() {
     if (check.size() > 200) check = check.substr(0, 200) + "...";
     return notOurs("integrity check: " + check);
   }
+  // A header that claims a newer file format than this library writes opens
+  // read-only though the file may be written: every change would fail and
+  // the run's progress be gone at the next start.
+  if (sqlite3_db_readonly(db_, "main") == 1 && ::access(path_.c_str(), W_OK) == 0)
+    return notOurs("a file format this game cannot write");
 
   std::string applicationId;
   if (auto problem = queryFirst(db_, "PRAGMA application_id", applicationId); !problem.empty())
