@@ -65,7 +65,7 @@ void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
       return;
     }
     case ArgKind::Float:
-      if (!r.isNumber()) return r.fail("a number argument for " + op.name);
+      if (!r.isNumber() || !fitsFloat(r.asNumber())) return r.fail("a number argument for " + op.name);
       call.arg = static_cast<float>(r.asNumber());
       return;
     case ArgKind::Text:

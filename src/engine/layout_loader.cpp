@@ -378,7 +378,7 @@ class Builder {
     if (auto r = at("rect")) {
       if (!r->isArray() || r->size() != 4) return r->fail("[x, y, width, height]");
       for (std::size_t i = 0; i < 4; ++i)
-        if (!r->at(i)->isNumber()) return r->fail("[x, y, width, height]");
+        if (!r->at(i)->isNumber() || !fitsFloat(r->at(i)->asNumber())) return r->fail("[x, y, width, height]");
       o.rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
                 float(r->at(3)->asNumber())};
     }
