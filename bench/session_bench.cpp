@@ -58,7 +58,7 @@ int screens(const fs::path& out) {
   sino::IniciandoApp* shell = sino::IniciandoApp::instance;
   auto popup = [&](const char* name, sino::SceneObject* p) {
     shell->PopupAbre(p);
-    s.seconds(0.6);  // grown in
+    s.seconds(1.0);  // grown in, every button
     shot(name);
     shell->PopupCierra(p);
     s.frame();
@@ -88,7 +88,7 @@ int screens(const fs::path& out) {
   shell->ActivaPantalla(shell->pantallaMenu.get());
   s.frame();
   s.press(Session::kPlay);
-  s.seconds(0.6);
+  s.seconds(1.0);  // the popup grown in
   shot("before");
   if (!s.toQuestion()) return fail("no question");
   s.seconds(0.5);

@@ -88,6 +88,12 @@ void Runtime::setSceneLoader(SceneLoader loader, std::vector<std::string> buildO
 }
 
 void Runtime::loadScene(std::string name) {
+  // A name the build does not list would leave an empty scene behind: it is
+  // reported and the current scene stays.
+  if (!buildOrder_.empty() && std::find(buildOrder_.begin(), buildOrder_.end(), name) == buildOrder_.end()) {
+    logError("loadScene: the build has no scene \"" + name + "\"; the current scene stays");
+    return;
+  }
   pendingScene_ = std::move(name);
   scenePending_ = true;
 }

@@ -23,7 +23,8 @@ UiFrame canvasFrame() {
   return f;
 }
 
-UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale) {
+namespace {
+UiFrame placed(const UiFrame& parent, const SceneObject& o, float kx, float ky) {
   float w = o.rect.w, h = o.rect.h;
   if (w == 0 && h == 0 && o.childCount() > 0) {
     w = parent.w;
@@ -31,8 +32,6 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale
   }
   float x = o.rect.x + o.transform.position.x;
   float y = o.rect.y + o.transform.position.y;
-  float kx = std::fabs(o.transform.scale.x) * extraScale;
-  float ky = std::fabs(o.transform.scale.y) * extraScale;
   UiFrame f;
   // Scaling about the centre: the local origin moves towards the centre by
   // (1 - k) of the half size.
@@ -46,12 +45,27 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale
   if (o.get<ScrollView>()) f.clip = f.clip.intersect(f.rect());
   return f;
 }
+}  // namespace
+
+UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale) {
+  return placed(parent, o, std::fabs(o.transform.scale.x) * extraScale, std::fabs(o.transform.scale.y) * extraScale);
+}
+
+UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& o) { return placed(parent, o, 1, 1); }
 
 UiFrame frameOf(const SceneObject& object) {
   std::vector<const SceneObject*> chain;
   for (const SceneObject* o = &object; o && o->parent(); o = o->parent()) chain.push_back(o);
   UiFrame f = canvasFrame();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = childFrame(f, **it);
+  return f;
+}
+
+UiFrame restingFrameOf(const SceneObject& object) {
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* o = &object; o && o->parent(); o = o->parent()) chain.push_back(o);
+  UiFrame f = canvasFrame();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = restingChildFrame(f, **it);
   return f;
 }
 
@@ -68,7 +82,7 @@ void walk(SceneObject& o, const UiFrame& parent, const UiWalkOptions& options,
           const std::function<bool(SceneObject&, const UiFrame&)>& enter,
           const std::function<void(SceneObject&, const UiFrame&)>& leave) {
   if (o.destroyed() || !o.shown()) return;
-  UiFrame f = childFrame(parent, o, pressScale(o, options));
+  UiFrame f = options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
   if (enter(o, f)) {
     // The children may be reordered by what runs in `enter`; walk a copy.
     auto kids = o.children();

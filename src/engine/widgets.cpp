@@ -53,6 +53,7 @@ void Button::describe(Describe<Button>& d) {
       .field<&Button::onPress>("onPress")
       .field<&Button::onPointerEnter>("onPointerEnter")
       .field<&Button::onPointerExit>("onPointerExit")
+      .field<&Button::onDrag>("onDrag")
       .field<&Button::hoverTint>("hoverTint")
       .field<&Button::pressedScale>("pressedScale")
       .op<&Button::press>("press");
@@ -76,7 +77,7 @@ void Slider::setValue(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
   if (v == value) return;
   value = v;
-  onChange.run();
+  onChange.run(value);
 }
 
 void Slider::eachFrame(float) {

@@ -24,6 +24,9 @@ class SettingsStore {
   // Nested calls join the outermost one. Use `SettingsBatch`.
   virtual void beginBatch() {}
   virtual void endBatch() {}
+  // False while changes stay in memory because the disk cannot take them
+  // (full or read-only); the store keeps trying.
+  virtual bool savesChanges() const { return true; }
   // The stored value as text ("" when absent), for diagnostics and scripts.
   virtual std::string textOf(const std::string& key) const = 0;
 };

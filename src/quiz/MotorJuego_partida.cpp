@@ -72,11 +72,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   // One trace line per position searched: gathered and written together, so
   // a long bank costs one write of the log, not one per question.
   std::vector<std::string> searched;
-  for (const Question& q : questionsList) {
-    searched.push_back("nivel tarlo  es:" + tag);
-    if (q.nivel != tag) continue;
-    logLines(searched);
-    searched.clear();
+  auto empieza = [&](const Question& q) {
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
       crono->tiempoCargando = app->tiempoNivel;
@@ -84,8 +80,26 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     }
     log("NIVEL COINCIDE CON :" + q.nivel);
     JugarBrelokan();
+  };
+  bool encontrado = false;
+  for (const Question& q : questionsList) {
+    searched.push_back("nivel tarlo  es:" + tag);
+    if (q.nivel != tag) continue;
+    logLines(searched);
+    searched.clear();
+    encontrado = true;
+    empieza(q);
   }
   logLines(searched);
+  if (!encontrado && n >= 1) {
+    // No question carries the level's tag (its line was skipped, or the play
+    // order leaves it out): the level plays the next question of the bank,
+    // the one at its position, rather than leaving Play without an answer.
+    const Question& siguiente = questionsList[static_cast<std::size_t>(n - 1)];
+    log("level " + std::to_string(n) + ": no question carries the tag " + tag + "; question " + siguiente.ID +
+        " plays");
+    empieza(siguiente);
+  }
 }
 
 void MotorJuego::JugarBrelokan() {

@@ -5,9 +5,9 @@
 
 namespace sino {
 
-// A link refused when it was set is empty: nothing to open.
 void OpenUrl::AbrirUrl() {
-  if (!urlLink.empty()) system().openLink(urlLink);
+  if (urlLink.empty()) return logWarning("OpenUrl en " + object()->path() + ": sin urlLink");
+  system().openLink(urlLink);
 }
 
 void OpenUrl::describe(Describe<OpenUrl>& d) {
