@@ -226,7 +226,7 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::fetch(double) {
       post_([this, alive, op, result = std::move(result)] {
         if (alive.expired()) return;
         if (result.ok) {
-          for (auto& w : result.warnings) logWarning("remote configuration: " + w);
+          for (auto& w : result.warnings) logWarning("remote configuration: " + source_.location + ": " + w);
           fetched_ = result.values;
           info_.status = LastFetch::Status::Success;
           info_.fetchedAt = nowSeconds();
