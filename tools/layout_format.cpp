@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/json_text.h"
+
 namespace sino {
 namespace {
 
@@ -68,6 +70,7 @@ class Parser {
  private:
   std::string_view s_;
   std::size_t pos_ = 0;
+  std::size_t depth_ = 0;
   std::vector<std::string> pending_;  // comments read since the last item
 
   [[noreturn]] void fail(std::string_view expected) const {
@@ -180,6 +183,13 @@ class Parser {
   }
 
   Node container(Node::Kind kind) {
+    // Each level is a call of its own: the limit keeps the stack.
+    if (depth_ >= kJsonMaxDepth) fail("at most " + std::to_string(kJsonMaxDepth) + " levels of nesting");
+    struct Level {
+      std::size_t& depth;
+      explicit Level(std::size_t& d) : depth(++d) {}
+      ~Level() { --depth; }
+    } level(depth_);
     const bool isObject = kind == Node::Kind::Object;
     const char close = isObject ? '}' : ']';
     Node n;

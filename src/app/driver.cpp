@@ -224,6 +224,10 @@ struct Driver::Impl {
 
   // ---- commands ----
 
+  // Half a year of game time at 60 frames a second: a script that means to
+  // wait until it is killed asks for less; a number beyond it is mistyped.
+  static constexpr long long kMaxFramesPerCommand = 1'000'000'000;
+
   void runFrames(long long n) {
     for (long long i = 0; i < n; ++i) {
       if (hooks.quitRequested()) return;
@@ -288,6 +292,7 @@ struct Driver::Impl {
     auto amount = parseWhole<float>(a[2]);
     if (!amount && a[0] == "drag") return dragBetween(a[1], a[2]);
     if (!amount) bad("expected " + a[0] + " PATH " + (a[0] == "drag" ? "DY" : "NOTCHES"));
+    if (!onCanvasRange(*amount)) bad("expected " + a[0] + " by at most 1000000 either way, got " + a[2]);
     Vec2 at;
     if (!placeOf(a[1], at)) return;
     ui.pointerMove(at);
@@ -655,10 +660,16 @@ struct Driver::Impl {
       if (a.size() != 2) bad("expected advance SECONDS");
       auto s = parseNonNegative(a[1]);
       if (!s) bad("expected a number of seconds, got " + a[1]);
-      runFrames(static_cast<long long>(std::ceil(*s * hooks.fps - 1e-9)));
+      // The range before the conversion: a number of frames too large for
+      // an integer is undefined, and one that fits would run for days.
+      const double frames = std::ceil(*s * hooks.fps - 1e-9);
+      if (!(frames <= double(kMaxFramesPerCommand)))
+        bad("expected at most " + std::to_string(kMaxFramesPerCommand / hooks.fps) + " seconds, got " + a[1]);
+      runFrames(static_cast<long long>(frames));
     } else if (c == "frames") {
       auto n = a.size() == 2 ? parseWhole<long long>(a[1]) : std::nullopt;
-      if (!n || *n < 0) bad("expected frames N");
+      if (!n || *n < 0 || *n > kMaxFramesPerCommand)
+        bad("expected frames N with N from 0 to " + std::to_string(kMaxFramesPerCommand));
       runFrames(*n);
     } else if (c == "press") {
       if (a.size() != 2) bad("expected press PATH");

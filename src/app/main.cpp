@@ -59,9 +59,10 @@ int main(int argc, char** argv) {
   // a mistyped name touches no data folder.
   std::optional<std::string> script;
   if (!parsed.options.script.empty()) {
-    script = readWholeFile(parsed.options.script);
+    std::string why;
+    script = readWholeFile(parsed.options.script, &why);
     if (!script) {
-      std::cerr << "sino: cannot read the script " << parsed.options.script << std::endl;
+      std::cerr << "sino: cannot read the script " << parsed.options.script << ": " << why << std::endl;
       return 2;
     }
   }

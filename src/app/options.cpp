@@ -69,6 +69,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     return &args[++i];
   };
+  // A file or folder: an empty name would quietly mean the default (for the
+  // data folder, the player's own saves) or nothing at all.
+  auto needPath = [&](std::size_t& i, const std::string& name) -> const std::string* {
+    const std::string* v = need(i, name);
+    if (v && v->empty()) {
+      r.error = "option " + name + " needs a name, got \"\"";
+      return nullptr;
+    }
+    return v;
+  };
   for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
     const std::string& a = args[i];
     const std::string* v = nullptr;
@@ -80,10 +90,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--verbose") o.verbose = true;
-    else if (a == "--script") { if ((v = need(i, a))) o.script = *v; }
-    else if (a == "--data-dir") { if ((v = need(i, a))) o.dataDir = *v; }
-    else if (a == "--assets") { if ((v = need(i, a))) o.assets = *v; }
-    else if (a == "--remote") { if ((v = need(i, a))) o.remote = *v; }
+    else if (a == "--script") { if ((v = needPath(i, a))) o.script = *v; }
+    else if (a == "--data-dir") { if ((v = needPath(i, a))) o.dataDir = *v; }
+    else if (a == "--assets") { if ((v = needPath(i, a))) o.assets = *v; }
+    else if (a == "--remote") { if ((v = needPath(i, a))) o.remote = *v; }
     else if (a == "--language") { if ((v = need(i, a))) o.language = *v; }
     else if (a == "--scene") { if ((v = need(i, a))) o.scene = *v; }
     else if (a == "--today") {
@@ -92,7 +102,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         else o.today = *v;
       }
     }
-    else if (a == "--screenshot") { if ((v = need(i, a))) o.screenshot = *v; }
+    else if (a == "--screenshot") { if ((v = needPath(i, a))) o.screenshot = *v; }
     else if (a == "--fps") {
       if ((v = need(i, a))) {
         auto n = parseWhole<long long>(*v);

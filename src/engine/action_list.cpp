@@ -81,7 +81,7 @@ void readArg(ValueReader& r, const OpInfo& op, BoundCall& call, bool handsValue)
         call.takesValue = true;  // receives the value the list is run with
         return;
       }
-      if (!r.isNumber()) return r.fail("a number argument for " + op.name);
+      if (!r.isNumber() || !fitsFloat(r.asNumber())) return r.fail("a number argument for " + op.name);
       call.arg = static_cast<float>(r.asNumber());
       return;
     case ArgKind::Text:

@@ -1,6 +1,6 @@
 #include "engine/call_text.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json_text.h"
 
 namespace sino {
 
@@ -22,9 +22,9 @@ std::variant<CallText, std::string> parseCallText(std::string_view text) {
   if (arg.empty()) return shape;
   if (arg.front() == '"') {
     // A quoted argument is a JSON text that ends the call.
-    auto parsed = nlohmann::json::parse(arg, nullptr, false);
-    if (!parsed.is_string()) return "an argument in double quotes that ends the call";
-    call.arg = parsed.get<std::string>();
+    auto parsed = parseJsonText<nlohmann::json>(arg, JsonComments::Refused, nullptr);
+    if (!parsed || !parsed->is_string()) return "an argument in double quotes that ends the call";
+    call.arg = parsed->get<std::string>();
     call.quoted = true;
   } else {
     if (arg.find(' ') != std::string_view::npos) return "an argument that holds spaces in double quotes";

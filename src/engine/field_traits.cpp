@@ -92,7 +92,7 @@ void readEnumeration(const ValueShape& shape, void* value, ValueReader& r) {
 void readVec3(ValueReader& r, Vec3& v) {
   if (!r.isArray() || r.size() != 3) return r.fail("[x, y, z]");
   for (std::size_t i = 0; i < 3; ++i)
-    if (!r.at(i)->isNumber()) return r.fail("[x, y, z]");
+    if (!r.at(i)->isNumber() || !fitsFloat(r.at(i)->asNumber())) return r.fail("[x, y, z]");
   v = {float(r.at(0)->asNumber()), float(r.at(1)->asNumber()), float(r.at(2)->asNumber())};
 }
 
@@ -244,7 +244,7 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
       return;
     case ValueKind::Int32: return readInt32(r, as<std::int32_t>(value));
     case ValueKind::Float:
-      if (!r.isNumber()) return r.fail("a number");
+      if (!r.isNumber() || !fitsFloat(r.asNumber())) return r.fail("a number");
       as<float>(value) = static_cast<float>(r.asNumber());
       return;
     case ValueKind::Text:
@@ -257,7 +257,8 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
         if (auto c = parseColor(r.asText())) return void(as<Color>(value) = *c);
       return r.fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     case ValueKind::Vec2:
-      if (!r.isArray() || r.size() != 2 || !r.at(0)->isNumber() || !r.at(1)->isNumber())
+      if (!r.isArray() || r.size() != 2 || !r.at(0)->isNumber() || !r.at(1)->isNumber() ||
+          !fitsFloat(r.at(0)->asNumber()) || !fitsFloat(r.at(1)->asNumber()))
         return r.fail("[x, y]");
       as<Vec2>(value) = {float(r.at(0)->asNumber()), float(r.at(1)->asNumber())};
       return;

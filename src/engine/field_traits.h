@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,14 @@ class ValueReader {
 };
 
 // Reads the value at `value`, of shape `shape`.
+// Whether a number read from a document can be held by a float: converting
+// one beyond its range is undefined, and an infinite size or position would
+// reach the drawing's integer conversions.
+inline bool fitsFloat(double d) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  return d >= -largest && d <= largest;
+}
+
 void readValue(const ValueShape& shape, void* value, ValueReader& r);
 template <class T>
 void readValue(ValueReader& r, T& value) {

@@ -1,6 +1,9 @@
 #include "engine/i18n_table.h"
+#include "engine/json_text.h"
 #include "engine/read_file.h"
+#include "platform/system.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -8,17 +11,16 @@ namespace sino {
 
 namespace {
 std::optional<nlohmann::ordered_json> readJson(const std::filesystem::path& file, std::string& error) {
-  std::optional<std::string> text = readWholeFile(file.string());
+  std::string why;
+  std::optional<std::string> text = readWholeFile(file.string(), &why);
   if (!text) {
-    error = file.string() + ": cannot be read";
+    error = file.string() + ": " + why;
     return std::nullopt;
   }
-  try {
-    return nlohmann::ordered_json::parse(*text, nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = file.string() + ": " + e.what();
-    return std::nullopt;
-  }
+  JsonTextError bad;
+  auto doc = parseJsonText<nlohmann::ordered_json>(*text, JsonComments::Allowed, &bad);
+  if (!doc) error = file.string() + " at " + bad.text();
+  return doc;
 }
 }  // namespace
 
@@ -28,17 +30,28 @@ Result<> I18nTable::load(const std::string& folder) {
   namespace fs = std::filesystem;
   fs::path dir(folder);
   std::error_code ec;
+  slotsFile_ = (dir / "slots.json").string();
   // A game without localised texts has no slots file.
-  if (!fs::is_regular_file(dir / "slots.json", ec)) return succeeded();
+  if (!fs::exists(slotsFile_, ec)) return succeeded();
   std::string error;
-  auto slots = readJson(dir / "slots.json", error);
+  auto slots = readJson(slotsFile_, error);
   if (!slots) return failed(error);
-  if (!slots->is_object()) return failed((dir / "slots.json").string() + ": expected an object of language: slot");
+  if (!slots->is_object()) return failed(slotsFile_ + ": expected an object of language: slot");
   for (auto& [language, slot] : slots->items()) {
-    if (!slot.is_string()) return failed((dir / "slots.json").string() + " at /" + language + ": expected a slot field name");
+    const std::string quoted = nlohmann::json(language).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string at = slotsFile_ + " at /" + quoted.substr(1, quoted.size() - 2);
+    // The name of a language is the name of its file in this folder.
+    if (language.empty() || language.find_first_of("/\\") != std::string::npos || language[0] == '.')
+      return failed(at + ": expected a language name that is a file name, got " + quoted);
+    if (!slot.is_string()) return failed(at + ": expected a slot field name");
     languages_.emplace_back(language, slot.get<std::string>());
     fs::path file = dir / (language + ".json");
-    if (!fs::exists(file, ec)) continue;
+    if (!fs::exists(file, ec)) {
+      // English is what every other language falls back on.
+      if (language == kFallbackLanguage) return failed(file.string() + ": no such file, and " + language + " is the language every text falls back on");
+      logWarning(file.string() + ": no such file; the texts of " + language + " fall back on " + kFallbackLanguage);
+      continue;
+    }
     auto texts = readJson(file, error);
     if (!texts) return failed(error);
     if (!texts->is_object()) return failed(file.string() + ": expected an object of key: text");
@@ -47,6 +60,9 @@ Result<> I18nTable::load(const std::string& folder) {
       texts_[key][slot.get<std::string>()] = text.get<std::string>();
     }
   }
+  if (std::none_of(languages_.begin(), languages_.end(), [](auto& l) { return l.first == kFallbackLanguage; }))
+    return failed(slotsFile_ + ": expected the language " + std::string(kFallbackLanguage) +
+                  ", which every text falls back on");
   return succeeded();
 }
 

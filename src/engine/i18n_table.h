@@ -16,6 +16,9 @@ namespace sino {
 
 class I18nTable {
  public:
+  // The language whose texts stand in for a missing one; its file must exist.
+  static constexpr const char* kFallbackLanguage = "English";
+
   // Loads the folder; returns an error text when a file is malformed.
   Result<> load(const std::string& folder);
 
@@ -25,8 +28,11 @@ class I18nTable {
   // Language name -> slot field, in the order of slots.json.
   const std::vector<std::pair<std::string, std::string>>& languages() const { return languages_; }
   const std::map<std::string, std::map<std::string, std::string>>& texts() const { return texts_; }
+  // The file that names the slots, for faults of a slot.
+  const std::string& slotsFile() const { return slotsFile_; }
 
  private:
+  std::string slotsFile_;
   std::vector<std::pair<std::string, std::string>> languages_;
   std::map<std::string, std::map<std::string, std::string>> texts_;  // key -> slot -> text
 };

@@ -3,7 +3,7 @@
 // into it.
 #include "platform/json.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json_text.h"
 
 namespace sino {
 
@@ -37,11 +37,13 @@ JsonValue JsonValue::at(std::size_t i) const { return i < size() ? inside(node_,
 std::string JsonValue::text() const { return isString() ? node_->value->get<std::string>() : std::string(); }
 
 JsonValue parseJson(std::string_view text, std::string* why) {
-  auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
-  if (doc->is_discarded()) {
-    if (why) *why = "not a JSON text";
+  JsonTextError error;
+  std::optional<nlohmann::json> parsed = parseJsonText<nlohmann::json>(text, JsonComments::Refused, &error);
+  if (!parsed) {
+    if (why) *why = "not a JSON text (" + error.text() + ")";
     return {};
   }
+  auto doc = std::make_shared<nlohmann::json>(std::move(*parsed));
   const nlohmann::json* root = doc.get();
   return JsonValue(std::make_shared<const JsonValue::Node>(JsonValue::Node{std::move(doc), root}));
 }

@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "engine/field_traits.h"
+#include "engine/json_text.h"
 #include "engine/read_file.h"
 #include "engine/renamed_names.h"
 
@@ -134,29 +135,24 @@ class JsonReader : public ValueReader {
 std::optional<json> readFile(LoadContext& ctx, const std::string& file, const std::string& fromFile,
                              const std::string& fromPointer) {
   fs::path full = fs::path(ctx.folder) / file;
-  std::optional<std::string> read = readWholeFile(full);
+  std::string why;
+  std::optional<std::string> read = readWholeFile(full, &why);
   if (!read) {
-    ctx.fail(fromFile.empty() ? file : fromFile, fromPointer, "expected a layout file, got no file \"" + file + "\"");
+    ctx.fail(fromFile.empty() ? file : fromFile, fromPointer,
+             why == "no such file" ? "expected a layout file, got no file \"" + file + "\""
+                                   : "expected a layout file, got \"" + file + "\" which " + why);
     return std::nullopt;
   }
-  const std::string& text = *read;
-  try {
-    return json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    // Turn the byte offset into a line and column.
-    std::size_t line = 1, col = 1;
-    for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    ctx.fail(file, "", "expected valid JSON, got a syntax error at line " + std::to_string(line) + " column " +
-                           std::to_string(col) + " (" + e.what() + ")");
-    return std::nullopt;
-  }
+  JsonTextError bad;
+  std::optional<json> doc = parseJsonText<json>(*read, JsonComments::Allowed, &bad);
+  if (!doc) ctx.fail(file, "", "expected valid JSON, got an error at " + bad.text());
+  return doc;
+}
+
+// Whether a layout-relative name stays inside the layout folder.
+bool insideFolder(const std::string& file) {
+  std::string normal = fs::path(file).lexically_normal().generic_string();
+  return !normal.empty() && normal.rfind("..", 0) != 0 && !fs::path(normal).is_absolute();
 }
 
 // The directory part of a layout-relative file, for resolving includes.
@@ -382,7 +378,7 @@ class Builder {
     if (auto r = at("rect")) {
       if (!r->isArray() || r->size() != 4) return r->fail("[x, y, width, height]");
       for (std::size_t i = 0; i < 4; ++i)
-        if (!r->at(i)->isNumber()) return r->fail("[x, y, width, height]");
+        if (!r->at(i)->isNumber() || !fitsFloat(r->at(i)->asNumber())) return r->fail("[x, y, width, height]");
       o.rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
                 float(r->at(3)->asNumber())};
     }
@@ -423,7 +419,7 @@ class Builder {
       for (auto& [key, value] : j.items()) {
         if (key == "class" || key == "enabled") continue;
         Member m{key, &value, &file, pointer + "/" + escapePointer(key)};
-        auto same = std::find_if(members.begin(), members.end(), [&key](const Member& e) { return e.key == key; });
+        auto same = std::find_if(members.begin(), members.end(), [&m](const Member& e) { return e.key == m.key; });
         if (same != members.end()) *same = std::move(m);
         else members.push_back(std::move(m));
       }
@@ -452,7 +448,15 @@ class Builder {
       return ctx_.fail(file, at, "expected a key of the language files, got \"" + key + "\"");
     for (auto& [slot, text] : ctx_.i18n->slotsOf(key)) {
       const FieldInfo* f = p.info->field(slot);
-      if (!f) return ctx_.fail(file, at, "expected a class with the language slot " + slot + ", got " + p.info->name);
+      if (!f) {
+        // The slot is named in the slots file: the fault is there.
+        std::string language;
+        for (auto& [name, field] : ctx_.i18n->languages())
+          if (field == slot) language = name;
+        return ctx_.fail(ctx_.i18n->slotsFile(), "/" + escapePointer(language),
+                         "expected a language slot that " + p.info->name + " has, got \"" + slot + "\" (the key \"" +
+                             key + "\" of " + file + " at " + at + ")");
+      }
       json t = text;
       JsonReader r(ctx_, &t, file, at);
       readField(*f, p.component, r);
@@ -542,8 +546,15 @@ Result<LayoutError> LayoutLoader::buildOrder(std::vector<std::string>& order) co
   LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {}, {}};
   auto doc = readFile(ctx, "scenes.json", "", "");
   if (doc && doc->is_object() && (*doc)["scenes"].is_array()) {
-    for (auto& s : (*doc)["scenes"])
-      if (s.is_string()) order.push_back(s.get<std::string>());
+    const json& scenes = (*doc)["scenes"];
+    for (std::size_t i = 0; i < scenes.size() && !ctx.error; ++i) {
+      const json& s = scenes[i];
+      if (s.is_string() && !s.get<std::string>().empty() && insideFolder(s.get<std::string>() + ".json"))
+        order.push_back(s.get<std::string>());
+      else
+        ctx.fail("scenes.json", "/scenes/" + std::to_string(i),
+                 "expected the name of a scene file inside the layout folder, got " + shortDump(s));
+    }
   } else if (doc) {
     ctx.fail("scenes.json", "/scenes", "expected a list of scene names");
   }
@@ -555,6 +566,7 @@ Result<LayoutError> LayoutLoader::loadScene(const std::string& name) { return lo
 
 Result<LayoutError> LayoutLoader::loadFile(const std::string& file) {
   using Loaded = Result<LayoutError>;
+  if (!insideFolder(file)) return Loaded::failure({file, "", "expected a scene file inside the layout folder"});
   LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {file}, {}};
   auto doc = readFile(ctx, file, "", "");
   if (!doc) return Loaded::failure(*ctx.error);

@@ -1,12 +1,22 @@
 // A whole file read into memory, bytes as they are.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace sino {
 
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// No text the game reads (a layout, language or question file, a script, a
+// remote document) comes near this; a larger one is refused rather than
+// held in memory.
+inline constexpr std::size_t kMaxReadFileBytes = std::size_t(8) << 20;
+
+// The file's bytes, or nothing when it cannot be read: missing, a directory
+// or another kind of file than a regular one, larger than `limit`, or an
+// error while reading. The reason ("is a directory", ...) goes to `*why`
+// when asked.
+std::optional<std::string> readWholeFile(const std::string& path, std::string* why = nullptr,
+                                         std::size_t limit = kMaxReadFileBytes);
 
 }  // namespace sino

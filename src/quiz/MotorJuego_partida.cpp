@@ -11,6 +11,7 @@
 #include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
+#include "quiz/InfoLink.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/OpenUrl.h"
 #include "quiz/QuestionDocument.h"
@@ -289,10 +290,9 @@ void MotorJuego::ConfiguraJuegoTarlo() {
       if (o && o->foto) o->foto->picture = foto->picture;
   }
 
-  std::string prefijo = "https://";
-  if (app->idioma == "English") prefijo = "https://en.";
-  else if (app->idioma == "Spanish") prefijo = "https://es.";
-  std::string enlace = prefijo + q.urlInfo;
+  InfoLink info = enlaceInformacion(app->idioma, q.urlInfo);
+  if (!info.refused.empty()) logWarning("information link of question " + q.ID + " refused: " + info.refused);
+  const std::string& enlace = info.link;
   ConfiguraPregunta* todas[] = {view, otras[0], otras[1], otras[2]};
   for (auto* v : todas)
     if (v && v->botonLink)

@@ -47,6 +47,12 @@ TEST(ParseOptions, BadNumbersAreRefusedAndAMissingOneLeavesTheDefault) {
       {{"--platform", "android"}, ""},
       {{"--platform", "Linux"}, ""},
       {{"--platform", "phone"}, "--platform"},
+      // An empty name is no folder, not the default one.
+      {{"--data-dir", ""}, "--data-dir needs a name"},
+      {{"--headless", "--script", ""}, "--script needs a name"},
+      {{"--assets", ""}, "--assets needs a name"},
+      {{"--remote", ""}, "--remote needs a name"},
+      {{"--screenshot", ""}, "--screenshot needs a name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args.back() : ""));

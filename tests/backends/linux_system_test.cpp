@@ -243,6 +243,9 @@ TEST(IsOpenableLink, AcceptsOnlyHttpAndHttpsLinks) {
       {"http://example.com\x7f", false},
       {"http://example.com/\xc2\xa0", false},      // no-break space
       {"http://example.com/\xe2\x80\xa8", false},  // line separator
+      {"https://example.com/\xe2\x80\xaegpj.exe", false},  // right-to-left override
+      {"https://example.com/\xe2\x81\xa7x", false},        // right-to-left isolate
+      {"https://example.com/\xd8\x9cx", false},             // Arabic letter mark
       {"-http://example.com", false},
   };
   for (const auto& [url, openable] : cases) EXPECT_EQ(isOpenableLink(url), openable) << "\"" << url << "\"";
@@ -292,6 +295,10 @@ TEST_F(LinuxSystemTest, HeadlessLogsLinkInsteadOfOpeningIt) {
   EXPECT_TRUE(system.openLink("https://example.com/privacy"));
   EXPECT_EQ(logs_, std::vector<std::string>{"open link: https://example.com/privacy"});
   EXPECT_FALSE(system.openLink("file:///etc/passwd"));
+  EXPECT_FALSE(system.openLink("https://x.example/\nopen link: https://y.example"));
+  EXPECT_EQ(logs_.back(), "open link refused (only http and https links without blanks or controls are opened): "
+                          "\"https://x.example/\\nopen link: https://y.example\"")
+      << "a refused link is logged on one line";
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(fs::exists(record));
 }

@@ -99,6 +99,18 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
       {"unknown object key", R"({"objects":[{"name":"A","colour":"#FFFFFF"}]})", "main.json", "/objects/0/colour",
        "one of name"},
       {"syntax error", "{\"objects\": [\n  {\"name\": \"A\",, }\n]}", "main.json", "", "line 2"},
+      {"number beyond a double", "{\"objects\": [\n  {\"name\": \"A\", \"rect\": [1e400, 0, 1, 1]}]}", "main.json", "",
+       "line 2 column 26: number overflow"},
+      {"a rect beyond a float", R"({"objects":[{"name":"A","rect":[0, 0, 1e39, 1]}]})", "main.json", "/objects/0/rect",
+       "[x, y, width, height]"},
+      {"a field beyond a float", R"({"objects":[{"name":"A","components":[{"class":"Text","fontSize":-1e300}]}]})",
+       "main.json", "/objects/0/components/0/fontSize", "expected a number"},
+      {"a call argument beyond a float", pressLayout(R"(". CallProbe.Scale 1e39")"), "main.json",
+       "/objects/0/components/1/onPress/0", "a number argument"},
+      {"nesting too deep", "{\"objects\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}", "main.json",
+       "", "line 2 column 255: nested deeper than 256 levels"},
+      {"include of a folder", R"({"objects":[{"include":"parts/folder.json"}]})", "main.json", "/objects/0/include",
+       "which is a directory"},
       {"missing picture", R"({"objects":[{"name":"A","components":[{"class":"Image","picture":"FOTOS/NONE"}]}]})",
        "main.json", "/objects/0/components/0/picture", "picture that exists"},
       // Names of the format before the engine took its own words: refused with the new one.
@@ -173,6 +185,7 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
   writeLayout("parts/label.json", R"({"name":"Label","components":[{"class":"Image"}],
       "children":[{"name":"Caption","components":[{"class":"Text"}]}]})");
   writeLayout("parts/more.json", R"([{"name":"One"},{"name":"Two"}])");
+  writeLayout("parts/folder.json/inside.json", "[]");
   writeLayout("screens/bad.json", R"({"name":"Bad","components":[{"class":"Text","text":12}]})");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -301,6 +314,38 @@ TEST_F(LayoutLoaderTest, IncludesSetWhatDiffersFromTheirPart) {
   EXPECT_EQ(plain->get<Image>()->color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(at("/Button/Label")->get<Text>()->text, "");
   EXPECT_FLOAT_EQ(at("/Button/Label")->get<Text>()->fontSize, 20);
+}
+
+TEST_F(LayoutLoaderTest, SceneNamesStayInsideTheLayoutFolder) {
+  struct Case {
+    const char* scenes;
+    const char* path;  // "" when the list is good
+  } cases[] = {
+      {R"(["main", "screens/other"])", ""},
+      {R"(["main", "../../elsewhere"])", "/scenes/1"},
+      {R"(["/etc/passwd"])", "/scenes/0"},
+      {R"(["main", 3])", "/scenes/1"},
+      {R"([""])", "/scenes/0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scenes);
+    writeLayout("scenes.json", std::string(R"({"scenes": )") + c.scenes + "}");
+    LayoutLoader loader(*runtime_, registry_, folder_.string());
+    std::vector<std::string> order;
+    auto read = loader.buildOrder(order);
+    if (!*c.path) {
+      EXPECT_TRUE(read) << read.error().text();
+      continue;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().file, "scenes.json");
+    EXPECT_EQ(read.error().jsonPath, c.path);
+    EXPECT_NE(read.error().message.find("inside the layout folder"), std::string::npos) << read.error().text();
+  }
+  LayoutLoader loader(*runtime_, registry_, folder_.string());
+  auto loaded = loader.loadScene("../outside");
+  ASSERT_FALSE(loaded);
+  EXPECT_NE(loaded.error().message.find("inside the layout folder"), std::string::npos) << loaded.error().text();
 }
 
 }  // namespace

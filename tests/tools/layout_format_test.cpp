@@ -70,16 +70,18 @@ TEST(LayoutFormat, GivesEveryFileOneShapeAndKeepsItsComments) {
 }
 
 TEST(LayoutFormat, RefusesWhatIsNotALayoutFile) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"{\"a\": 1,}", "line 1 column 9: expected a value after \",\""},
       {"{\"a\": 1, \"a\": 2}", "line 1 column 10: expected a member name not written before"},
       {"{\n  \"a\": tru\n}", "line 2 column 8: expected a value"},
       {"[1 2]", "line 1 column 4: expected \",\" or \"]\""},
       {"{\"a\": \"open\n\"}", "line 1 column 12: expected \" closing the text"},
       {"[1] /* open", "line 1 column 5: expected \"*/\" closing the comment"},
+      {"[1e400]", "line 1 column 2: expected a value"},
+      {std::string(100000, '[') + std::string(100000, ']'), "line 1 column 257: expected at most 256 levels"},
   };
   for (const auto& [input, message] : cases) {
-    SCOPED_TRACE(input);
+    SCOPED_TRACE(input.substr(0, 40));
     FormatResult result = formatLayout(input);
     EXPECT_EQ(result.text, "");
     EXPECT_NE(result.error.find(message), std::string::npos) << result.error;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/file_resources.h"
+#include "platform/link_text.h"
 
 namespace sino {
 
@@ -79,28 +80,6 @@ std::string chineseName(const std::vector<std::string>& subtags) {
     if (tag == "tw" || tag == "hk" || tag == "mo") return "ChineseTraditional";
   }
   return "ChineseSimplified";
-}
-
-// Characters that must not reach the opener: ASCII controls and space, and
-// the UTF-8 forms of C1 controls and the common Unicode spaces and separators.
-bool hasBlankOrControl(std::string_view url) {
-  for (std::size_t i = 0; i < url.size(); ++i) {
-    auto c = static_cast<unsigned char>(url[i]);
-    if (c <= 0x20 || c == 0x7f) return true;
-    auto next = [&](std::size_t k) {
-      return i + k < url.size() ? static_cast<unsigned char>(url[i + k]) : 0;
-    };
-    if (c == 0xc2 && next(1) >= 0x80 && next(1) <= 0xa0) return true;  // C1 controls, no-break space
-    if (c == 0xe1 && next(1) == 0x9a && next(2) == 0x80) return true;  // ogham space
-    if (c == 0xe2 && next(1) == 0x80 &&
-        (next(2) <= 0x8f || next(2) == 0xa8 || next(2) == 0xa9 || next(2) == 0xaf)) {
-      return true;  // en quad .. right-to-left mark, line/paragraph separators, narrow no-break space
-    }
-    if (c == 0xe2 && next(1) == 0x81 && next(2) == 0x9f) return true;  // medium mathematical space
-    if (c == 0xe3 && next(1) == 0x80 && next(2) == 0x80) return true;  // ideographic space
-    if (c == 0xef && next(1) == 0xbb && next(2) == 0xbf) return true;  // zero-width no-break space
-  }
-  return false;
 }
 
 std::string homeFolder() {
@@ -288,7 +267,8 @@ bool LinuxSystem::internetReachable() const {
 
 bool LinuxSystem::openLink(const std::string& url) {
   if (!isOpenableLink(url)) {
-    logWarning("open link refused (only http and https links are opened): \"" + url + "\"");
+    logWarning("open link refused (only http and https links without blanks or controls are opened): " +
+               quotedForLog(url));
     return false;
   }
   if (config_.headless) {

@@ -8,6 +8,7 @@
 
 #include "engine/background_work.h"
 #include "platform/system.h"
+#include "engine/json_text.h"
 #include "engine/read_file.h"
 
 namespace sino {
@@ -70,13 +71,13 @@ RemoteSource RemoteSource::parse(const std::string& text) {
 
 RemoteFetchResult parseRemoteDocument(const std::string& text) {
   RemoteFetchResult r;
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    r.error = std::string("the document is not JSON (") + e.what() + ")";
+  JsonTextError bad;
+  std::optional<nlohmann::json> parsed = parseJsonText<nlohmann::json>(text, JsonComments::Refused, &bad);
+  if (!parsed) {
+    r.error = "the document is not JSON (at " + bad.text() + ")";
     return r;
   }
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_object()) {
     r.error = "the document is not a JSON object of keys";
     return r;
@@ -85,7 +86,11 @@ RemoteFetchResult parseRemoteDocument(const std::string& text) {
     if (value.is_string()) r.values[key] = value.get<std::string>();
     else if (value.is_number()) r.values[key] = value.dump();
     else if (value.is_boolean()) r.values[key] = value.get<bool>() ? "1" : "0";
-    // Other kinds of value have no text form: the key is left out.
+    // Other kinds of value have no text form: the key is left out, and said.
+    else
+      r.warnings.push_back("the value of " + nlohmann::json(key).dump() + " is " +
+                           (value.is_null() ? "null" : value.is_array() ? "a list" : "an object") +
+                           ", not a text, number or true/false; the key is left out");
   }
   r.ok = true;
   return r;
@@ -96,9 +101,10 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
                                       std::size_t maxBytes) {
   RemoteFetchResult r;
   if (source.kind == RemoteSource::Kind::File) {
-    std::optional<std::string> text = readWholeFile(source.location);
+    std::string why;
+    std::optional<std::string> text = readWholeFile(source.location, &why);
     if (!text) {
-      r.error = "cannot read " + source.location;
+      r.error = "cannot read " + source.location + ": " + why;
       return r;
     }
     RemoteFetchResult parsed = parseRemoteDocument(*text);
@@ -220,6 +226,7 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::fetch(double) {
       post_([this, alive, op, result = std::move(result)] {
         if (alive.expired()) return;
         if (result.ok) {
+          for (auto& w : result.warnings) logWarning("remote configuration: " + source_.location + ": " + w);
           fetched_ = result.values;
           info_.status = LastFetch::Status::Success;
           info_.fetchedAt = nowSeconds();
@@ -269,18 +276,24 @@ void LocalRemoteConfig::loadActivated() {
                " bytes, more than any answer taken; they were ignored");
     return;
   }
-  std::optional<std::string> text = readWholeFile(activatedFile_);
-  if (!text) return;
-  try {
-    auto doc = nlohmann::json::parse(*text);
-    if (doc.contains("values") && doc["values"].is_object())
-      for (auto& [k, v] : doc["values"].items())
-        if (v.is_string()) activated_[k] = v.get<std::string>();
-    if (doc.contains("fetchTime") && doc["fetchTime"].is_number()) info_.fetchedAt = doc["fetchTime"].get<double>();
-  } catch (const nlohmann::json::exception&) {
-    logWarning("remote configuration: the values kept on this device are damaged and were ignored");
-    activated_.clear();
+  std::string why;
+  std::optional<std::string> text = readWholeFile(activatedFile_, &why, 4 * kRemoteDocumentMaxBytes);
+  if (!text) {
+    // None yet is the first run; anything else is said.
+    if (why != "no such file")
+      logWarning("remote configuration: the values kept on this device cannot be read: " + activatedFile_ + " " + why);
+    return;
   }
+  std::optional<nlohmann::json> doc = parseJsonText<nlohmann::json>(*text, JsonComments::Refused, nullptr);
+  if (!doc || !doc->is_object()) {
+    logWarning("remote configuration: the values kept on this device in " + activatedFile_ +
+               " are damaged and were ignored");
+    return;
+  }
+  if (auto values = doc->find("values"); values != doc->end() && values->is_object())
+    for (auto& [k, v] : values->items())
+      if (v.is_string()) activated_[k] = v.get<std::string>();
+  if (auto at = doc->find("fetchTime"); at != doc->end() && at->is_number()) info_.fetchedAt = at->get<double>();
 }
 
 void LocalRemoteConfig::saveActivated() const {

@@ -35,6 +35,7 @@ struct RemoteSource {
 struct RemoteFetchResult {
   bool ok = false;
   std::string error;  // what went wrong, for the log
+  std::vector<std::string> warnings;  // keys left out, for the log
   std::map<std::string, std::string> values;
 };
 

@@ -6,6 +6,8 @@
 
 #include "backends/sdl/sdl_offscreen.h"
 #include "engine/background_work.h"
+#include "engine/picture_header.h"
+#include "platform/system.h"
 
 namespace sino {
 
@@ -33,6 +35,7 @@ std::optional<PixelData> pixelsOfSurface(SDL_Surface* surface) {
 }  // namespace
 
 bool sdlDecodesPicture(const std::string& bytes) {
+  if (!pictureRefusal(pictureSizeOf(bytes)).empty()) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return false;
   SDL_Surface* s = IMG_Load_RW(rw, 1);
@@ -111,6 +114,10 @@ Result<> SdlCapture::writePng(const PixelData& pixels, const std::string& path) 
 std::optional<PixelData> SdlCapture::pixelsOf(const Picture& picture) {
   if (const auto& p = picture.pixels()) return *p;
   if (picture.file().empty()) return std::nullopt;
+  if (std::string why = pictureRefusal(pictureSizeOfFile(picture.file())); !why.empty()) {
+    logWarning("cannot read the picture " + picture.path() + ": " + why);
+    return std::nullopt;
+  }
   SDL_Surface* loaded = IMG_Load(picture.file().c_str());
   if (!loaded) return std::nullopt;
   std::optional<PixelData> out = pixelsOfSurface(loaded);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/picture_header.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -555,7 +556,7 @@ SdlRenderer::Cached* SdlRenderer::picture(const Picture& p, int maskW, int maskH
     } else {
       why = "the pixel data does not match its size";
     }
-  } else {
+  } else if (why = pictureRefusal(pictureSizeOfFile(p.file())); why.empty()) {
     SDL_Surface* loaded = IMG_Load(p.file().c_str());
     if (loaded) {
       src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -641,6 +642,7 @@ void SdlRenderer::drawImage(const Image& img, const UiFrame& f, Color hover) {
     }
     Cached* pic = rounded ? picture(img.picture, int(std::lround(r.w)), int(std::lround(r.h)), radius) : picture(img.picture);
     if (pic) drawFilled(pic->gpuImage, pic->width, pic->height, r, color, img.filled, img.fillDirection, img.fill);
+    else drawShape(r, color, radius, 0);  // what a missing picture shows
   } else if (img.filled && img.fill < 1) {
     Cached* s = rounded ? shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0) : nullptr;
     drawFilled(s ? s->gpuImage : nullptr, s ? s->width : 1, s ? s->height : 1, r, color, true, img.fillDirection,

@@ -13,8 +13,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -91,6 +93,15 @@ std::string timestamp() {
   char buffer[32];
   std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
   return buffer;
+}
+
+// The write version in a database file's header (byte 18); 0 when the file
+// has no such header.
+int writeVersionOf(const std::string& path) {
+  char header[19] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
+  return static_cast<unsigned char>(header[18]);
 }
 
 bool exists(const std::string& path) {
@@ -205,6 +216,10 @@ SqliteSettings::~SqliteSettings() {
 std::string SqliteSettings::openExisting() {
   std::error_code ec;
   if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) return notOurs("the file is empty");
+  // A header that claims a newer write format than the library's opens
+  // read-only though file and disk may be written: every change would fail
+  // and the run's progress be gone at the next start.
+  if (writeVersionOf(path_) > 2) return notOurs("a file format this game cannot write");
 
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     return "cannot open it: " + errorOf(db_);
@@ -275,8 +290,12 @@ std::string SqliteSettings::readCopy() {
 }
 
 std::string SqliteSettings::readContents() {
+  // The whole check, not the quick one: keys out of order in the table's
+  // b-tree pass the quick check, and then a write goes in beside the old row
+  // instead of replacing it, so the old value comes back at the next start.
+  // A settings database is a few pages; the check costs nothing to speak of.
   std::string check;
-  if (auto problem = queryFirst(db_, "PRAGMA quick_check(1)", check); !problem.empty()) return problem;
+  if (auto problem = queryFirst(db_, "PRAGMA integrity_check(1)", check); !problem.empty()) return problem;
   if (check != "ok") {
     // The report spans lines; the log wants one.
     for (char& c : check) c = (c == '\n' || c == '\r') ? ' ' : c;

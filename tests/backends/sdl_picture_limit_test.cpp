@@ -1,0 +1,47 @@
+// A photo whose header claims more pixels than the limit is never decoded:
+// the renderer says so once and draws what a missing photo shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "backends/sdl/sdl_capture.h"
+#include "backends/sdl/sdl_offscreen.h"
+#include "platform/ui.h"
+#include "support/scene_fixture.h"
+
+namespace sino {
+namespace {
+
+class SdlPictureLimitTest : public testing_support::SceneFixture {};
+
+std::string pngHeader(std::uint32_t w, std::uint32_t h) {
+  auto be32 = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) +
+         std::string("\x08\x06\0\0\0\0\0\0\0", 9) + be32(10) + "IDAT" + std::string(14, '\0');
+}
+
+TEST_F(SdlPictureLimitTest, AHugeClaimedSizeDrawsThePlaceholder) {
+  const std::string file = (folder_ / "FOTO_999.png").string();
+  std::ofstream(file, std::ios::binary) << pngHeader(60000, 60000);
+  SceneObject* o = scene().createObject("Card", nullptr);
+  o->rect = {0, 0, 1080, 1920};
+  Image* photo = o->add<Image>();
+  photo->color = {1, 0, 0, 1};
+  photo->picture = Picture("FOTOS/FOTO_999", file);
+  OffscreenRenderer out(108, 192);
+  out.draw(scene().root());
+  out.draw(scene().root());
+  SDL_Color c = out.pixel(50, 100);
+  EXPECT_EQ(c.r, 255);
+  EXPECT_EQ(c.g, 0) << "the card's own colour, as for a missing photo";
+  int lines = 0;
+  for (auto& l : system_.lines)
+    lines += l.find("cannot draw the picture FOTOS/FOTO_999: its header says 60000x60000 pixels, beyond the limit") !=
+             std::string::npos;
+  EXPECT_EQ(lines, 1) << "said once";
+  EXPECT_FALSE(sdlDecodesPicture(pngHeader(60000, 60000)));
+}
+
+}  // namespace
+}  // namespace sino
