@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/describe.h"
+#include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "quiz/BotonJuego.h"
@@ -179,7 +180,10 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   numeroNivelTarlo = NivelAJugar();
   std::int32_t index = numeroNivelTarlo - 1;
   if (index < 0 || index >= static_cast<std::int32_t>(questionsList.size()) || !prefabPreguntaTarlo) return;
-  const Question& q = questionsList[index];
+  Question& q = questionsList[index];
+  // The photo is looked up now, as the question is shown, not for the whole
+  // bank when it is built.
+  photoOf(q, resources());
 
   botonJuego.assign(2, Ref<SceneObject>());
   SceneObject* vista = scene().copyOf(*prefabPreguntaTarlo, contenedorBotonesTarlo.get());

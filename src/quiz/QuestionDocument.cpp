@@ -6,8 +6,9 @@
 namespace sino {
 
 namespace {
-std::vector<std::string> cutAt(std::string_view text, auto isSeparator) {
-  std::vector<std::string> out;
+template <class Piece = std::string>
+std::vector<Piece> cutAt(std::string_view text, auto isSeparator) {
+  std::vector<Piece> out;
   // Counted first: a bank of 100,000 lines would otherwise be moved about
   // as the list grows.
   out.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isSeparator)) + 1);
@@ -24,6 +25,10 @@ std::vector<std::string> cutAt(std::string_view text, auto isSeparator) {
 
 std::vector<std::string> cutLines(std::string_view document) {
   return cutAt(document, [](char c) { return c == '\n' || c == '\t'; });
+}
+
+std::vector<std::string_view> cutLineViews(std::string_view document) {
+  return cutAt<std::string_view>(document, [](char c) { return c == '\n' || c == '\t'; });
 }
 
 std::vector<std::string> cutFields(std::string_view line) {
@@ -93,6 +98,11 @@ std::string photoPath(std::string_view id) { return "FOTOS/FOTO_" + std::string(
 
 std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
                                const std::function<void(int)>& skipped) {
+  return questionLines(std::vector<std::string_view>(lines.begin(), lines.end()), count, skipped);
+}
+
+std::vector<int> questionLines(const std::vector<std::string_view>& lines, int count,
+                               const std::function<void(int)>& skipped) {
   std::vector<int> numbers;
   std::size_t n = std::min(lines.size(), static_cast<std::size_t>(std::max(0, count)));
   numbers.reserve(n);
@@ -119,24 +129,26 @@ std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std:
 
 std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
                                   Resources& photos) {
+  std::vector<Question> built = questionsOf(std::vector<std::string_view>(lines.begin(), lines.end()), numbers);
+  for (Question& q : built) photoOf(q, photos);
+  return built;
+}
+
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers) {
   std::vector<Question> built;
   built.reserve(numbers.size());
-  // One buffer for every photo path: the bank may hold 100,000 people.
-  std::string photo = photoPath("");
-  const std::size_t prefix = photo.size();
   for (int number : numbers) {
     std::size_t i = static_cast<std::size_t>(number - 1);
     if (number < 1 || i >= lines.size()) continue;
     Question& q = built.emplace_back();
-    if (!fillQuestion(q, lines[i], number)) {
-      built.pop_back();
-      continue;
-    }
-    photo.resize(prefix);
-    photo += q.ID;
-    q.foto = photos.picture(photo);
+    if (!fillQuestion(q, lines[i], number)) built.pop_back();
   }
   return built;
+}
+
+const Picture& photoOf(Question& q, Resources& photos) {
+  if (!q.foto) q.foto = photos.picture(photoPath(q.ID));
+  return q.foto;
 }
 
 }  // namespace sino
