@@ -100,7 +100,7 @@ for n in $sizes; do
   rm -rf "$assets"
 done
 for sino in "$@"; do
-  session="$(dirname "$sino")/../bench/sino_bench_session"
+  session="$(cd "$(dirname "$sino")/.." && pwd)/bench/sino_bench_session"
   if [ -x "$session" ]; then
     echo "50-level session, shipped bank ($sino):"
     (cd "$work" && "$session" --levels 50 | grep -i 'mb')

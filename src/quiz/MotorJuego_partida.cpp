@@ -69,14 +69,14 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   }
   std::string tag = identifierOf(n);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  // One trace line per position searched: gathered and written together, so
-  // a long bank costs one write of the log, not one per question.
-  std::vector<std::string> searched;
+  // One trace line per position searched: gathered in one buffer and
+  // written together, so a long bank costs one write of the log and no
+  // text per question.
+  LogBuffer searched;
   for (const Question& q : questionsList) {
-    searched.push_back("nivel tarlo  es:" + tag);
+    searched.add("nivel tarlo  es:", tag);
     if (q.nivel != tag) continue;
-    logLines(searched);
-    searched.clear();
+    searched.flush();
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
       crono->tiempoCargando = app->tiempoNivel;
@@ -85,7 +85,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     log("NIVEL COINCIDE CON :" + q.nivel);
     JugarBrelokan();
   }
-  logLines(searched);
+  searched.flush();
 }
 
 void MotorJuego::JugarBrelokan() {
