@@ -33,8 +33,9 @@ class Session {
 
   // `folder` is emptied and holds the data folder. With `acceptedPolicy`
   // the store says the policy was accepted, so the start goes logo ->
-  // loading -> menu.
-  Session(const std::filesystem::path& folder, bool acceptedPolicy) : folder_(folder), clock_(60, false) {
+  // loading -> menu. `assets`: another assets folder (a generated bank).
+  Session(const std::filesystem::path& folder, bool acceptedPolicy, const std::string& assets = SINO_SOURCE_ASSETS)
+      : folder_(folder), clock_(60, false) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
@@ -44,7 +45,7 @@ class Session {
     o.online = false;
     o.seed = 1;
     o.dataDir = folder.string();
-    o.assets = SINO_SOURCE_ASSETS;
+    o.assets = assets;
     app_ = std::make_unique<GameApp>(o);
     if (auto started = app_->start(); !started) error_ = started.error();
     else if (acceptedPolicy) settings().setInt("POLITICA", 1);
