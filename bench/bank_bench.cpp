@@ -7,8 +7,9 @@
 // document read from a file and cut into lines, beside the quiz
 // controller's whole build from the same file (read, cut, usable lines,
 // the questions in document order as a first run plays them, the order's
-// identifiers); photos are looked up only when a question is shown. The
-// build should stay within 2.5 times the read and cut, and grow linearly.
+// identifiers); photos are looked up only when a question is shown; and
+// bank/read_and_split, the read with a text made per line. The build should
+// stay within 2.5 times the read and cut, and grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -98,6 +99,18 @@ void ReadAndCut(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The same read, cut into a text per line, as the bank was cut before it
+// was cut into views.
+void ReadAndSplit(benchmark::State& state) {
+  std::string file = documentFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::string text = sino::readWholeFile(file).value_or("");
+    auto lines = sino::cutLines(text);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 void BuildFromFile(benchmark::State& state) {
   std::string file = documentFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -120,6 +133,7 @@ void BuildFromFile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ReadAndCut)->Name("bank/read_and_cut")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndSplit)->Name("bank/read_and_split")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildFromFile)->Name("bank/build")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBank<true>)->Name("bank/linear")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBank<false>)->Name("bank/quadratic")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
