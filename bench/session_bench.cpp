@@ -146,7 +146,10 @@ int session(int levels, const fs::path& shots) {
   s.seconds(5.5);
   int played = 0, wrong = 0;
   for (; played < levels; ++played) {
-    if (!s.toQuestion()) return fail("no question at level " + std::to_string(s.level()));
+    if (!s.toQuestion()) {
+      sino::SceneObject* screen = sino::IniciandoApp::instance ? sino::IniciandoApp::instance->pantallaActivada.get() : nullptr;
+      return fail("no question at level " + std::to_string(s.level()) + " (screen " + (screen ? screen->path() : "none") + ")");
+    }
     if (!shots.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "level_%03d.png", played + 1);

@@ -28,6 +28,7 @@ class Session {
   static constexpr const char* kContinue = "/Canvas/LevelUp/PassedFrame/Continue";
   static constexpr const char* kSeePrize = "/Canvas/LevelUp/PassedFrame/SeePrize";
   static constexpr const char* kCard = "/Canvas/LevelUp/PrizeFrame/Cards/Card1";
+  static constexpr const char* kPrizeContinue = "/Canvas/LevelUp/PrizeFrame/Continue";
   static constexpr const char* kNext = "/Canvas/Wrong/Next";
   static constexpr const char* kPolicyAccept = "/Canvas/Policy/Card/Accept";
 
@@ -90,7 +91,8 @@ class Session {
   bool toQuestion(double limit = 20) {
     for (double t = 0; t < limit; t += 0.1) {
       if (questionReady()) return true;
-      press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kCard) || press(kNext);
+      press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kPrizeContinue) || press(kCard) ||
+          press(kNext);
       seconds(0.1);
     }
     return questionReady();
