@@ -103,6 +103,6 @@ for sino in "$@"; do
   session="$(cd "$(dirname "$sino")/.." && pwd)/bench/sino_bench_session"
   if [ -x "$session" ]; then
     echo "50-level session, shipped bank ($sino):"
-    (cd "$work" && "$session" --levels 50 | grep -i 'mb')
+    (cd "$work" && "$session" --levels 50 2>&1 | grep -iE 'mb|session') || echo "(the session did not complete)"
   fi
 done
