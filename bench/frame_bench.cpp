@@ -1,10 +1,15 @@
-// One headless frame of the shipped layout, on the main menu and while a
-// timed level counts down: the frame step and the end of the frame, as the
-// headless driver runs them.
+// One headless frame of the shipped layout, as the headless driver runs it
+// (the frame step and the end of the frame): on the main menu, while a
+// timed level counts down, and on the level list; and the menu and the
+// level list again with banks of 1,000 and 10,000 questions, where the
+// level list holds a tile per question (hidden while the menu is shown).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "quiz/MotorJuego.h"
+#include "quiz/QuestionDocument.h"
 #include "support/game_session.h"
 
 namespace {
@@ -12,12 +17,57 @@ namespace {
 using sino::testing_support::Session;
 
 constexpr const char* kTimed = "/Canvas/Menu/Buttons/Timed";
+constexpr const char* kLevels = "/Canvas/Menu/Buttons/Levels";
 constexpr const char* kBack = "/Canvas/Game/Hud/Back";
 
+// A remote configuration document whose bank has `questions` people, in
+// document order; returns its path.
+std::string remoteWithBank(int questions) {
+  auto path = std::filesystem::temp_directory_path() / ("sino_bench_frame_bank_" + std::to_string(questions) + ".json");
+  std::string bank, order;
+  for (int i = 1; i <= questions; ++i) {
+    std::string n = std::to_string(i);
+    if (i > 1) {
+      bank += "\\n";
+      order += ' ';
+    }
+    bank += n + ",Person " + n + (i % 2 ? ",TRUE,01/01/1990" : ",FALSE,") + ",wikipedia.org/wiki/P" + n + ",Cine,R1," +
+            std::to_string(20 + i % 70);
+    order += sino::identifierOf(i);
+  }
+  std::ofstream(path) << "{\"version\": \"1.0.0\", \"urlUpdate\": \"https://sino.example/store\", \"maximoPreguntas\": 0, "
+                         "\"preguntasTxtTarlo\": \""
+                      << bank << "\", \"order\": \"" << order << "\"}";
+  return path.string();
+}
+
+std::string remoteFor(const benchmark::State& state) {
+  return state.range(0) > 0 ? remoteWithBank(static_cast<int>(state.range(0))) : std::string();
+}
+
+void countTiles(benchmark::State& state) {
+  sino::MotorJuego* quiz = sino::MotorJuego::instance;
+  state.counters["tiles"] = quiz ? static_cast<double>(quiz->botonesNiveles.size()) : 0;
+}
+
+// The main menu; range 0 is the shipped bank, else a bank of that many people.
 void HeadlessMenuFrame(benchmark::State& state) {
-  Session s(std::filesystem::temp_directory_path() / "sino_bench_frame", true);
+  Session s(std::filesystem::temp_directory_path() / "sino_bench_frame", true, remoteFor(state));
   if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
   s.seconds(6);  // to the main menu
+  if (!s.shown(kLevels)) return state.SkipWithError("the main menu did not come");
+  countTiles(state);
+  for (auto _ : state) s.frame();
+}
+
+// The level list, with a tile for every question of the bank.
+void HeadlessLevelListFrame(benchmark::State& state) {
+  Session s(std::filesystem::temp_directory_path() / "sino_bench_frame_levels", true, remoteFor(state));
+  if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
+  s.seconds(6);
+  if (!s.press(kLevels)) return state.SkipWithError("no level list button on the main menu");
+  s.seconds(0.5);
+  countTiles(state);
   for (auto _ : state) s.frame();
 }
 
@@ -55,5 +105,20 @@ void HeadlessTimedLevelFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(HeadlessTimedLevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(HeadlessMenuFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(HeadlessMenuFrame)
+    ->ArgName("bank")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(HeadlessLevelListFrame)
+    ->ArgName("bank")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

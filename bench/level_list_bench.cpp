@@ -21,7 +21,7 @@ using sino::testing_support::Session;
 std::string g_assets = SINO_SOURCE_ASSETS;
 
 void levelList(benchmark::State& state, bool scroll) {
-  Session s(std::filesystem::temp_directory_path() / "sino_bench_level_list", true, g_assets);
+  Session s(std::filesystem::temp_directory_path() / "sino_bench_level_list", true, {}, g_assets);
   if (!s.error().empty()) {
     state.SkipWithError(s.error().c_str());
     return;

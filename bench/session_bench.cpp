@@ -1,11 +1,12 @@
 // A long session on the shipped game, drawn every frame by the software
 // renderer at 540 x 960 as the window would draw it: 50 levels played from
 // a fresh start (one wrong answer every twentieth level, a prize card whenever
-// the game offers one), a screenshot of each level's question. Reports the
+// the game offers one), a screenshot of each level's question; --size draws
+// at another output size (1080x1920: a phone's full resolution). Reports the
 // peak resident memory (VmHWM) and the resident memory at the end, read
 // from /proc/self/status.
 //
-//   sino_bench_session [--levels N] [--shots DIR]
+//   sino_bench_session [--levels N] [--size WxH] [--shots DIR]
 //   sino_bench_session --screens DIR    the pictures of docs/screens, then exits
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,19 @@ int fail(const std::string& what) {
   return 1;
 }
 
+// What is shown on the canvas, for a session that got stuck.
+std::string shownScreens(Session& s) {
+  std::string out = "; shown:";
+  if (sino::SceneObject* canvas = s.at("/Canvas"))
+    for (auto& c : canvas->children())
+      if (c->shownInTree()) {
+        out += " " + c->name();
+        for (auto& k : c->children())
+          if (k->shownInTree()) out += "/" + k->name();
+      }
+  return out;
+}
+
 // The main screens at the window's default size, named as in docs/screens.
 int screens(const fs::path& out) {
   Session s(fs::temp_directory_path() / "sino_bench_screens", false);
@@ -58,7 +72,7 @@ int screens(const fs::path& out) {
   sino::IniciandoApp* shell = sino::IniciandoApp::instance;
   auto popup = [&](const char* name, sino::SceneObject* p) {
     shell->PopupAbre(p);
-    s.seconds(0.6);  // grown in
+    s.seconds(1.0);  // grown in, every button
     shot(name);
     shell->PopupCierra(p);
     s.frame();
@@ -88,7 +102,7 @@ int screens(const fs::path& out) {
   shell->ActivaPantalla(shell->pantallaMenu.get());
   s.frame();
   s.press(Session::kPlay);
-  s.seconds(0.6);
+  s.seconds(1.0);  // the popup grown in
   shot("before");
   if (!s.toQuestion()) return fail("no question");
   s.seconds(0.5);
@@ -129,10 +143,10 @@ int screens(const fs::path& out) {
   return failures == 0 ? 0 : fail(std::to_string(failures) + " picture(s) could not be written");
 }
 
-int session(int levels, const fs::path& shots) {
+int session(int levels, int width, int height, const fs::path& shots) {
   Session s(fs::temp_directory_path() / "sino_bench_session", true);
   if (!s.error().empty()) return fail(s.error());
-  sino::OffscreenRenderer off(540, 960);
+  sino::OffscreenRenderer off(width, height);
   if (!off.error().empty()) return fail(off.error());
   std::vector<double> drawMs;
   double peakRss = 0;
@@ -146,10 +160,7 @@ int session(int levels, const fs::path& shots) {
   s.seconds(5.5);
   int played = 0, wrong = 0;
   for (; played < levels; ++played) {
-    if (!s.toQuestion()) {
-      sino::SceneObject* screen = sino::IniciandoApp::instance ? sino::IniciandoApp::instance->pantallaActivada.get() : nullptr;
-      return fail("no question at level " + std::to_string(s.level()) + " (screen " + (screen ? screen->path() : "none") + ")");
-    }
+    if (!s.toQuestion()) return fail("no question at level " + std::to_string(s.level()) + shownScreens(s));
     if (!shots.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "level_%03d.png", played + 1);
@@ -160,6 +171,7 @@ int session(int levels, const fs::path& shots) {
     if (!s.answer(right)) return fail("cannot answer at level " + std::to_string(s.level()));
   }
   std::sort(drawMs.begin(), drawMs.end());
+  std::printf("output                 %d x %d\n", width, height);
   std::printf("levels played          %d (%d answered wrong), level reached %d\n", played, wrong, s.level());
   std::printf("frames drawn           %zu, median draw %.2f ms, 99th percentile %.2f ms\n", drawMs.size(),
               drawMs.empty() ? 0 : drawMs[drawMs.size() / 2], drawMs.empty() ? 0 : drawMs[drawMs.size() * 99 / 100]);
@@ -173,15 +185,18 @@ int session(int levels, const fs::path& shots) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int levels = 50;
+  int levels = 50, width = 540, height = 960;
   fs::path shots, screensDir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--levels" && i + 1 < argc) levels = std::stoi(argv[++i]);
     else if (a == "--shots" && i + 1 < argc) shots = argv[++i];
+    else if (a == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 && width > 0 &&
+             height > 0) {
+    }
     else if (a == "--screens" && i + 1 < argc) screensDir = argv[++i];
-    else return fail("usage: sino_bench_session [--levels N] [--shots DIR] | --screens DIR");
+    else return fail("usage: sino_bench_session [--levels N] [--size WxH] [--shots DIR] | --screens DIR");
   }
   if (!screensDir.empty()) return screens(screensDir);
-  return session(levels, shots);
+  return session(levels, width, height, shots);
 }

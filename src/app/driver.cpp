@@ -279,22 +279,69 @@ struct Driver::Impl {
   }
 
   // `drag PATH DY`: the pointer goes down on the object's centre, moves DY
-  // canvas units down in steps and comes up. `wheel PATH NOTCHES`: wheel
-  // notches at the object's centre (positive towards the top).
+  // canvas units down in steps and comes up. `drag FROM TO`: the same from
+  // one place to another, each a PATH (its centre) or a canvas point `X,Y`.
+  // `wheel PATH NOTCHES`: wheel notches at the object's centre (positive
+  // towards the top).
   void pointer(const std::vector<std::string>& a) {
-    auto amount = a.size() == 3 ? parseWhole<float>(a[2]) : std::nullopt;
+    if (a.size() != 3) bad("expected " + a[0] + " PATH " + (a[0] == "drag" ? "DY | drag FROM TO" : "NOTCHES"));
+    auto amount = parseWhole<float>(a[2]);
+    if (!amount && a[0] == "drag") return dragBetween(a[1], a[2]);
     if (!amount) bad("expected " + a[0] + " PATH " + (a[0] == "drag" ? "DY" : "NOTCHES"));
-    SceneObject* o = objectAt(a[1]);
-    if (!o->shownInTree()) return fail(a[1] + " shown", "a hidden object");
-    ScreenRect r = frameOf(*o).rect();
-    Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    Vec2 at;
+    if (!placeOf(a[1], at)) return;
     ui.pointerMove(at);
     if (a[0] == "wheel") return ui.wheel(at, *amount);
-    ui.pointerDown(at);
+    dragAlong(at, {at.x, at.y + *amount});
+  }
+
+  // Far beyond any screen is a mistyped number, and its steps would not be finite.
+  static bool onCanvasRange(float v) { return std::fabs(v) <= 1e6f; }
+
+  // A canvas point `X,Y`, or the centre of the object at a PATH; false (and
+  // a failed expectation) when that object is hidden.
+  bool placeOf(const std::string& what, Vec2& at) {
+    if (auto comma = what.find(','); comma != std::string::npos && what[0] != '/' && what[0] != '#') {
+      auto x = parseWhole<float>(std::string_view(what).substr(0, comma));
+      auto y = parseWhole<float>(std::string_view(what).substr(comma + 1));
+      if (!x || !y || !onCanvasRange(*x) || !onCanvasRange(*y)) bad("expected a canvas point X,Y, got " + what);
+      at = {*x, *y};
+      return true;
+    }
+    SceneObject* o = objectAt(what);
+    if (!o->shownInTree()) {
+      fail(what + " shown", "a hidden object");
+      return false;
+    }
+    ScreenRect r = restingFrameOf(*o).rect();
+    at = {r.x + r.w / 2, r.y + r.h / 2};
+    return true;
+  }
+
+  void dragBetween(const std::string& from, const std::string& to) {
+    Vec2 a, b;
+    if (!placeOf(from, a) || !placeOf(to, b)) return;
+    ui.pointerMove(a);
+    dragAlong(a, b);
+  }
+
+  // Down at `from`, eight steps to `to`, up there, and the pointer leaves.
+  void dragAlong(Vec2 from, Vec2 to) {
+    ui.pointerDown(from);
     constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) ui.pointerMove({at.x, at.y + *amount * i / kSteps});
-    ui.pointerUp({at.x, at.y + *amount});
+    for (int i = 1; i <= kSteps; ++i)
+      ui.pointerMove({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
+    ui.pointerUp(to);
     ui.pointerLeave();
+  }
+
+  // `pointer X Y`: the pointer moves to that canvas point, no button down.
+  void movePointer(const std::vector<std::string>& a) {
+    auto x = a.size() == 3 ? parseWhole<float>(a[1]) : std::nullopt;
+    auto y = a.size() == 3 ? parseWhole<float>(a[2]) : std::nullopt;
+    if (!x || !y || !onCanvasRange(*x) || !onCanvasRange(*y))
+      bad("expected pointer X Y, each from -1000000 to 1000000");
+    ui.pointerMove({*x, *y});
   }
 
   void press(SceneObject* o, const std::string& what) {
@@ -419,6 +466,39 @@ struct Driver::Impl {
     }
   }
 
+  // set-field CLASS.FIELD VALUE: a text, number or flag field of the live
+  // instance, as the layout would have set it.
+  void setField(const std::vector<std::string>& a) {
+    if (a.size() != 3) bad("expected set-field CLASS.FIELD VALUE");
+    std::size_t dot = a[1].find('.');
+    if (dot == std::string::npos || dot == 0) bad("expected CLASS.FIELD, got " + a[1]);
+    std::string className = a[1].substr(0, dot), name = a[1].substr(dot + 1);
+    const ClassInfo* info = registry.find(className);
+    if (!info) bad("unknown class " + className);
+    const FieldInfo* f = info->field(name);
+    if (!f) bad(className + " has no field " + name);
+    Component* inst = instanceOf(className);
+    if (!inst) bad("no live instance of " + className);
+    void* at = f->address(inst);
+    const std::string& v = a[2];
+    switch (f->shape->kind) {
+      case ValueKind::Text: *static_cast<std::string*>(at) = v; break;
+      case ValueKind::Bool:
+        if (v != "true" && v != "false") bad("set-field " + name + " needs true or false, got " + v);
+        *static_cast<bool*>(at) = v == "true";
+        break;
+      case ValueKind::Int32:
+        if (auto n = parseInt32(v)) *static_cast<std::int32_t*>(at) = *n;
+        else bad("set-field " + name + " needs an int32, got " + v);
+        break;
+      case ValueKind::Float:
+        if (auto n = parseWhole<float>(v)) *static_cast<float*>(at) = *n;
+        else bad("set-field " + name + " needs a number, got " + v);
+        break;
+      default: bad("set-field sets text, number and true/false fields; " + name + " is none of these");
+    }
+  }
+
   Text* textOf(SceneObject* o) { return o ? o->get<Text>() : nullptr; }
 
   // Offers the line to the commands of other parts of the game; false when
@@ -494,6 +574,27 @@ struct Driver::Impl {
       float margins = left - (row->rect.w - right);
       if (std::abs(margins) > 1)
         fail(a[2] + " centred", "left margin " + std::to_string(left) + ", right " + std::to_string(row->rect.w - right));
+    } else if (kind == "scale") {
+      // An object's own scale, each part within 0.001 (animations land on
+      // their targets only up to float rounding).
+      need(6);
+      SceneObject* o = target(a[2]);
+      float want[3];
+      for (int i = 0; i < 3; ++i) {
+        auto v = parseWhole<float>(a[3 + i]);
+        if (!v) bad("expect scale needs three numbers, got " + a[3 + i]);
+        want[i] = *v;
+      }
+      if (!o) return fail("scale of " + a[2], "an empty field");
+      const Vec3& s = o->transform.scale;
+      float got[3] = {s.x, s.y, s.z};
+      bool same = true;
+      for (int i = 0; i < 3; ++i) same = same && std::abs(got[i] - want[i]) <= 0.001f;
+      if (!same) {
+        std::ostringstream text;
+        text << got[0] << ' ' << got[1] << ' ' << got[2];
+        fail("scale " + a[3] + " " + a[4] + " " + a[5] + " on " + a[2], text.str());
+      }
     } else if (kind == "count") {
       need(4);
       Resolved r = resolve(a[2]);
@@ -577,12 +678,16 @@ struct Driver::Impl {
       pad(a);
     } else if (c == "drag" || c == "wheel") {
       pointer(a);
+    } else if (c == "pointer") {
+      movePointer(a);
     } else if (c == "window") {
       if (a.size() != 2 || (a[1] != "focus-lost" && a[1] != "focus-gained"))
         bad("expected window focus-lost | window focus-gained");
       setWindowInBackground(a[1] == "focus-lost");
     } else if (c == "set-store") {
       setStore(a);
+    } else if (c == "set-field") {
+      setField(a);
     } else if (c == "expect") {
       expect(a);
     } else if (c == "print") {

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -78,6 +79,8 @@ Result<> GameApp::start() {
 
   std::string data = system_->dataFolder();
   if (auto made = system_->createFolder(data); !made) return failed("the data folder: " + made.error());
+  if (int removed = LinuxSystem::removeStaleTemporaries(data); removed > 0)
+    log("data folder: removed " + std::to_string(removed) + " temporary file(s) left by an earlier run");
   SqliteSettings::Options so;
   so.fresh = options_.fresh;
   settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);
@@ -134,8 +137,14 @@ Result<> GameApp::start() {
         return true;
       },
       order);
-  if (auto loaded = loader_->loadScene(order.front()); !loaded) return failed(loaded.error().text());
-  runtime_.setSceneName(order.front());
+  std::string first = options_.scene.empty() ? order.front() : options_.scene;
+  if (std::find(order.begin(), order.end(), first) == order.end()) {
+    std::string names;
+    for (const std::string& n : order) names += (names.empty() ? "" : ", ") + n;
+    return failed("--scene: the build has no scene \"" + first + "\" (it has " + names + ")");
+  }
+  if (auto loaded = loader_->loadScene(first); !loaded) return failed(loaded.error().text());
+  runtime_.setSceneName(first);
   return succeeded();
 }
 

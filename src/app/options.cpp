@@ -25,8 +25,8 @@ std::optional<Platform> platformNamed(std::string name) {
 std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
-         "            [--fps N] [--realtime] [--seed N] [--platform NAME] [--screenshot FILE --after SECONDS]\n"
-         "            [--verbose]"
+         "            [--scene NAME] [--fps N] [--realtime] [--seed N] [--platform NAME]\n"
+         "            [--screenshot FILE --after SECONDS] [--verbose]"
  " [--version] [--help]\n";
 }
 
@@ -45,6 +45,8 @@ std::string help() {
          "  --remote SOURCE      remote configuration: a JSON file, an http(s) address, or off\n"
          "  --offline, --online  report the internet as unreachable / reachable\n"
          "  --language NAME      the device's language, e.g. Spanish\n"
+         "  --scene NAME         start in scene NAME of assets/layout/scenes.json: main\n"
+         "                       (the quiz, the default) or classic (the classic menu)\n"
          "  --today YYYY-MM-DD   the date the game takes for today (ages of the living)\n"
          "  --fps N              frames per second of the headless clock (default 60)\n"
          "  --realtime           pace headless frames by the wall clock\n"
@@ -83,6 +85,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--assets") { if ((v = need(i, a))) o.assets = *v; }
     else if (a == "--remote") { if ((v = need(i, a))) o.remote = *v; }
     else if (a == "--language") { if ((v = need(i, a))) o.language = *v; }
+    else if (a == "--scene") { if ((v = need(i, a))) o.scene = *v; }
     else if (a == "--today") {
       if ((v = need(i, a))) {
         if (!isoDate(*v)) r.error = "--today needs a date written YYYY-MM-DD";

@@ -19,6 +19,7 @@ struct Options {
   std::string remote;  // a file, an http(s) address, "off", or empty for the bundled one
   std::optional<bool> online;
   std::string language;
+  std::string scene;  // the scene to start in; empty: the first of the build's list
   std::string today;  // a fixed date for the device calendar, YYYY-MM-DD
   int fps = 60;
   bool realtime = false;

@@ -27,28 +27,40 @@ const char* argKindName(ArgKind kind) {
   return "?";
 }
 
-void BoundCall::invoke() const {
-  if (!op) return;
-  if (info && info->name == "SceneObject") {
-    if (SceneObject* t = target.get()) op->call(t, arg);
+namespace {
+void invokeWith(const BoundCall& call, const Arg& arg) {
+  if (!call.op) return;
+  if (call.info && call.info->name == "SceneObject") {
+    if (SceneObject* t = call.target.get()) call.op->call(t, arg);
     return;
   }
-  Component* c = component.get();
+  Component* c = call.component.get();
   if (!c) return;  // the object was destroyed: the call is dropped
-  op->call(c, arg);
+  call.op->call(c, arg);
+}
+}  // namespace
+
+void BoundCall::invoke() const {
+  if (!takesValue) invokeWith(*this, arg);
 }
 
-void ActionList::run() const {
+void BoundCall::invoke(float value) const { invokeWith(*this, takesValue ? Arg(value) : arg); }
+
+void ActionList::runCalls(const float* value) const {
   // Copies, so that a call that changes this list does not disturb the loop.
   auto callsCopy = calls;
   auto listenersCopy = listeners_;
-  for (auto& c : callsCopy) c.invoke();
+  for (auto& c : callsCopy) value ? c.invoke(*value) : c.invoke();
   for (auto& l : listenersCopy) l();
 }
 
+void ActionList::run() const { runCalls(nullptr); }
+
+void ActionList::run(float value) const { runCalls(&value); }
+
 namespace {
 
-void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
+void readArg(ValueReader& r, const OpInfo& op, BoundCall& call, bool handsValue) {
   switch (op.arg) {
     case ArgKind::None:
       if (!r.isNull()) r.fail("no argument: " + op.name + " takes none");
@@ -65,6 +77,10 @@ void readArg(ValueReader& r, const OpInfo& op, BoundCall& call) {
       return;
     }
     case ArgKind::Float:
+      if (r.isNull() && handsValue) {
+        call.takesValue = true;  // receives the value the list is run with
+        return;
+      }
       if (!r.isNumber()) return r.fail("a number argument for " + op.name);
       call.arg = static_cast<float>(r.asNumber());
       return;
@@ -149,7 +165,7 @@ void bindTarget(ValueReader& at, const std::string& path, BoundCall& call) {
   });
 }
 
-void readCallText(ValueReader& e, BoundCall& call) {
+void readCallText(ValueReader& e, BoundCall& call, bool handsValue) {
   auto parsed = parseCallText(e.asText());
   if (auto* expected = std::get_if<std::string>(&parsed)) return e.fail(*expected);
   const CallText& parts = std::get<CallText>(parsed);
@@ -158,12 +174,12 @@ void readCallText(ValueReader& e, BoundCall& call) {
   call.op = call.info->op(parts.op);
   if (!call.op) return e.fail("a call of an operation of " + call.info->name + renamedHint(parts.op));
   CallTextArg arg(e, parts);
-  readArg(arg, *call.op, call);
+  readArg(arg, *call.op, call, handsValue);
   if (e.failed()) return;
   bindTarget(e, parts.target, call);
 }
 
-void readCallObject(ValueReader& e, BoundCall& call) {
+void readCallObject(ValueReader& e, BoundCall& call, bool handsValue) {
   for (auto& k : e.keys())
     if (k != "target" && k != "class" && k != "op" && k != "arg")
       return e.member(k)->fail("one of target, class, op, arg");
@@ -176,7 +192,7 @@ void readCallObject(ValueReader& e, BoundCall& call) {
     return opName->fail("an operation of " + call.info->name +
                         (opName->isText() ? renamedHint(opName->asText()) : ""));
   auto arg = e.member("arg");
-  readArg(*arg, *call.op, call);
+  readArg(*arg, *call.op, call, handsValue);
   if (e.failed()) return;
   auto target = e.member("target");
   if (!target->isNull() && !target->isText()) return target->fail("an object path");
@@ -191,8 +207,8 @@ void readActionList(ValueReader& r, ActionList& v) {
   v.calls.assign(r.size(), BoundCall{});
   for (std::size_t i = 0; i < v.calls.size() && !r.failed(); ++i) {
     auto e = r.at(i);
-    if (e->isText()) readCallText(*e, v.calls[i]);
-    else if (e->isObject()) readCallObject(*e, v.calls[i]);
+    if (e->isText()) readCallText(*e, v.calls[i], v.handsValue());
+    else if (e->isObject()) readCallObject(*e, v.calls[i], v.handsValue());
     else e->fail(call);
   }
 }

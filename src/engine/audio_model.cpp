@@ -42,6 +42,7 @@ void AudioChannel::describe(Describe<AudioChannel>& d) {
       .field<&AudioChannel::volume>("volume")
       .field<&AudioChannel::pitch>("pitch")
       .field<&AudioChannel::playWhenCreated>("playWhenCreated")
+      .field<&AudioChannel::gain>("gain")
       .op<&AudioChannel::play>("play")
       .op<&AudioChannel::stop>("stop")
       .op<&AudioChannel::playClip>("playClip");

@@ -459,6 +459,31 @@ class Builder {
     }
   }
 
+  // An absolute path from the root starts at the newest root object of its
+  // first name: objects kept from an earlier scene come before the scene
+  // being loaded, and a scene's own paths mean its own objects (an app
+  // shell it brings takes over from the one kept).
+  SceneObject* latestByPath(std::string_view path) const {
+    if (path.size() < 2 || path[0] != '/') return ctx_.runtime.findByPath(path);
+    std::size_t slash = path.find('/', 1);
+    std::string_view first = path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
+    const auto& roots = ctx_.runtime.root().children();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+      if ((*it)->destroyed() || (*it)->name() != first) continue;
+      SceneObject* at = it->get();
+      while (at && slash != std::string_view::npos) {
+        std::size_t next = path.find('/', slash + 1);
+        std::string_view part =
+            path.substr(slash + 1, next == std::string_view::npos ? std::string_view::npos : next - slash - 1);
+        if (part.empty()) break;
+        at = at->child(part);
+        slash = next;
+      }
+      return at;
+    }
+    return nullptr;
+  }
+
   void resolve() {
     for (auto& d : ctx_.deferred) {
       if (ctx_.error) return;
@@ -478,7 +503,7 @@ class Builder {
           rest.remove_prefix(slash + 1);
         }
       } else {
-        target = ctx_.runtime.findByPath(path);
+        target = latestByPath(path);
       }
       if (!target) {
         ctx_.fail(d.file, d.pointer, "expected a path to an object, got \"" + path + "\" which leads nowhere");

@@ -24,10 +24,22 @@ class MemorySettings : public SettingsStore {
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
     return "";
   }
-  void setInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
-  void setText(const std::string& key, const std::string& value) override { values_[key] = value; }
-  void remove(const std::string& key) override { values_.erase(key); }
-  void clear() override { values_.clear(); }
+  void setInt(const std::string& key, std::int32_t value) override {
+    values_[key] = value;
+    noteChange();
+  }
+  void setText(const std::string& key, const std::string& value) override {
+    values_[key] = value;
+    noteChange();
+  }
+  void remove(const std::string& key) override {
+    values_.erase(key);
+    noteChange();
+  }
+  void clear() override {
+    values_.clear();
+    noteChange();
+  }
   std::string textOf(const std::string& key) const override {
     auto it = values_.find(key);
     if (it == values_.end()) return "";

@@ -88,6 +88,12 @@ void Runtime::setSceneLoader(SceneLoader loader, std::vector<std::string> buildO
 }
 
 void Runtime::loadScene(std::string name) {
+  // A name the build does not list would leave an empty scene behind: it is
+  // reported and the current scene stays.
+  if (!buildOrder_.empty() && std::find(buildOrder_.begin(), buildOrder_.end(), name) == buildOrder_.end()) {
+    logError("loadScene: the build has no scene \"" + name + "\"; the current scene stays");
+    return;
+  }
   pendingScene_ = std::move(name);
   scenePending_ = true;
 }
@@ -135,26 +141,95 @@ void Runtime::step(double dt) {
   ++frame_;
   drainPosted();
 
-  // The cheap tests run on the raw pointer; only a component that is called
-  // is held for the call, since the call may destroy it.
-  std::size_t count = all_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Registered& r = all_[i];
-    if (!r.alive() || r.raw->started_ || !r.raw->runsEachFrame()) continue;
-    if (auto c = r.handle.lock()) {
-      c->started_ = true;
-      c->beforeFirstFrame();
-    }
+  // Only the listed components are visited; those made during this step
+  // wait for the next frame.
+  std::uint64_t limit = nextOrder_;
+  if (startsPending_ > 0) {
+    startsPending_ = 0;
+    visitRunning(limit, [this](Component& c) {
+      if (c.started_) return;
+      c.started_ = true;
+      c.beforeFirstFrame();
+      updateRunning(c);  // one with no per-frame hook leaves the list
+    });
   }
-  count = all_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Registered& r = all_[i];
-    if (!r.alive() || !r.raw->started_ || !r.raw->runsEachFrame()) continue;
-    if (auto c = r.handle.lock()) c->eachFrame(static_cast<float>(dt));
-  }
+  float seconds = static_cast<float>(dt);
+  visitRunning(limit, [seconds](Component& c) {
+    if (c.started_) c.eachFrame(seconds);
+  });
   runDelayed();
   resumeRoutines(false);
   for (auto& s : systems_) s(dt);
+}
+
+void Runtime::updateRunning(Component& c) {
+  if (c.order_ == 0) return;  // not registered yet: a copy being made
+  // Listed while it runs and has work in a frame: its own per-frame hook,
+  // or a first-frame hook not yet called.
+  const ClassInfo* info = c.class_;
+  bool work = !info || info->hasEachFrame || (info->hasBeforeFirstFrame && !c.started_);
+  bool runs = work && c.runsEachFrame();
+  if (runs == c.listed_) return;
+  c.listed_ = runs;
+  if (!runs) {
+    ++leftRunning_;
+    return;
+  }
+  if (!c.started_) ++startsPending_;
+  if (!c.queued_) {
+    c.queued_ = true;
+    joining_.push_back(&c);
+  }
+}
+
+void Runtime::settleRunning() {
+  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  std::sort(joining_.begin(), joining_.end(), byOrder);
+  mergeBuffer_.clear();
+  mergeBuffer_.reserve(running_.size() + joining_.size());
+  auto keep = [this](Component* c) {
+    if (c->listed_) mergeBuffer_.push_back(c);
+    else c->queued_ = false;
+  };
+  std::size_t i = 0, j = 0;
+  while (i < running_.size() || j < joining_.size()) {
+    if (j == joining_.size() || (i < running_.size() && byOrder(running_[i], joining_[j]))) keep(running_[i++]);
+    else keep(joining_[j++]);
+  }
+  running_.swap(mergeBuffer_);
+  joining_.clear();
+  leftRunning_ = 0;
+  ++runningVersion_;
+}
+
+template <class Call>
+void Runtime::visitRunning(std::uint64_t limit, Call call) {
+  if (!joining_.empty() || leftRunning_ > 0) settleRunning();
+  std::uint64_t version = runningVersion_;
+  std::uint64_t last = 0;  // the order of the last component visited
+  std::size_t i = 0;
+  for (;;) {
+    // A call may have listed others: merge them, and go on after the last
+    // one visited.
+    if (!joining_.empty()) settleRunning();
+    if (version != runningVersion_) {
+      version = runningVersion_;
+      i = static_cast<std::size_t>(
+          std::upper_bound(running_.begin(), running_.end(), last,
+                           [](std::uint64_t order, const Component* c) { return order < c->order_; }) -
+          running_.begin());
+    }
+    if (i >= running_.size()) break;
+    Component* c = running_[i++];
+    if (c->order_ >= limit) break;
+    last = c->order_;
+    if (c->listed_) call(*c);
+  }
+}
+
+std::vector<Component*> Runtime::runningComponents() {
+  settleRunning();
+  return running_;
 }
 
 void Runtime::endFrame() {
@@ -182,6 +257,8 @@ void Runtime::collectGarbage() {
   std::erase_if(routines_, [](auto& r) { return !r.handle; });
   std::erase_if(delayed_, [](auto& d) { return !d.target; });
   if (graveyard_.empty()) return;  // nothing was destroyed
+  // The list lets go of destroyed components before they are released.
+  settleRunning();
   graveyard_.clear();
   std::size_t before = all_.size();
   std::erase_if(all_, [](const Registered& r) { return !r.alive() || r.raw->destroyed(); });

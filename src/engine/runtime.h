@@ -82,6 +82,14 @@ class Runtime final : public Scene {
   void registerComponent(Component& c);
   void refreshActivation(SceneObject& subtree);
   void refreshComponent(Component& c);
+  // Puts `c` on the per-frame list or takes it off: listed while
+  // `runsEachFrame()` holds and its class has work in a frame. Called
+  // wherever its enabled flag, its object's shown-in-tree state or its life
+  // changes.
+  void updateRunning(Component& c);
+  // The components a frame calls, in creation order (for tests and
+  // diagnostics; a frame does not build this).
+  std::vector<Component*> runningComponents();
 
   // Observers of each finished frame step (contacts, audio, ...).
   void addFrameSystem(std::function<void(double dt)> system) { systems_.push_back(std::move(system)); }
@@ -106,7 +114,15 @@ class Runtime final : public Scene {
   void runHooks(Component& c);
   // What a component hears when it goes: disabled if it was enabled, then
   // destroyed if it was created.
-  static void runDestroyHooks(Component& c);
+  void runDestroyHooks(Component& c);
+  // Merges the components that joined the per-frame list into it, in
+  // creation order, and drops those that left.
+  void settleRunning();
+  // Calls `call` on each listed component created before `limit`, in
+  // creation order, deciding at each one whether it is still listed, so a
+  // change made by an earlier call reaches the later ones in the same pass.
+  template <class Call>
+  void visitRunning(std::uint64_t limit, Call call);
   void resumeRoutines(bool endOfFrame);
   void runDelayed();
   void collectGarbage();
@@ -131,6 +147,21 @@ class Runtime final : public Scene {
   };
   std::vector<Registered> all_;
   std::uint64_t componentsVersion_ = 0;
+  // The per-frame list: the components whose `runsEachFrame()` holds, in
+  // creation order. A component that stops running only clears its
+  // `listed_` flag and stays here until the next merge (at the start of a
+  // frame, when others join, and before destroyed entities are released);
+  // one that starts running waits in `joining_`. The pointers are raw: a
+  // destroyed component stays in memory until the end of the frame, and
+  // the list is merged before it is released.
+  std::vector<Component*> running_;
+  std::vector<Component*> joining_;
+  std::vector<Component*> mergeBuffer_;
+  std::size_t leftRunning_ = 0;        // entries of running_ that stopped running since the last merge
+  std::uint64_t runningVersion_ = 0;   // changes with every merge
+  // Listings of components not yet started since the first-frame pass last
+  // began: while none, a frame skips that pass.
+  std::size_t startsPending_ = 0;
   std::uint64_t nextOrder_ = 1;
   bool loading_ = false;
 

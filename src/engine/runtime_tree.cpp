@@ -18,6 +18,7 @@ SceneObject* Runtime::createObject(std::string name, SceneObject* parent) {
   SceneObject* host = parent ? parent : root_.get();
   object->parent_ = host;
   host->children_.push_back(object);
+  ++host->childrenChanges_;
   object->refreshShownInTree();
   return object.get();
 }
@@ -26,6 +27,7 @@ void Runtime::registerComponent(Component& c) {
   c.order_ = nextOrder_++;
   all_.push_back({std::static_pointer_cast<Component>(c.shared_from_this()), &c});
   ++componentsVersion_;
+  updateRunning(c);
   if (!loading_) refreshComponent(c);
 }
 
@@ -90,6 +92,7 @@ SceneObject* Runtime::copyOf(const SceneObject& original, SceneObject* parent) {
   SceneObject* host = parent ? parent : root_.get();
   copy->parent_ = host;
   host->children_.push_back(copy);
+  ++host->childrenChanges_;
   copy->refreshShownInTree();
   std::vector<SceneObject*> stack{copy.get()};
   std::vector<Component*> added;
@@ -115,6 +118,7 @@ void Runtime::detach(SceneObject& object) {
   if (it != kids.end()) {
     graveyard_.push_back(*it);
     kids.erase(it);
+    ++p->childrenChanges_;
   }
   object.parent_ = nullptr;
 }
@@ -126,6 +130,7 @@ void Runtime::runDestroyHooks(Component& c) {
   }
   if (c.awoken_) c.onDestroyed();
   c.destroyed_ = true;
+  updateRunning(c);
 }
 
 void Runtime::destroySubtree(SceneObject& object) {

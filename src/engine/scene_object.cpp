@@ -20,6 +20,8 @@ void SceneObject::refreshShownInTree() {
   // Children follow their parent; an unchanged object leaves its subtree as it is.
   if (now == shownInTree_) return;
   shownInTree_ = now;
+  if (scene_)
+    for (auto& c : components_) runtime().updateRunning(*c);
   for (auto& c : children_) c->refreshShownInTree();
 }
 
@@ -32,6 +34,7 @@ bool SceneObject::isTemplate() const {
 void SceneObject::setShown(bool on) {
   if (active_ == on || destroyed()) return;
   active_ = on;
+  if (parent_) ++parent_->childrenChanges_;
   refreshShownInTree();
   runtime().refreshActivation(*this);
 }
@@ -63,6 +66,7 @@ void SceneObject::setDisplayIndex(int index) {
   kids.erase(kids.begin() + from);
   index = std::clamp(index, 0, static_cast<int>(kids.size()));
   kids.insert(kids.begin() + index, self);
+  ++parent_->childrenChanges_;
 }
 
 void SceneObject::moveUnder(SceneObject* newParent) {
@@ -76,9 +80,11 @@ void SceneObject::moveUnder(SceneObject* newParent) {
   if (parent_) {
     auto& kids = parent_->children_;
     kids.erase(std::remove(kids.begin(), kids.end(), self), kids.end());
+    ++parent_->childrenChanges_;
   }
   parent_ = host;
   host->children_.push_back(self);
+  ++host->childrenChanges_;
   refreshShownInTree();
   rt.refreshActivation(*this);
 }
@@ -119,7 +125,10 @@ Scene& Component::scene() const { return owner_->scene(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (owner_) static_cast<Runtime&>(owner_->scene()).refreshComponent(*this);
+  if (!owner_) return;
+  auto& rt = static_cast<Runtime&>(owner_->scene());
+  rt.updateRunning(*this);
+  rt.refreshComponent(*this);
 }
 
 bool Component::runsEachFrame() const { return enabled_ && !destroyed() && owner_ && owner_->shownInTree(); }

@@ -23,7 +23,10 @@ UiFrame canvasFrame() {
   return f;
 }
 
-UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale) {
+namespace {
+// The frame of `o` in its parent's at scales kx and ky, its clip still the
+// parent's.
+UiFrame placed(const UiFrame& parent, const SceneObject& o, float kx, float ky) {
   float w = o.rect.w, h = o.rect.h;
   if (w == 0 && h == 0 && o.childCount() > 0) {
     w = parent.w;
@@ -31,8 +34,6 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale
   }
   float x = o.rect.x + o.transform.position.x;
   float y = o.rect.y + o.transform.position.y;
-  float kx = std::fabs(o.transform.scale.x) * extraScale;
-  float ky = std::fabs(o.transform.scale.y) * extraScale;
   UiFrame f;
   // Scaling about the centre: the local origin moves towards the centre by
   // (1 - k) of the half size.
@@ -43,15 +44,40 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale
   f.w = w;
   f.h = h;
   f.clip = parent.clip;
+  return f;
+}
+
+// The frame of `o` at its own scale times `extraScale`, its clip still the
+// parent's.
+UiFrame scaled(const UiFrame& parent, const SceneObject& o, float extraScale) {
+  return placed(parent, o, std::fabs(o.transform.scale.x) * extraScale, std::fabs(o.transform.scale.y) * extraScale);
+}
+
+UiFrame clipped(UiFrame f, const SceneObject& o) {
   if (o.get<ScrollView>()) f.clip = f.clip.intersect(f.rect());
   return f;
 }
+}  // namespace
+
+UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale) {
+  return clipped(scaled(parent, o, extraScale), o);
+}
+
+UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& o) { return clipped(placed(parent, o, 1, 1), o); }
 
 UiFrame frameOf(const SceneObject& object) {
   std::vector<const SceneObject*> chain;
   for (const SceneObject* o = &object; o && o->parent(); o = o->parent()) chain.push_back(o);
   UiFrame f = canvasFrame();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = childFrame(f, **it);
+  return f;
+}
+
+UiFrame restingFrameOf(const SceneObject& object) {
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* o = &object; o && o->parent(); o = o->parent()) chain.push_back(o);
+  UiFrame f = canvasFrame();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = restingChildFrame(f, **it);
   return f;
 }
 
@@ -64,26 +90,38 @@ float pressScale(const SceneObject& o, const UiWalkOptions& options) {
   return 1;
 }
 
-void walk(SceneObject& o, const UiFrame& parent, const UiWalkOptions& options,
-          const std::function<bool(SceneObject&, const UiFrame&)>& enter,
-          const std::function<void(SceneObject&, const UiFrame&)>& leave) {
-  if (o.destroyed() || !o.shown()) return;
-  UiFrame f = childFrame(parent, o, pressScale(o, options));
-  if (enter(o, f)) {
-    // The children may be reordered by what runs in `enter`; walk a copy.
-    auto kids = o.children();
-    for (auto& k : kids) walk(*k, f, options, enter, leave);
+struct Walk {
+  const UiWalkOptions& options;
+  const std::function<bool(SceneObject&, const UiFrame&)>& enter;
+  const std::function<void(SceneObject&, const UiFrame&)>& leave;
+  ScreenRect canvas;
+
+  void visit(SceneObject& o, const UiFrame& parent) const {
+    if (o.destroyed() || !o.shown()) return;
+    // Inside a scrolling view (its clip narrower than the canvas), an object
+    // whose rectangle (at its own scale, not pressed) lies outside the view
+    // goes with its subtree before any of its components is looked at: a
+    // long list costs little more than the rows in view.
+    if (options.skipScrolledOut && !(parent.clip == canvas)) {
+      ScreenRect r = options.resting ? placed(parent, o, 1, 1).rect() : scaled(parent, o, 1).rect();
+      if (!r.empty() && r.intersect(parent.clip).empty()) return;
+    }
+    UiFrame f = options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
+    // No copy of the child list: indices are read afresh, so a list that
+    // grows or is reordered on the way is still read safely.
+    if (enter(o, f))
+      for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], f);
+    if (leave) leave(o, f);
   }
-  if (leave) leave(o, f);
-}
+};
 }  // namespace
 
 void walkUi(SceneObject& root, const UiWalkOptions& options,
             const std::function<bool(SceneObject&, const UiFrame&)>& enter,
             const std::function<void(SceneObject&, const UiFrame&)>& leave) {
   UiFrame f = canvasFrame();
-  auto kids = root.children();
-  for (auto& k : kids) walk(*k, f, options, enter, leave);
+  Walk walk{options, enter, leave, f.clip};
+  for (std::size_t i = 0; i < root.children().size(); ++i) walk.visit(*root.children()[i], f);
 }
 
 }  // namespace sino

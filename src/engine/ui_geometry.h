@@ -4,7 +4,9 @@
 //  - an object's rectangle is its parent's rectangle origin + rect.x/y +
 //    transform.position.x/y, of size rect.w/h;
 //  - transform.scale scales the object about its rectangle's centre and is
-//    inherited by its children (scales multiply);
+//    inherited by its children (scales multiply) when drawn; the pointer and
+//    the focus take every object where it rests, at scale 1, so a button
+//    that grows in, pops or shrinks is hit on its layout rectangle;
 //  - an object with rect.w == 0 and rect.h == 0 that has children is a plain
 //    container and takes its parent's size (its offset still applies);
 //  - a ScrollView clips its subtree to its own rectangle;
@@ -53,15 +55,27 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& object, float extra
 // The frame of `object`, computed from the root down through its parents.
 UiFrame frameOf(const SceneObject& object);
 
+// The same with every transform scale taken as 1: where the object rests.
+UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& object);
+UiFrame restingFrameOf(const SceneObject& object);
+
 struct UiWalkOptions {
   // A pressed button shrinks by its pressedScale (drawing only; hit tests
   // use the resting geometry so that a press does not move the target).
   bool pressedScale = false;
+  // Every transform scale taken as 1 (the pointer's and the focus's geometry).
+  bool resting = false;
+  // Inside a scrolling view, an object whose rectangle (not pressed) lies
+  // wholly outside the view is skipped with its subtree (neither `enter`
+  // nor `leave` sees them); an empty rectangle is never skipped.
+  bool skipScrolledOut = false;
 };
 
 // Visits every active object under `root` (not `root` itself) in draw order
 // with its frame. `enter` returns false to skip the object's children;
-// `leave` (optional) runs after the children.
+// `leave` (optional) runs after the children. Neither may release an object
+// (destroyed objects stay in memory to the end of the frame, so destroying
+// is safe); the child lists are read in place, not copied.
 void walkUi(SceneObject& root, const UiWalkOptions& options,
             const std::function<bool(SceneObject&, const UiFrame&)>& enter,
             const std::function<void(SceneObject&, const UiFrame&)>& leave = {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/input_state.h"
 
@@ -17,7 +18,14 @@ Button* buttonOn(const SceneObject& o) {
   return nullptr;
 }
 
+Slider* sliderOn(const SceneObject& o) {
+  for (auto& c : o.components())
+    if (auto* s = dynamic_cast<Slider*>(c.get()); s && !c->destroyed() && s->enabled() && s->usable) return s;
+  return nullptr;
+}
+
 bool blocksPointer(const SceneObject& o) {
+  if (sliderOn(o)) return true;
   for (auto& c : o.components()) {
     if (c->destroyed() || !c->enabled()) continue;
     if (auto* img = dynamic_cast<Image*>(c.get()); img && img->catchesPointer) return true;
@@ -41,8 +49,10 @@ float centreY(const ScreenRect& r) { return r.y + r.h / 2; }
 std::vector<UiInput::Drawn> UiInput::drawList() const {
   std::vector<Drawn> out;
   std::vector<std::size_t> open;
+  UiWalkOptions resting;
+  resting.resting = true;
   walkUi(
-      runtime_.root(), {},
+      runtime_.root(), resting,
       [&](SceneObject& o, const UiFrame& f) {
         open.push_back(out.size());
         Button* b = buttonOn(o);
@@ -78,6 +88,23 @@ ScrollView* UiInput::scrollIn(const DrawList& list, Vec2 p) {
 
 ScrollView* UiInput::scrollAt(Vec2 p) const { return scrollIn(drawList(), p); }
 
+Slider* UiInput::sliderIn(const DrawList& list, Vec2 p) {
+  // The slider itself, or the bar whose handle was hit; a button on the way
+  // up keeps the press for itself.
+  for (SceneObject* o = hitIn(list, p); o; o = o->parent()) {
+    if (Slider* s = sliderOn(*o)) return s;
+    if (buttonOn(*o)) return nullptr;
+  }
+  return nullptr;
+}
+
+void UiInput::slideTo(Vec2 p) {
+  Slider* s = sliding_.get();
+  if (!s || !s->usable || !s->runsEachFrame()) return;
+  ScreenRect r = frameOf(*s->object()).rect();
+  if (r.w > 0) s->setValue((p.x - r.x) / r.w);
+}
+
 Button* UiInput::buttonIn(const DrawList& list, Vec2 p) {
   for (SceneObject* o = hitIn(list, p); o; o = o->parent())
     if (Button* b = buttonOn(*o)) return usable(b) ? b : nullptr;
@@ -105,6 +132,11 @@ void UiInput::pointerMove(Vec2 p) {
   pointer_ = p;
   pointerInside_ = true;
   input::setPointer(p, down_);
+  if (down_ && sliding_) return slideTo(p);
+  if (down_ && dragButton_) {
+    if (Button* b = dragButton_.get(); b && usable(b)) b->onDrag.run();
+    return;
+  }
   if (down_ && !dragging_ && dragScroll_) {
     float dx = p.x - downAt_.x, dy = p.y - downAt_.y;
     if (std::sqrt(dx * dx + dy * dy) > kDragThreshold) {
@@ -117,7 +149,7 @@ void UiInput::pointerMove(Vec2 p) {
   }
   if (dragging_) {
     if (ScrollView* s = dragScroll_.get()) {
-      float scale = frameOf(*s->object()).sy;
+      float scale = restingFrameOf(*s->object()).sy;
       // Content follows the finger: dragging up shows what lies further down.
       if (scale > 0) s->scrollBy(-(p.y - last.y) / scale);
     }
@@ -135,8 +167,20 @@ void UiInput::pointerDown(Vec2 p) {
   dragging_ = false;
   input::setPointer(p, true);
   DrawList list = drawList();
+  if (Slider* s = sliderIn(list, p)) {
+    sliding_ = s;
+    return slideTo(p);
+  }
   dragScroll_ = scrollIn(list, p);
   Button* b = buttonIn(list, p);
+  if (b && !b->onDrag.empty()) {
+    dragScroll_.reset();
+    dragButton_ = b;
+    setHovered(b);
+    b->pressed = true;
+    b->onDrag.run();
+    return;
+  }
   setHovered(b);
   pressed_ = b;
   if (b) b->pressed = true;
@@ -153,7 +197,10 @@ void UiInput::pointerUp(Vec2 p) {
 
 void UiInput::release() {
   if (Button* b = pressed_.get()) b->pressed = false;
+  if (Button* b = dragButton_.get()) b->pressed = false;
   pressed_.reset();
+  sliding_.reset();
+  dragButton_.reset();
   dragScroll_.reset();
   down_ = false;
   dragging_ = false;
@@ -165,7 +212,7 @@ void UiInput::pointerLeave() {
 }
 
 void UiInput::scrollCanvas(ScrollView& s, float canvasUnits) {
-  float scale = frameOf(*s.object()).sy;
+  float scale = restingFrameOf(*s.object()).sy;
   if (scale > 0) s.scrollBy(canvasUnits / scale);
 }
 
@@ -216,11 +263,18 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
 }
 
 Button* UiInput::firstButtonIn(const DrawList& list) {
-  std::vector<Button*> order = focusOrderIn(list);
+  // Only buttons seen whole: a tile scrolled out of its list is not the
+  // first button of the screen (giving it the focus would scroll the list).
+  std::unordered_set<const Button*> seen;
+  for (const Drawn& d : list)
+    if (d.button && d.clip.covers(d.rect)) seen.insert(d.button);
+  std::vector<Button*> order;
+  for (Button* b : focusOrderIn(list))
+    if (seen.count(b)) order.push_back(b);
   float largest = 0;
   std::vector<float> areas;
   for (Button* b : order) {
-    ScreenRect r = frameOf(*b->object()).rect();
+    ScreenRect r = restingFrameOf(*b->object()).rect();
     areas.push_back(r.w * r.h);
     largest = std::max(largest, areas.back());
   }
@@ -243,8 +297,8 @@ void UiInput::setFocused(Button* b) {
 void UiInput::scrollIntoView(Button& b) {
   ScrollView* s = scrollAbove(b.object());
   if (!s) return;
-  UiFrame view = frameOf(*s->object());
-  ScreenRect r = frameOf(*b.object()).rect(), v = view.rect();
+  UiFrame view = restingFrameOf(*s->object());
+  ScreenRect r = restingFrameOf(*b.object()).rect(), v = view.rect();
   if (view.sy <= 0) return;
   if (r.bottom() > v.bottom()) s->scrollBy((r.bottom() - v.bottom()) / view.sy);
   else if (r.y < v.y) s->scrollBy((r.y - v.y) / view.sy);
@@ -254,7 +308,7 @@ void UiInput::navigate(Nav nav) {
   if (nav == Nav::Back) return input::queueBackKey();
   if (nav == Nav::PageUp || nav == Nav::PageDown) {
     if (ScrollView* s = keyboardScroll()) {
-      float page = frameOf(*s->object()).rect().h * 0.8f;
+      float page = restingFrameOf(*s->object()).rect().h * 0.8f;
       scrollCanvas(*s, nav == Nav::PageDown ? page : -page);
     }
     return;
@@ -263,6 +317,14 @@ void UiInput::navigate(Nav nav) {
     if (Button* b = focused_.get(); usable(b)) b->press();
     return;
   }
+  if (nav == Nav::Left || nav == Nav::Right)
+    if (Button* b = focused_.get(); usable(b))
+      if (Slider* s = sliderOn(*b->object())) {
+        // To the next tenth, so that the values stay round.
+        float steps = std::round(s->value / kSliderStep) + (nav == Nav::Right ? 1 : -1);
+        s->setValue(steps * kSliderStep);
+        return;
+      }
   auto order = focusOrder();
   if (order.empty()) return setFocused(nullptr);
   auto it = std::find(order.begin(), order.end(), focused_.get());
@@ -281,14 +343,14 @@ void UiInput::navigate(Nav nav) {
     case Nav::Up:
     case Nav::Down: {
       // The nearest row beyond this one, then the button in it closest horizontally.
-      ScreenRect here = frameOf(*order[i]->object()).rect();
+      ScreenRect here = restingFrameOf(*order[i]->object()).rect();
       struct Candidate {
         Button* button;
         float row, dx;
       };
       std::vector<Candidate> beyond;
       for (Button* b : order) {
-        ScreenRect r = frameOf(*b->object()).rect();
+        ScreenRect r = restingFrameOf(*b->object()).rect();
         float dy = centreY(r) - centreY(here);
         if (nav == Nav::Up) dy = -dy;
         if (dy >= here.h / 2) beyond.push_back({b, dy, std::fabs(centreX(r) - centreX(here))});
@@ -319,6 +381,8 @@ void UiInput::update() {
     hovered_.reset();
   }
   if (Button* b = pressed_.get(); b && !usable(b)) release();
+  if (Button* b = dragButton_.get(); b && !usable(b)) release();
+  if (Slider* s = sliding_.get(); s && (!s->usable || !s->runsEachFrame())) release();
   DrawList list = drawList();
   if (Button* b = focused_.get()) {
     bool keep = usable(b);

@@ -19,7 +19,15 @@
 // under the focus went away), the first button of what is shown takes it,
 // so Enter works without Tab: the first in reading order among the large
 // ones (at least half the area of the largest), so that a small bar button
-// along the top (music, leave the game) is not the one Enter presses.
+// along the top (music, leave the game) is not the one Enter presses; only
+// buttons seen whole count, so a list scrolled down keeps its place.
+//
+// Dragging: a press on a usable Slider (or its handle) moves its value to
+// the pointer along its width, and on while the pointer moves; a press on a
+// button with `onDrag` calls raises them at once and at each move until the
+// pointer comes up (no tap, no scrolling). Neither scrolls a view. A
+// slider that carries a button takes the focus like one; focused, Left and
+// Right move it to the next tenth.
 //
 // Keyboard scrolling: Page Up / Page Down move the scrolling view around the
 // focused button (else the last drawn one shown) by most of its height; Up /
@@ -44,6 +52,8 @@ class UiInput {
   static constexpr float kDragThreshold = 24;
   // Canvas units one wheel notch scrolls.
   static constexpr float kWheelStep = 160;
+  // How far Left / Right move a focused slider.
+  static constexpr float kSliderStep = 0.1f;
 
   explicit UiInput(Runtime& runtime) : runtime_(runtime) {}
 
@@ -88,6 +98,10 @@ class UiInput {
   static SceneObject* hitIn(const DrawList& list, Vec2 canvas);
   static Button* buttonIn(const DrawList& list, Vec2 canvas);
   static ScrollView* scrollIn(const DrawList& list, Vec2 canvas);
+  // The usable slider that takes the pointer at `canvas`, or null.
+  static Slider* sliderIn(const DrawList& list, Vec2 canvas);
+  // Moves the slider being dragged to the pointer.
+  void slideTo(Vec2 canvas);
   static std::vector<Button*> focusOrderIn(const DrawList& list);
   // The button that takes the focus when none has it (see above).
   static Button* firstButtonIn(const DrawList& list);
@@ -109,6 +123,8 @@ class UiInput {
   Ref<Button> pressed_;
   Ref<Button> focused_;
   Ref<ScrollView> dragScroll_;
+  Ref<Slider> sliding_;      // a slider pressed and not yet let go
+  Ref<Button> dragButton_;   // a button with onDrag calls pressed and not yet let go
   bool down_ = false;
   bool dragging_ = false;
   bool pointerInside_ = false;

@@ -53,6 +53,7 @@ void Button::describe(Describe<Button>& d) {
       .field<&Button::onPress>("onPress")
       .field<&Button::onPointerEnter>("onPointerEnter")
       .field<&Button::onPointerExit>("onPointerExit")
+      .field<&Button::onDrag>("onDrag")
       .field<&Button::hoverTint>("hoverTint")
       .field<&Button::pressedScale>("pressedScale")
       .op<&Button::press>("press");
@@ -76,7 +77,7 @@ void Slider::setValue(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
   if (v == value) return;
   value = v;
-  onChange.run();
+  onChange.run(value);
 }
 
 void Slider::eachFrame(float) {
@@ -109,7 +110,16 @@ void Grid::describe(Describe<Grid>& d) {
       .field<&Grid::padding>("padding");
 }
 
+Grid::Made Grid::made() const {
+  const SceneObject* o = object();
+  return {o, o->childrenChanges(), cellSize, spacing, columns, padding, o->rect};
+}
+
 void Grid::eachFrame(float) {
+  if (made() != made_) layOut();
+}
+
+void Grid::layOut() {
   int cols = std::max(1, columns);
   int i = 0;
   for (auto& child : object()->children()) {
@@ -125,6 +135,7 @@ void Grid::eachFrame(float) {
   float height = 2 * padding + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
   // A grid that is the content of a scrolling view grows with its cells.
   if (object()->rect.h < height) object()->rect.h = height;
+  made_ = made();
 }
 
 void ScrollView::describe(Describe<ScrollView>& d) {

@@ -37,6 +37,10 @@ class AudioChannel : public Component {
   float volume = 1;
   float pitch = 1;
   bool playWhenCreated = false;
+  // The player's volume for this channel, 0..1 (a volume control sets it);
+  // `volume` stays the game's own (switches, pauses). What is heard is
+  // volume × gain.
+  float gain = 1;
 
   void play();
   void stop();

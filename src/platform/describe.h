@@ -178,6 +178,10 @@ struct ClassInfo {
   std::vector<EnumInfo> enumerations;  // described along with this class
   std::shared_ptr<Component> (*create)() = nullptr;                 // components only
   std::shared_ptr<Component> (*clone)(const Component&) = nullptr;  // components that can be copied
+  // Components only: the class has per-frame hooks of its own. A frame
+  // calls a component only for these (the first-frame hook only once).
+  bool hasEachFrame = true;
+  bool hasBeforeFirstFrame = true;
 
   const FieldInfo* field(std::string_view fieldName) const;
   const OpInfo* op(std::string_view opName) const;
@@ -319,6 +323,8 @@ void Registry::add(std::string name, void (*describe)(Describe<C>&)) {
       info.clone = [](const Component& c) {
         return std::static_pointer_cast<Component>(std::make_shared<C>(static_cast<const C&>(c)));
       };
+    info.hasEachFrame = !std::is_same_v<decltype(&C::eachFrame), void (Component::*)(float)>;
+    info.hasBeforeFirstFrame = !std::is_same_v<decltype(&C::beforeFirstFrame), void (Component::*)()>;
     // Every component can be enabled or disabled from a bound call.
     info.ops.push_back({"setEnabled", ArgKind::Bool, [](void* self, const Arg& a) {
                           static_cast<Component*>(self)->setEnabled(std::get<bool>(a));

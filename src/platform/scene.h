@@ -142,6 +142,8 @@ class Component : public Entity {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnabled ran and onDisabled has not
+  bool listed_ = false;   // runs each frame: the runtime's per-frame list counts it
+  bool queued_ = false;   // held in that list (or waiting to join it), maybe no longer listed
   const ClassInfo* class_ = nullptr;
   std::uint64_t order_ = 0;  // creation order, for the hook order
 };
@@ -188,6 +190,10 @@ class SceneObject : public Entity {
   void toBack() { setDisplayIndex(0); }
   void toFront() { setDisplayIndex(1 << 30); }
   void moveUnder(SceneObject* newParent);
+  // Moves whenever a child is added, removed or put in another place among
+  // its siblings, and when a child is shown or hidden by its own flag; a
+  // component that arranges the children rearranges them only then.
+  std::uint64_t childrenChanges() const { return childrenChanges_; }
   // "/A/B/C" from the scene root.
   std::string path() const;
   bool isTemplate() const;
@@ -242,6 +248,7 @@ class SceneObject : public Entity {
   bool isSceneRoot_ = false;
   bool isTemplatesRoot_ = false;
   bool persistent_ = false;
+  std::uint64_t childrenChanges_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

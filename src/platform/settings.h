@@ -24,8 +24,21 @@ class SettingsStore {
   // Nested calls join the outermost one. Use `SettingsBatch`.
   virtual void beginBatch() {}
   virtual void endBatch() {}
+  // False while changes stay in memory because the disk cannot take them
+  // (full or read-only); the store keeps trying.
+  virtual bool savesChanges() const { return true; }
   // The stored value as text ("" when absent), for diagnostics and scripts.
   virtual std::string textOf(const std::string& key) const = 0;
+  // Moves with every change of a value: a reader that keeps what it read
+  // reads again only when this has moved (see `SettingsWatch`).
+  std::uint64_t changes() const { return changes_; }
+
+ protected:
+  // Every store calls this when a value is set, removed or cleared.
+  void noteChange() { ++changes_; }
+
+ private:
+  std::uint64_t changes_ = 0;
 };
 
 // Holds the changes made during its lifetime together.
@@ -42,5 +55,23 @@ class SettingsBatch {
 
 SettingsStore& settings();
 void installSettings(SettingsStore* store);
+
+// Says whether the installed store may hold other values than when it was
+// last asked: true on the first call, after any change, and when another
+// store has been installed since.
+class SettingsWatch {
+ public:
+  bool moved() {
+    const SettingsStore& store = settings();
+    bool moved = &store != store_ || store.changes() != seen_;
+    store_ = &store;
+    seen_ = store.changes();
+    return moved;
+  }
+
+ private:
+  const SettingsStore* store_ = nullptr;
+  std::uint64_t seen_ = 0;
+};
 
 }  // namespace sino

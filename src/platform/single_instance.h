@@ -15,6 +15,8 @@
 // check `instance != this` themselves.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene.h"
 
 namespace sino {
@@ -42,6 +44,26 @@ bool claimSingleBehaviour(T& self, T*& instance) {
     return false;
   }
   instance = &self;
+  return true;
+}
+
+// The claim of a single instance that drives the objects of its own scene
+// (the app shell's screens, the quiz controller's views): within one scene
+// load the first one keeps it, as above, but one that comes with a scene
+// loaded later takes over from one left by an earlier scene, whose objects
+// are gone with that scene. The one left is destroyed at once, object and
+// all, so none of its hooks runs on what is gone. Player state lives in the
+// settings store, so the new one starts from where the old one left it.
+template <class T>
+bool claimSceneInstance(T& self, T*& instance) {
+  static std::uint64_t claimedAtFrame = 0;  // scene loads happen between frames
+  std::uint64_t now = self.scene().frameCount();
+  if (instance && instance != &self && claimedAtFrame != now) {
+    self.scene().destroyNow(instance->object());
+    instance = nullptr;
+  }
+  if (!claimSingleInstance(self, instance)) return false;
+  claimedAtFrame = now;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // nothing draws them, yet every value is there to read.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class Button : public Component {
   ActionList onPress;
   ActionList onPointerEnter;
   ActionList onPointerExit;
+  // Raised when the pointer goes down on the button and each time it moves
+  // until it comes up (`input::pointerPosition()` says where): a button with
+  // such calls is dragged, not tapped, and never scrolls the view around it.
+  ActionList onDrag;
   Color hoverTint{1.08f, 1.08f, 1.08f, 1};
   float pressedScale = 0.95f;
 
@@ -70,12 +75,14 @@ class Button : public Component {
   bool focused = false;
 };
 
+// A bar with a value. A usable slider follows the pointer pressed on it (or
+// on its handle) along its width; `onChange` hands each new value on.
 class Slider : public Component {
  public:
   static void describe(Describe<Slider>& d);
   float value = 0;  // 0..1
   bool usable = true;
-  ActionList onChange;
+  ActionList onChange{HandsValue{}};
   Color fillColor{0.99f, 0.64f, 0.07f, 1};
   Color backColor{0.12f, 0.18f, 0.30f, 1};
   // A child placed along the bar at the value (centred on it).
@@ -103,7 +110,10 @@ class Toggle : public Component {
   void flip() { setOn(!on); }
 };
 
-// Places the children of its object in a grid of equal cells, in sibling order.
+// Places the shown children of its object in a grid of equal cells, in
+// sibling order. The grid owns its cells' rectangles: it places them again
+// when the children change (added, removed, moved, shown or hidden), when
+// its own fields or rectangle change, and when asked to.
 class Grid : public Component {
  public:
   static void describe(Describe<Grid>& d);
@@ -111,7 +121,22 @@ class Grid : public Component {
   Vec2 spacing{16, 16};
   std::int32_t columns = 3;
   float padding = 0;
-  void eachFrame(float dt) override;  // lays out the children
+  void eachFrame(float dt) override;  // lays out the children if anything changed since
+  void layOut();                      // lays out the children now
+
+ private:
+  // What the last layout was made from.
+  struct Made {
+    const SceneObject* object = nullptr;
+    std::uint64_t children = 0;
+    Vec2 cellSize, spacing;
+    std::int32_t columns = 0;
+    float padding = 0;
+    Rect rect;
+    bool operator==(const Made&) const = default;
+  };
+  Made made() const;
+  Made made_;
 };
 
 // A scrolling view: its `content` child moves inside the view's rectangle.
@@ -169,5 +194,29 @@ class Animation : public Component {
   float time_ = 0;
   void apply();
 };
+
+// ---- places and angles on the canvas ----
+
+// Where an interface object is on the canvas (y grows downwards): its
+// rectangle with its parents' places and scales applied, as it is drawn.
+Rect canvasRect(const SceneObject& object);
+inline Vec2 canvasCentre(const SceneObject& object) {
+  Rect r = canvasRect(object);
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// Angles with y up: degrees counterclockwise from the +x axis, the way a dial
+// is described. The canvas's y grows downwards, so "above" is a smaller y.
+// The direction from `from` to `to`, in (-180, 180]; 0 when they coincide.
+inline float angleYUp(Vec2 from, Vec2 to) {
+  return std::atan2(-(to.y - from.y), to.x - from.x) * 57.29578f;
+}
+// An object's rotation counterclockwise, in [0, 360) (transform.rotation
+// turns clockwise), and setting it so.
+inline float rotationYUp(const SceneObject& object) {
+  float a = std::fmod(-object.transform.rotation, 360.0f);
+  return a < 0 ? a + 360 : a + 0.0f;
+}
+inline void setRotationYUp(SceneObject& object, float degrees) { object.transform.rotation = -degrees; }
 
 }  // namespace sino

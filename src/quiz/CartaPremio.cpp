@@ -2,6 +2,7 @@
 
 #include "platform/describe.h"
 #include "platform/settings.h"
+#include "platform/saturating.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
 #include "shell/Vista.h"
@@ -60,7 +61,7 @@ void CartaPremio::DescubreCarta() {
   if (AudioChannel* s = quiz->soundSource.get()) s->playOnce(sonidoPremio);
   SettingsStore& store = settings();
   auto suma = [&](std::int32_t& campo, const std::string& key, std::int32_t valor) {
-    campo += valor;
+    campo = sumaSaturada(campo, valor);
     store.setInt(key, campo);
   };
   switch (tipoPremio) {

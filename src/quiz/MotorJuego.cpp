@@ -20,7 +20,7 @@ namespace sino {
 MotorJuego* MotorJuego::instance = nullptr;
 
 void MotorJuego::onCreated() {
-  if (!claimSingleInstance(*this, instance)) return;
+  if (!claimSceneInstance(*this, instance)) return;
   SettingsStore& store = settings();
   if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
   if (!store.has(keyLevelTarlo)) store.setInt(keyLevelTarlo, 1);
@@ -122,11 +122,20 @@ void MotorJuego::describe(Describe<MotorJuego>& d) {
       .enumeration<JUEGO_MODO>({{"SI_O_NO", JUEGO_MODO::SI_O_NO}})
       .enumeration<TIPO_GAMEOVER>({{"POR_TIEMPO", TIPO_GAMEOVER::POR_TIEMPO},
                                    {"POR_VIDAS", TIPO_GAMEOVER::POR_VIDAS}})
+      .enumeration<TIPO_CUADRICULA>({{"DOS_X_DOS", TIPO_CUADRICULA::DOS_X_DOS},
+                                     {"TRES_X_TRES", TIPO_CUADRICULA::TRES_X_TRES},
+                                     {"CUATRO_X_CUATRO", TIPO_CUADRICULA::CUATRO_X_CUATRO},
+                                     {"CINCO_X_CINCO", TIPO_CUADRICULA::CINCO_X_CINCO},
+                                     {"SEIS_X_SEIS", TIPO_CUADRICULA::SEIS_X_SEIS},
+                                     {"SIETE_X_SIETE", TIPO_CUADRICULA::SIETE_X_SIETE},
+                                     {"OCHO_X_OCHO", TIPO_CUADRICULA::OCHO_X_OCHO},
+                                     {"NUEVE_X_NUEVE", TIPO_CUADRICULA::NUEVE_X_NUEVE}})
       .field<&MotorJuego::tipoJuego>("tipoJuego")
       .field<&MotorJuego::modoDeJuego>("modoDeJuego")
       .field<&MotorJuego::juegoActivo>("juegoActivo")
       .field<&MotorJuego::soloUnJuego>("soloUnJuego")
       .field<&MotorJuego::menuCombinado>("menuCombinado")
+      .field<&MotorJuego::cuadricula>("cuadricula")
       .field<&MotorJuego::tiempoLogo>("tiempoLogo")
       .field<&MotorJuego::tiempoEntrePantallas>("tiempoEntrePantallas")
       .field<&MotorJuego::tiempoEmpiezaPartida>("tiempoEmpiezaPartida")

@@ -38,6 +38,9 @@ class MotorJuego : public Behaviour {
   JUEGO_MODO juegoActivo = JUEGO_MODO::SI_O_NO;
   bool soloUnJuego = true;
   bool menuCombinado = false;
+  // The columns of the answer grid (and of the level list), which the
+  // grid scaling (CanvasScaleScreen) lays out.
+  TIPO_CUADRICULA cuadricula = TIPO_CUADRICULA::DOS_X_DOS;
 
   // ---- delays ----
   float tiempoLogo = 0.2f;

@@ -2,6 +2,7 @@
 // look and counter, the checks after the logo (remote values, version,
 // consent), the menu kinds with the hand hint, and the steps after consent.
 #include "platform/settings.h"
+#include "platform/saturating.h"
 #include "quiz/MotorJuego.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
@@ -108,7 +109,7 @@ void MotorJuego::ApareceMenuPrincipal() {
   mostrar(botonExitModo, !salirDelJuego);
   mostrarTodos(elementosMenu, menuCombinado);
   mostrarTodos(elementosJuegos, !menuCombinado);
-  countManoPlay = settings().getInt(keyManoPlay) + 1;
+  countManoPlay = sumaSaturada(settings().getInt(keyManoPlay), 1);
   mostrar(panelJuegoTarlo, true);
   mostrar(panelJuegoQuelder, false);
   manoPlay = manoPlayJuegoTarlo;

@@ -3,6 +3,7 @@
 // the level. A held joker is spent first, then its price in coins; with too
 // few coins the joker's reward button offers a rewarded video.
 #include "platform/settings.h"
+#include "platform/saturating.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/Cronometro.h"
 #include "quiz/EsteticaComodin.h"
@@ -29,13 +30,13 @@ MotorJuego::Pago MotorJuego::pagaComodin(COMODIN_TIPO tipo) {
   SettingsStore& store = settings();
   comodin.numero = store.getInt(comodin.key);
   if (comodin.numero >= 1) {
-    comodin.numero -= 1;
+    comodin.numero = restaSaturada(comodin.numero, 1);
     store.setInt(comodin.key, comodin.numero);
     return Pago::Comodin;
   }
   app->numeroMonedas = store.getInt(app->keyMonedas);
   if (app->numeroMonedas >= comodin.valor) {
-    app->numeroMonedas -= comodin.valor;
+    app->numeroMonedas = restaSaturada(app->numeroMonedas, comodin.valor);
     store.setInt(app->keyMonedas, app->numeroMonedas);
     return Pago::Monedas;
   }
@@ -127,7 +128,7 @@ void MotorJuego::ComodinQuitarUno() {
     store.setInt(app->keyVidas, app->numeroVidas);
   };
   if (app->comodinQuitarUnoNumero >= 1) {
-    app->comodinQuitarUnoNumero -= 1;
+    app->comodinQuitarUnoNumero = restaSaturada(app->comodinQuitarUnoNumero, 1);
     store.setInt(app->keyComodinQuitarUno, app->comodinQuitarUnoNumero);
     if (botonesDisponibles > 0) quita();
     else pulsaCorrecto();
@@ -135,7 +136,7 @@ void MotorJuego::ComodinQuitarUno() {
     app->numeroMonedas = store.getInt(app->keyMonedas);
     if (app->numeroMonedas >= app->valorComodinQuitarUno) {
       if (botonesDisponibles > 0) {
-        app->numeroMonedas -= app->valorComodinQuitarUno;
+        app->numeroMonedas = restaSaturada(app->numeroMonedas, app->valorComodinQuitarUno);
         store.setInt(app->keyMonedas, app->numeroMonedas);
         quita();
       } else {
@@ -157,7 +158,7 @@ void MotorJuego::recompensaComodin(COMODIN_TIPO tipo) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   IniciandoApp::Comodin comodin = app->comodin(tipo);
-  settings().setInt(comodin.key, comodin.numero + comodin.reward);
+  settings().setInt(comodin.key, sumaSaturada(comodin.numero, comodin.reward));
   comodin.numero = settings().getInt(comodin.key);
   refrescaComodin(comodin.objeto);
 }

@@ -3,6 +3,7 @@
 // to the next level after an answer, the level buttons' refresh, and the
 // reset of progress with the progress bars.
 #include "platform/settings.h"
+#include "platform/saturating.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
@@ -32,10 +33,10 @@ void MotorJuego::AvanzaNivel() {
   if (!seQuedo && nivelJugadoEsRepetido) return;
   numeroNivelActivo = numeroNivelTarlo;
   if (nivelJugadoEsRepetido) {
-    nivelRepetido = numeroNivelTarlo + 1;
+    nivelRepetido = sumaSaturada(numeroNivelTarlo, 1);
     numeroNivelTarlo = NivelAJugar();
   } else {
-    numeroNivelTarlo += 1;
+    numeroNivelTarlo = sumaSaturada(numeroNivelTarlo, 1);
     settings().setInt(keyLevelTarlo, numeroNivelTarlo);
   }
   if (seQuedo) numeroNivelTemporal = numeroNivelTarlo;

@@ -73,10 +73,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   // written together, so a long bank costs one write of the log and no
   // text per question.
   LogBuffer searched;
-  for (const Question& q : questionsList) {
-    searched.add("nivel tarlo  es:", tag);
-    if (q.nivel != tag) continue;
-    searched.flush();
+  auto empieza = [&](const Question& q) {
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
       crono->tiempoCargando = app->tiempoNivel;
@@ -84,8 +81,25 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     }
     log("NIVEL COINCIDE CON :" + q.nivel);
     JugarBrelokan();
+  };
+  bool encontrado = false;
+  for (const Question& q : questionsList) {
+    searched.add("nivel tarlo  es:", tag);
+    if (q.nivel != tag) continue;
+    searched.flush();
+    encontrado = true;
+    empieza(q);
   }
   searched.flush();
+  if (!encontrado && n >= 1) {
+    // No question carries the level's tag (its line was skipped, or the play
+    // order leaves it out): the level plays the next question of the bank,
+    // the one at its position, rather than leaving Play without an answer.
+    const Question& siguiente = questionsList[static_cast<std::size_t>(n - 1)];
+    log("level " + std::to_string(n) + ": no question carries the tag " + tag + "; question " + siguiente.ID +
+        " plays");
+    empieza(siguiente);
+  }
 }
 
 void MotorJuego::JugarBrelokan() {

@@ -2,6 +2,7 @@
 // every few passes, the prize cards, then the way on to the next level.
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "platform/saturating.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
@@ -35,7 +36,7 @@ void MotorJuego::PasoNivel() {
   }
   if (repaso) m = 0;
   if (premiado) {
-    app->numeroMonedas += m;
+    app->numeroMonedas = sumaSaturada(app->numeroMonedas, m);
     pintaEstrellas(estrella1LevelUp, estrella2LevelUp, estrella3LevelUp, numeroEstrellasNivel);
     escribe(textEstrellasConseguidas, "x " + std::to_string(numeroEstrellasNivel) + " = ");
     escribe(textNumeroMonedasLevel, std::to_string(m));
@@ -51,7 +52,7 @@ void MotorJuego::PasoNivel() {
   mostrar(marcoNivelSuperado, true);
   if (repaso || app->countPremio < app->frecuenciaPremioNivel) {
     if (!repaso) {
-      app->countPremio += 1;
+      app->countPremio = sumaSaturada(app->countPremio, 1);
       settings().setInt(app->keyContadorPremio, app->countPremio);
     }
     mostrar(botonContinuarNivel, true);

@@ -1,6 +1,8 @@
 // The question bank of the quiz controller: the document (remote when
 // online, the app's own text otherwise) becomes the list of questions, in
 // the play order kept for this installation.
+#include <optional>
+
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -23,6 +25,7 @@ void MotorJuego::SetUpQuestions() {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   SettingsStore& store = settings();
   bool online = app && app->conectadoAInternet;
+  std::optional<std::string> ordenNuevo;  // a new player's order from the remote values
 
   // The count limit of the app's own document: the scene's maximum, when set.
   auto limiteLocal = [this]() {
@@ -52,8 +55,8 @@ void MotorJuego::SetUpQuestions() {
       log(kUsuarioAntiguo);
     } else {
       ordenPreguntasLocales = remote->holderOrder;
-      // Only a real order is kept for good: an empty one would empty the game.
-      if (!ordenPreguntasLocales.empty()) store.setText(kOrdenGuardado, ordenPreguntasLocales);
+      // Kept for good once the bank is known, if it names a question of it.
+      ordenNuevo = ordenPreguntasLocales;
       log(kUsuarioNuevo);
     }
     documentoPreguntas = remote->preguntasTxtTarlo;
@@ -83,6 +86,16 @@ void MotorJuego::SetUpQuestions() {
   if (app && !lineasDePreguntas_.empty() && remote && remote->activarTiempoGenerico > 0)
     app->tiempoNivel = remote->activarTiempoGenerico;
   numerosDePreguntas = static_cast<std::int32_t>(lineasDePreguntas_.size());
+  // Only an order that names a question of the bank is kept for good: one
+  // that names none (empty, only spaces, only unknown identifiers) would
+  // leave every later run with an empty bank.
+  if (ordenNuevo && !ordenNuevo->empty()) {
+    if (lineasDePreguntas_.empty() || !linesInOrder(cutOrder(*ordenNuevo), lineasDePreguntas_).empty())
+      store.setText(kOrdenGuardado, *ordenNuevo);
+    else
+      logWarning("question order: the remote order \"" + *ordenNuevo +
+                 "\" names no question of the document; it is not kept, and the document order plays");
+  }
   Reorder();
   activaFills = true;
   if (store.getInt(keyEmpieza) == 0) store.setInt(keyEmpieza, 1);
@@ -109,6 +122,16 @@ void MotorJuego::Reorder() {
     ordenPreguntasLocales = store.getText(kOrdenGuardado);
     newOrder = cutOrder(ordenPreguntasLocales);
     lineas = linesInOrder(newOrder, lineasDePreguntas_);
+    if (lineas.empty() && !lineasDePreguntas_.empty()) {
+      // An order kept earlier that names no question of today's document
+      // would leave nothing to play: the document order plays instead, and
+      // the kept order stays as it is.
+      logWarning("question order: the kept order \"" + ordenPreguntasLocales +
+                 "\" names no question of the document; the document order plays");
+      newOrder.clear();
+      for (int n : lineasDePreguntas_) newOrder.push_back(identifierOf(n));
+      lineas = lineasDePreguntas_;
+    }
   }
   questionsList = questionsOf(questions, lineas);
   RemoteConfigMain* remote = RemoteConfigMain::instance;

@@ -2,6 +2,7 @@
 // of the level and of the final win.
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "platform/saturating.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
@@ -118,7 +119,7 @@ void MotorJuego::CompruebaCorrecto() {
     HasPerdido();
     return;
   }
-  app->numeroVidas -= 1;
+  app->numeroVidas = restaSaturada(app->numeroVidas, 1);
   store.setInt(app->keyVidas, app->numeroVidas);
   mostrar(boton->objetoMarcado, true);
   if (Image* icono = boton->objetoIcono.get()) icono->color = {1, 0, 0, 1};
@@ -220,9 +221,9 @@ void MotorJuego::CanjeaCorazones() {
   if (app->numeroMonedas < app->valorCorazones) return;
   mostrar(panelNoTouch, true);
   SettingsBatch trade(store);  // lives and coins reach the disk together
-  app->numeroVidas += 3;
+  app->numeroVidas = sumaSaturada(app->numeroVidas, 3);
   store.setInt(app->keyVidas, app->numeroVidas);
-  app->numeroMonedas -= app->valorCorazones;
+  app->numeroMonedas = restaSaturada(app->numeroMonedas, app->valorCorazones);
   store.setInt(app->keyMonedas, app->numeroMonedas);
   if (AudioChannel* s = soundSource.get()) s->playOnce(app->sonidoRecompensa);
   callLater("AbrePartidaPorVidas", 0.7f);

@@ -5,7 +5,10 @@
 
 namespace sino {
 
-void OpenUrl::AbrirUrl() { system().openLink(urlLink); }
+void OpenUrl::AbrirUrl() {
+  if (urlLink.empty()) return logWarning("OpenUrl en " + object()->path() + ": sin urlLink");
+  system().openLink(urlLink);
+}
 
 void OpenUrl::describe(Describe<OpenUrl>& d) {
   d.field<&OpenUrl::urlLink>("urlLink")

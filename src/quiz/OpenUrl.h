@@ -1,4 +1,7 @@
-// A link button: opens its address with the system.
+// A link button: `AbrirUrl` opens `urlLink` with the system's handler. The
+// default address is set in the layout (the store page of another of the
+// maker's games); the level start puts the shown person's information link
+// on the question views' link buttons.
 #pragma once
 
 #include <string>

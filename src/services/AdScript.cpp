@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/system.h"
+#include "platform/saturating.h"
 #include "services/BotonReward.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
@@ -135,7 +136,7 @@ void AdScript::ShowInterstitial() {
   if (!puedeMostrarInterstitial) return;
   bool cargado = interstitial_Ad && interstitial_Ad->isReady();
   if (activarContador) {
-    ++contadorAnuncios;
+    contadorAnuncios = sumaSaturada(contadorAnuncios, 1);
     if (contadorAnuncios < frecuenciaAnuncios) return;
     // Too soon after the last full-screen ad: held back, and the count stays
     // due so that the next request after the gap shows it.

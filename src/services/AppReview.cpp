@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/system.h"
+#include "platform/saturating.h"
 
 namespace sino {
 
@@ -26,7 +27,7 @@ void AppReview::onCreated() {
 void AppReview::beforeFirstFrame() {
   if (instance != this) return;
   SettingsStore& store = settings();
-  launchCount = store.getInt(kTimesLaunched) + 1;
+  launchCount = sumaSaturada(store.getInt(kTimesLaunched), 1);
   store.setInt(kTimesLaunched, launchCount);
   if (launchCount > 5 && store.getInt(kYaValorado) == 0) MostrarReview();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/describe.h"
 #include "platform/settings.h"
+#include "platform/saturating.h"
 
 namespace sino {
 
@@ -14,7 +15,7 @@ void ContadorReward::beforeFirstFrame() {
 
 void ContadorReward::SumaReward() {
   SettingsStore& store = settings();
-  rewardCount = store.getInt(keyRewardCount) + 1;
+  rewardCount = sumaSaturada(store.getInt(keyRewardCount), 1);
   muestra();
   store.setInt(keyRewardCount, rewardCount);
 }

@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
+#include "platform/saturating.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -18,7 +19,7 @@ void suenaRecompensa(IniciandoApp& app) {
 
 }  // namespace
 
-void GestorRecompensas::onCreated() { claimSingleInstance(*this, instance); }
+void GestorRecompensas::onCreated() { claimSceneInstance(*this, instance); }
 
 void GestorRecompensas::onDestroyed() { releaseSingleInstance(*this, instance); }
 
@@ -26,7 +27,7 @@ void GestorRecompensas::monedasPorComodin(std::int32_t precio) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   SettingsStore& store = settings();
-  app->numeroMonedas = store.getInt(app->keyMonedas) + precio;
+  app->numeroMonedas = sumaSaturada(store.getInt(app->keyMonedas), precio);
   suenaRecompensa(*app);
   store.setInt(app->keyMonedas, app->numeroMonedas);
 }
@@ -50,7 +51,7 @@ void GestorRecompensas::RecompensaVideoShop() {
 void GestorRecompensas::OtorgaMonedas(std::int32_t monedas) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  app->numeroMonedas += monedas;
+  app->numeroMonedas = sumaSaturada(app->numeroMonedas, monedas);
   settings().setInt(app->keyMonedas, app->numeroMonedas);
   suenaRecompensa(*app);
   muestraPopup();
@@ -62,7 +63,7 @@ void GestorRecompensas::VideoRewardShop() {
   SettingsStore& store = settings();
   app->numeroMonedas = store.getInt(app->keyMonedas);
   suenaRecompensa(*app);
-  app->numeroMonedas += app->valorMonedasRewardShop;
+  app->numeroMonedas = sumaSaturada(app->numeroMonedas, app->valorMonedasRewardShop);
   // Stored now as well as 0.6 s later: coins earned by a video must not be
   // lost if the game dies before the delayed store.
   store.setInt(app->keyMonedas, app->numeroMonedas);

@@ -16,6 +16,12 @@ RemoteConfigMain* RemoteConfigMain::instance = nullptr;
 
 namespace {
 
+// Sane limits of the remote tuning values: prices and coin rewards, jokers
+// granted, and the other counts and seconds (whose sign may carry a meaning).
+constexpr std::int32_t kMonedasMaximas = 1'000'000;
+constexpr std::int32_t kComodinesMaximos = 1'000;
+constexpr std::int32_t kCuentaMaxima = 1'000'000;
+
 // Waits, from the next frame on, until the operation completed, faulted or
 // was cancelled.
 until esperar(std::shared_ptr<AsyncOp> op) {
@@ -157,22 +163,32 @@ void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
   field = static_cast<std::int32_t>(std::trunc(value));
 }
 
+void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int32_t minimo, std::int32_t maximo) {
+  std::int32_t previo = field;
+  leeEntero(key, field);
+  if (field == previo || (field >= minimo && field <= maximo)) return;
+  logWarning(std::string("remote configuration: the value of \"") + key + "\" (" + std::to_string(field) +
+             ") is outside " + std::to_string(minimo) + ".." + std::to_string(maximo) + "; keeping " +
+             std::to_string(previo));
+  field = previo;
+}
+
 void RemoteConfigMain::SetUpKeys() {
   RemoteConfigService& s = remoteConfig();
   moreGames = s.value("cross_promotion");
-  leeEntero("frecuenciaAnuncios", frecuenciaAnuncios);
-  leeEntero("minimoEntreAnuncios", minimoEntreAnuncios);
-  leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio);
-  leeEntero("tiempoExtraComodin", tiempoExtraComodin);
-  leeEntero("maximoPreguntas", maximoPreguntas);
-  leeEntero("recompensaComodinQuitarUno", recompensaComodinQuitarUno);
-  leeEntero("recompensaComodinTiempo", recompensaComodinTiempo);
-  leeEntero("recompensaComodinVer", recompensaComodinVer);
-  leeEntero("precioComodinQuitar", precioComodinQuitar);
-  leeEntero("precioCompodinTiempo", precioCompodinTiempo);
-  leeEntero("precioCompodinVer", precioCompodinVer);
-  leeEntero("precioCorazones", precioCorazones);
-  leeEntero("monedasRecompensaNivel", monedasRecompensaNivel);
+  leeEntero("frecuenciaAnuncios", frecuenciaAnuncios, -kCuentaMaxima, kCuentaMaxima);
+  leeEntero("minimoEntreAnuncios", minimoEntreAnuncios, -kCuentaMaxima, kCuentaMaxima);
+  leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio, -kCuentaMaxima, kCuentaMaxima);
+  leeEntero("tiempoExtraComodin", tiempoExtraComodin, -kCuentaMaxima, kCuentaMaxima);
+  leeEntero("maximoPreguntas", maximoPreguntas, -kCuentaMaxima, kCuentaMaxima);
+  leeEntero("recompensaComodinQuitarUno", recompensaComodinQuitarUno, 0, kComodinesMaximos);
+  leeEntero("recompensaComodinTiempo", recompensaComodinTiempo, 0, kComodinesMaximos);
+  leeEntero("recompensaComodinVer", recompensaComodinVer, 0, kComodinesMaximos);
+  leeEntero("precioComodinQuitar", precioComodinQuitar, 0, kMonedasMaximas);
+  leeEntero("precioCompodinTiempo", precioCompodinTiempo, 0, kMonedasMaximas);
+  leeEntero("precioCompodinVer", precioCompodinVer, 0, kMonedasMaximas);
+  leeEntero("precioCorazones", precioCorazones, 0, kMonedasMaximas);
+  leeEntero("monedasRecompensaNivel", monedasRecompensaNivel, 0, kMonedasMaximas);
   leeEntero("cambiarOrden", cambiarOrden);
   leeEntero("publicidad_test", publicidad_test);
   test = s.value("test");
@@ -181,8 +197,8 @@ void RemoteConfigMain::SetUpKeys() {
   version = s.value("version");
   preguntasTxT = s.value("preguntasTxT");
   preguntasTxtTarlo = s.value("preguntasTxtTarlo");
-  leeEntero("monedasRewardShop", monedasRewardShop);
-  leeEntero("activarTiempoGenerico", activarTiempoGenerico);
+  leeEntero("monedasRewardShop", monedasRewardShop, 0, kMonedasMaximas);
+  leeEntero("activarTiempoGenerico", activarTiempoGenerico, -kCuentaMaxima, kCuentaMaxima);
   leeEntero("activarBotonShop", activarBotonShop);
   urlUpdate = s.value("urlUpdate");
   holderOrder = s.value("order");

@@ -66,6 +66,9 @@ class RemoteConfigMain : public Behaviour {
   void EscribeFallback();
   void InformaFetch(const AsyncOp& fetch);
   void leeEntero(const char* key, std::int32_t& field);
+  // The same, for a tuning value that must lie within [minimo, maximo]: a
+  // value outside is not taken (the field keeps its value) and warned of.
+  void leeEntero(const char* key, std::int32_t& field, std::int32_t minimo, std::int32_t maximo);
 
   ServiceCheck dependencyStatus = ServiceCheck::NotOnDevice;
 };

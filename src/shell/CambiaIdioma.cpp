@@ -51,7 +51,14 @@ void CambiaIdioma::onEnabled() { CambiaIdiomaExterno(); }
 
 void CambiaIdioma::beforeFirstFrame() { CambiaIdiomaExterno(); }
 
+void CambiaIdioma::leido() {
+  almacen_.moved();
+  appLeida_ = IniciandoApp::instance;
+}
+
 void CambiaIdioma::eachFrame(float) {
+  if (!almacen_.moved() && appLeida_ == IniciandoApp::instance) return;
+  appLeida_ = IniciandoApp::instance;
   std::string guardado = idiomaGuardado();
   if (guardado == idiomaNuevo) return;
   idiomaNuevo = std::move(guardado);
@@ -60,6 +67,7 @@ void CambiaIdioma::eachFrame(float) {
 
 void CambiaIdioma::CambiaIdiomaExterno() {
   if (!objetoTexto) objetoTexto = object();
+  leido();
   idiomaNuevo = idiomaGuardado();
   CambiaTextos();
 }

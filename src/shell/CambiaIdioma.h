@@ -1,7 +1,8 @@
 // A localised text: one text per language slot, and the slot of the language
 // in force written into the text label of `objetoTexto`. The language in
 // force is the name in the settings store under the app shell's language key;
-// the text notices a change within one frame, and refreshes itself whenever
+// the text notices a change within one frame (it reads the name again only
+// when the store has changed or another shell is in place), and refreshes itself whenever
 // its object is shown, so a text on a popup that was hidden during the change
 // is right at the moment it appears.
 #pragma once
@@ -10,8 +11,11 @@
 #include <string_view>
 
 #include "platform/scene.h"
+#include "platform/settings.h"
 
 namespace sino {
+
+class IniciandoApp;
 
 // The settings-store key of the language in force: the app shell's
 // `keyIdioma` when the shell exists, else "IDIOMA".
@@ -43,6 +47,11 @@ class CambiaIdioma : public Behaviour {
   // The slot field that serves language `idioma`; null for a name outside the
   // table (such names show English).
   std::string* slotDe(std::string_view idioma);
+  // Notes that the stored language was read now.
+  void leido();
+
+  SettingsWatch almacen_;
+  const IniciandoApp* appLeida_ = nullptr;  // the shell whose key was read
 };
 
 }  // namespace sino

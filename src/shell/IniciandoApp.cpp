@@ -18,6 +18,7 @@
 #include "services/RemoteConfigMain.h"
 #include "services/ShareScript.h"
 #include "shell/CambiaIdioma.h"
+#include "shell/ContadorCarga.h"
 #include "shell/NumberFormat.h"
 #include "shell/Vista.h"
 
@@ -32,7 +33,7 @@ void IniciandoApp::onCreated() {
   if (SceneObject* s = scene().findTagged("SoundSource")) soundSource = s->get<AudioChannel>();
   versionJuegoActual = system().appVersion();
 
-  if (!claimSingleInstance(*this, instance)) return;
+  if (!claimSceneInstance(*this, instance)) return;
   crearPerfil();
 }
 
@@ -100,55 +101,15 @@ void IniciandoApp::eachFrame(float dt) {
   cuentaCargando(dt);
 }
 
-void IniciandoApp::cuentaCargando(float dt) {
-  bool enCarga = pantallaActivada && pantallaActivada == pantallaCargando;
-  // One fill per showing of the loading screen: a full bar stays full until
-  // the screen is left, rather than dropping to 0 and filling again.
-  if (!enCarga) cargaLlena_ = false;
-  if (!tiempoEmpieza) {
-    if (enCarga && !cargaLlena_) {
-      ReseteaCronometro();
-      tiempoEmpieza = true;
-    } else {
-      return;
-    }
-  }
-  float total = static_cast<float>(tiempoCargando);
-  float bar = 0;
-  if (modoCronometro == TIPO_CRONOMETRO::ASCENDENTE) {
-    timerFloat += dt;
-    timerInt -= 1;
-    bar = total > 0 ? timerFloat / total : 1;
-  } else {
-    timerFloat -= dt;
-    timerInt -= 1;
-    bar = total > 0 ? timerFloat / total : 0;
-  }
-  if (Image* f = fill.get()) f->fill = bar;
-  bool finished = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE ? bar >= 1 : bar <= 0;
-  // The counter shows progress, 0% to 100%, whichever way the bar runs.
-  float progreso = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE ? bar : 1 - bar;
-  escribe(timerText, formatF0(finished ? 100.0 : std::clamp(progreso, 0.0f, 1.0f) * 100.0) + "%");
-  if (finished) {
-    cargaLlena_ = enCarga;
-    tiempoEmpieza = false;
-    timerFloat = total;
-    timerInt = tiempoCargando;
-  }
+ContadorCarga IniciandoApp::contadorCarga() {
+  return {timerFloat, timerInt, tiempoEmpieza, cargaLlena_, tiempoCargando, modoCronometro, fill, timerText};
 }
 
-void IniciandoApp::ReseteaCronometro() {
-  tiempoEmpieza = false;
-  timerInt = tiempoCargando;
-  escribe(timerText, "0%");
-  if (modoCronometro == TIPO_CRONOMETRO::ASCENDENTE) {
-    timerFloat = 0;
-    if (Image* f = fill.get()) f->fill = 0;
-  } else {
-    timerFloat = static_cast<float>(tiempoCargando);
-    if (Image* f = fill.get()) f->fill = 1;
-  }
+void IniciandoApp::cuentaCargando(float dt) {
+  contadorCarga().cuenta(pantallaActivada && pantallaActivada == pantallaCargando, dt);
 }
+
+void IniciandoApp::ReseteaCronometro() { contadorCarga().resetea(); }
 
 // ------------------------------------------------------------ screens and popups
 

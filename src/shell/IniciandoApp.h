@@ -20,6 +20,7 @@
 namespace sino {
 
 class RemoteConfigMain;
+struct ContadorCarga;
 class ShareScript;
 
 class IniciandoApp : public Behaviour {
@@ -234,6 +235,7 @@ class IniciandoApp : public Behaviour {
   void cargaComodin(const std::string& key, std::int32_t& count);
   void musicaYSonidoAlCrear();
   void cuentaCargando(float dt);
+  ContadorCarga contadorCarga();
   void compraComodin(COMODIN_TIPO tipo);
   // Prices and video rewards of the three jokers from the remote configuration.
   void copiaComodinesRemotos(const RemoteConfigMain& remote);

@@ -2,6 +2,7 @@
 // rewards from the remote configuration, and their purchase with coins on
 // the exchange popup.
 #include "platform/settings.h"
+#include "platform/saturating.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
 #include "shell/Vista.h"
@@ -59,9 +60,9 @@ void IniciandoApp::compraComodin(COMODIN_TIPO tipo) {
   }
   SuenaSonidoBoton();
   SettingsBatch trade(store);  // coins and joker reach the disk together
-  numeroMonedas -= c.valor;
+  numeroMonedas = restaSaturada(numeroMonedas, c.valor);
   store.setInt(keyMonedas, numeroMonedas);
-  c.numero += 1;
+  c.numero = sumaSaturada(c.numero, 1);
   store.setInt(c.key, c.numero);
 }
 

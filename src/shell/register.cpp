@@ -1,10 +1,12 @@
 #include "shell/register.h"
 
 #include "quiz/Enumeraciones.h"
+#include "shell/AvisoGuardado.h"
 #include "shell/BotonConmutaIdioma.h"
 #include "shell/BotonIdioma.h"
 #include "shell/BuscaSoundSource.h"
 #include "shell/CambiaIdioma.h"
+#include "shell/ControladorDePantallas.h"
 #include "shell/IniciandoApp.h"
 #include "shell/NumeroMonedas.h"
 #include "shell/NumeroVidas.h"
@@ -23,6 +25,8 @@ void describeShell(Registry& reg) {
   reg.add("CambiaIdioma", CambiaIdioma::describe);
   reg.add("BotonConmutaIdioma", BotonConmutaIdioma::describe);
   reg.add("BotonIdioma", BotonIdioma::describe);
+  reg.add("ControladorDePantallas", ControladorDePantallas::describe);
+  reg.add("AvisoGuardado", AvisoGuardado::describe);
 }
 
 }  // namespace sino

@@ -1,11 +1,14 @@
 // The remote configuration service against a local HTTP server: good
 // documents, server errors, documents that are not JSON, a server too slow
-// to answer, and values kept on the device between runs.
+// to answer, answers above the size cap, and values kept on the device
+// between runs.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "backends/local_services/local_remote_config.h"
@@ -28,6 +31,21 @@ class RemoteServer {
     server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2500));
       res.set_content("{}", "application/json");
+    });
+    // Answers that never end, sent in chunks (no length) or announced
+    // with a length far above the cap.
+    server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+        std::string piece = offset == 0 ? std::string(R"({"x": ")") : std::string(64 << 10, 'a');
+        return sink.write(piece.data(), piece.size());
+      });
+    });
+    server_.Get("/announced", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(std::size_t{100} << 20, "application/json",
+                               [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                 std::string piece(std::min<std::size_t>(length, 64 << 10), 'a');
+                                 return sink.write(piece.data(), piece.size());
+                               });
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -58,6 +76,8 @@ TEST(RemoteDocument, HttpAnswersBecomeValuesOrAReason) {
       {"/html", false, "not JSON"},
       {"/list", false, "not a JSON object"},
       {"/slow", false, "failed"},
+      {"/endless", false, "larger than 8388608 bytes"},
+      {"/announced", false, "larger than 8388608 bytes"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -165,6 +185,23 @@ TEST(LocalRemoteConfig, NeitherASecondFetchNorTheEndWaitsForATransfer) {
   main.drain();
   EXPECT_FALSE(first->done()) << "a completion for a service that is gone is dropped";
   EXPECT_FALSE(second->done());
+}
+
+// Kept values far larger than any answer taken (left by an older version)
+// are not read at start.
+TEST(LocalRemoteConfig, KeptValuesFarAboveTheCapAreIgnored) {
+  std::string kept = (std::filesystem::path(::testing::TempDir()) / "remote_kept_huge.json").string();
+  {
+    std::ofstream f(kept, std::ios::binary | std::ios::trunc);
+    f << R"({"fetchTime": 1, "values": {"version": "2.0.0", "filler": ")";
+    std::string piece(1 << 20, 'a');
+    for (std::size_t written = 0; written <= 4 * kRemoteDocumentMaxBytes; written += piece.size()) f << piece;
+    f << "\"}}";
+  }
+  MainThread main;
+  LocalRemoteConfig service(RemoteSource::parse("off"), kept, main.post());
+  std::filesystem::remove(kept);
+  EXPECT_EQ(service.value("version"), "");
 }
 
 TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {

@@ -189,6 +189,103 @@ TEST_F(SdlRenderTest, ScrollViewsClipTheirContent) {
   EXPECT_TRUE(is(270, 405, kBlack));
 }
 
+// What is drawn over a full cover, a translucent backdrop blended straight
+// into the pixels and a list scrolled in its view must look exactly as when
+// every object is drawn the plain way: each case drawn both ways, every
+// pixel compared.
+TEST_F(SdlRenderTest, SkippingWhatDoesNotShowLeavesEveryPixelAsDrawnInFull) {
+  // A picture of every level of every channel under everything.
+  auto pixels = std::make_shared<PixelData>();
+  pixels->width = 256;
+  pixels->height = 64;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 256; ++x)
+      for (std::uint8_t v : {std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(x * 7 + y * 3), std::uint8_t(255)})
+        pixels->rgba.push_back(v);
+  struct Case {
+    const char* name;
+    float screenScale;     // the screen's background, a full cover at scale 1
+    Color screenColor;
+    float backdropScale;   // a popup's backdrop over it
+    Color backdropColor;
+    float cornerRadius;    // of the screen's background
+    bool hovered;          // the screen is a button hovered with a translucent tint
+    int w, h;
+  } cases[] = {
+      {"cover and backdrop", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, false, 540, 960},
+      {"at full size", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, false, 1080, 1920},
+      {"bars", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, false, 541, 963},
+      {"wide bars", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0.9f, 0.1f, 0.4f, 0.3f}, 0, false, 700, 960},
+      {"cover grown past the canvas", 1.1f, {0.2f, 0.3f, 0.5f, 1}, 1.0003f, {1, 1, 1, 0.25f}, 0, false, 1080, 1920},
+      {"cover a hair short of it", 0.9997f, {0.2f, 0.3f, 0.5f, 1}, 0.9997f, {0, 0, 0, 0.6f}, 0, false, 1080, 1920},
+      {"half grown", 0.5f, {0.2f, 0.3f, 0.5f, 1}, 0.5f, {0.1f, 0.2f, 0.3f, 0.8f}, 0, false, 540, 960},
+      {"gone to nothing", 0, {0.2f, 0.3f, 0.5f, 1}, 0, {0, 0, 0, 0.6f}, 0, false, 540, 960},
+      {"translucent cover", 1, {0.2f, 0.3f, 0.5f, 0.99f}, 1, {0, 0, 0, 0.6f}, 0, false, 540, 960},
+      {"rounded cover", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 40, false, 540, 960},
+      {"hover tint makes it translucent", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, true, 540, 960},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (SceneObject* last = runtime_.findByPath("/Canvas")) runtime_.destroyNow(last);
+    SceneObject* canvas = add("Canvas", nullptr, {0, 0, 1080, 1920});
+    canvas->add<Image>()->color = {0.08f, 0.13f, 0.24f, 1};
+    SceneObject* old = add("OldScreen", canvas, {0, 0, 1080, 1920});
+    old->add<Image>()->color = {0.5f, 0.1f, 0.1f, 1};
+    old->add<Button>()->focused = true;
+    Image* screenBack = image("Screen", canvas, {0, 0, 1080, 1920}, c.screenColor);
+    SceneObject* screen = screenBack->object();
+    screen->transform.scale = {c.screenScale, c.screenScale, 1};
+    screenBack->cornerRadius = c.cornerRadius;
+    if (c.hovered) {
+      auto* b = screen->add<Button>();
+      b->hovered = true;
+      b->hoverTint = {1, 1, 1, 0.5f};
+    }
+    add("Photo", screen, {13.3f, 101.7f, 1000, 500})->add<RawPicture>()->picture = Picture(pixels);
+    // A list in a view, scrolled so that rows lie above, in and below it.
+    SceneObject* view = add("View", screen, {40, 700, 1000, 600});
+    view->add<ScrollView>();
+    SceneObject* rows = add("Rows", view, {0, -530, 1000, 3000});
+    for (int i = 0; i < 30; ++i) {
+      Image* row = image("Row", rows, {10, 10 + i * 100.0f, 980, 90}, {0.9f, 0.6f, 0.1f, 1});
+      row->cornerRadius = 20;
+      image("Dot", row->object(), {20, 20, 50, 50}, {0.1f, 0.1f, 0.1f, 1});
+    }
+    SceneObject* popup = add("Popup", canvas, {0, 0, 1080, 1920});
+    popup->transform.scale = {c.backdropScale, c.backdropScale, 1};
+    popup->add<Image>()->color = c.backdropColor;
+    image("Card", popup, {90.4f, 600.6f, 900, 700}, {0.12f, 0.18f, 0.3f, 1})->cornerRadius = 48;
+    // A backdrop inside the card clipped by a view of its own.
+    SceneObject* inner = add("Inner", popup, {140, 700, 800, 300});
+    inner->add<ScrollView>();
+    image("Shade", inner, {-50.5f, -20.25f, 900, 500}, {0, 0, 0, 0.5f});
+
+    OffscreenRenderer full(c.w, c.h), quick(c.w, c.h);
+    full.renderer().setDrawEverything(true);
+    full.draw(runtime_.root());
+    quick.draw(runtime_.root());
+    SDL_Surface *a = full.surface(), *b = quick.surface();
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        Uint32 pa = static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x];
+        Uint32 pb = static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+        if (pa != pb && differ++ == 0) firstX = x, firstY = y;
+      }
+    EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
+  }
+}
+
+TEST_F(SdlRenderTest, AFocusedButtonAtScaleZeroDrawsNothing) {
+  SceneObject* o = add("Button", nullptr, {500, 900, 80, 120});
+  o->add<Image>()->color = {1, 0, 0, 1};
+  o->add<Button>()->focused = true;
+  o->transform.scale = {0, 0, 1};
+  draw();
+  EXPECT_EQ(bright(200, 400, 340, 560), 0);
+  EXPECT_TRUE(is(270, 480, kBlack));
+}
+
 TEST_F(SdlRenderTest, DrawsTextInsideItsBox) {
   Text* t = text("Hello", {100, 100, 600, 200}, "Hello world", 72);
   t->alignment = Align::CenterLeft;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -186,6 +187,37 @@ TEST_F(ShippedScreensTest, EveryScreenAndPopupIsDrawnWithItsTexts) {
     EXPECT_GT(variedShare(), 0.004) << "nearly one flat colour: " << png;
     // A short caption of 28 units is some thousands of pixels at full size.
     EXPECT_GT(texts, 1500) << "hardly any text drawn: " << png;
+  }
+}
+
+// Skipping what does not show (screens under a screen's background, rows
+// scrolled away) and blending backdrops straight into the pixels leave
+// every screen and popup exactly as drawn object by object, at the window's
+// size and at full size; the level list is scrolled to its middle too.
+TEST_F(ShippedScreensTest, EveryScreenLooksTheSameWhenEveryObjectIsDrawn) {
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    OffscreenRenderer full(w, h), quick(w, h);
+    full.renderer().setDrawEverything(true);
+    auto same = [&](const std::string& name) {
+      full.draw(runtime().root());
+      quick.draw(runtime().root());
+      SDL_Surface *a = full.surface(), *b = quick.surface();
+      int differ = 0;
+      for (int y = 0; y < h; ++y)
+        differ += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                              static_cast<Uint8*>(b->pixels) + y * b->pitch, std::size_t(w) * 4) != 0;
+      EXPECT_EQ(differ, 0) << name << " at " << w << "x" << h << ": rows that differ";
+    };
+    for (const View& v : views()) {
+      show(v);
+      same(v.name);
+    }
+    show({"Levels", shell_->pantallaNiveles.get(), false});
+    if (auto* scroll = runtime().findByPath("/Canvas/Levels/View")->get<ScrollView>()) {
+      scroll->scrollFraction = 0.5f;
+      seconds(1.0 / 60);
+      same("Levels scrolled");
+    }
   }
 }
 

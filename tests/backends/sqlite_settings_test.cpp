@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/linux/linux_system.h"
 #include "engine/memory_settings.h"
 #include "support/files.h"
 
@@ -194,6 +195,36 @@ TEST_F(SqliteSettingsTest, ChangeSurvivesKillRightAfterSet) {
   EXPECT_EQ(store->getInt("MONEDAS"), 1234);
   EXPECT_EQ(store->getText("IDIOMA"), "Greek");
   EXPECT_TRUE(logs_.empty());
+}
+
+// A kill at any moment of the very first open leaves either no store or a
+// whole one, never a half-made one that the next start would set aside;
+// its temporary file is removed at the next start.
+TEST_F(SqliteSettingsTest, AKillWhileTheStoreIsMadeLeavesNoHalfMadeStore) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    SCOPED_TRACE(attempt);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = SqliteSettings::open(path_.string(), [](std::string_view) {});
+      store->setInt("MONEDAS", 300);
+      for (;;) pause();
+    }
+    usleep(static_cast<useconds_t>(attempt * 37 % 3000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    logs_.clear();
+    LinuxSystem::removeStaleTemporaries(dir_.string());
+    auto store = open();
+    EXPECT_TRUE(logs_.empty()) << logs_.front();
+    EXPECT_TRUE(setAsideFiles().empty());
+    for (const auto& entry : fs::directory_iterator(dir_))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {

@@ -103,6 +103,28 @@ TEST_F(UiInputTest, ScrollRectClipsItsSubtreeAndDrawOrderIsDepthFirst) {
 
 // ---------------------------------------------------------------- pointer
 
+TEST_F(UiInputTest, AWalkThatSkipsWhatIsScrolledOutVisitsOnlyWhatLiesInItsView) {
+  SceneObject* view = add("View", nullptr, {0, 100, 500, 400});
+  view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, -250, 500, 2000});
+  for (int i = 0; i < 20; ++i) add(("Row" + std::to_string(i)).c_str(), content, {0, i * 100.0f, 500, 90});
+  add("Cell", content->child("Row0"), {0, 0, 50, 50});
+  add("Cell", content->child("Row3"), {0, 0, 50, 50});
+  add("Mark", content, {0, 0, 0, 0});  // an empty rectangle is never skipped
+  // Outside the canvas but in no view: still visited.
+  add("Cell", add("OffCanvas", nullptr, {-500, 0, 100, 100}), {0, 0, 10, 10});
+  std::vector<std::string> order;
+  UiWalkOptions options;
+  options.skipScrolledOut = true;
+  walkUi(runtime_.root(), options, [&](SceneObject& o, const UiFrame&) {
+    order.push_back(o.name());
+    return true;
+  });
+  // Rows 2 to 6 meet the view (250 to 650 of the content).
+  EXPECT_EQ(order, (std::vector<std::string>{"View", "Content", "Row2", "Row3", "Cell", "Row4", "Row5", "Row6",
+                                             "Mark", "OffCanvas", "Cell"}));
+}
+
 TEST_F(UiInputTest, ReleaseOverTheSameButtonPresses) {
   int presses = 0;
   Button* b = button("B", nullptr, {100, 100, 200, 100}, &presses);
@@ -262,6 +284,41 @@ TEST_F(UiInputTest, AButtonScrolledOutOfItsViewCannotBeHit) {
   EXPECT_EQ(presses, 0);
 }
 
+TEST_F(UiInputTest, AButtonIsHitWhereItRestsWhateverItsScale) {
+  // Buttons of a popup growing in: one not yet started (scale 0), one
+  // overshooting (1.1), one halfway (0.5). Each takes a tap anywhere on its
+  // layout rectangle, where it will settle, and a tap off it goes nowhere.
+  struct Case {
+    float scale;
+    Vec2 at;
+    bool hit;
+  } cases[] = {
+      {0, {150, 150}, true},      // a corner of the rectangle, nothing drawn there yet
+      {0.5f, {110, 110}, true},   // outside the drawn half, inside the rectangle
+      {1.1f, {95, 150}, false},   // drawn there by the overshoot, but off the rectangle
+  };
+  for (auto& c : cases) {
+    int presses = 0;
+    Button* b = button("B", nullptr, {100, 100, 400, 200}, &presses);
+    b->object()->transform.scale = {c.scale, c.scale, 1};
+    tap(c.at);
+    EXPECT_EQ(presses, c.hit ? 1 : 0) << "scale " << c.scale;
+    runtime_.destroyNow(b->object());
+  }
+}
+
+TEST_F(UiInputTest, APopupsFirstButtonTakesTheFocusBeforeItHasGrownIn) {
+  button("Play", nullptr, {100, 100, 800, 140});
+  SceneObject* popup = add("Popup", nullptr, {0, 0, 1080, 1920});
+  popup->add<Image>();
+  Button* first = button("First", popup, {144, 700, 792, 140});
+  Button* second = button("Second", popup, {144, 900, 792, 140});
+  first->object()->transform.scale = {0, 0, 0};
+  second->object()->transform.scale = {0.3f, 0.3f, 0.3f};
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), first);
+}
+
 // ---------------------------------------------------------------- keyboard
 
 TEST_F(UiInputTest, TabVisitsButtonsInReadingOrderAndEnterPresses) {
@@ -328,6 +385,21 @@ TEST_F(UiInputTest, TheFirstLargeButtonTakesTheFocusWhenNoneHasIt) {
   button("More", nullptr, {100, 800, 800, 140});
   ui_.update();
   EXPECT_EQ(ui_.focused(), play);
+}
+
+TEST_F(UiInputTest, TheFocusGivenWhenNoneHasItLeavesAScrolledListWhereItIs) {
+  SceneObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  auto* scroll = view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 1500});
+  scroll->content = content;
+  button("Top", content, {0, 0, 1080, 200});
+  button("Part", content, {0, 600, 1080, 200});
+  Button* seen = button("Whole", content, {0, 900, 1080, 200});
+  content->rect.y = -700;  // scrolled: Top is out of view, Part only partly in it
+  scroll->scrollFraction = 0.3f;
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), seen);
+  EXPECT_NEAR(scroll->scrollFraction, 0.3f, 1e-6);
 }
 
 TEST_F(UiInputTest, EscapeIsTheBackKey) {

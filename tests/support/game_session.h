@@ -31,11 +31,15 @@ class Session {
   static constexpr const char* kPrizeContinue = "/Canvas/LevelUp/PrizeFrame/Continue";
   static constexpr const char* kNext = "/Canvas/Wrong/Next";
   static constexpr const char* kPolicyAccept = "/Canvas/Policy/Card/Accept";
+  static constexpr const char* kNotNow = "/Canvas/ReviewCard/Backdrop/Card/NotNow";
 
   // `folder` is emptied and holds the data folder. With `acceptedPolicy`
   // the store says the policy was accepted, so the start goes logo ->
-  // loading -> menu. `assets`: another assets folder (a generated bank).
-  Session(const std::filesystem::path& folder, bool acceptedPolicy, const std::string& assets = SINO_SOURCE_ASSETS)
+  // loading -> menu. `remote` names another remote configuration document
+  // (a file) than the bundled one; the game then reads it as online.
+  // `assets`: another assets folder (a generated bank).
+  Session(const std::filesystem::path& folder, bool acceptedPolicy, const std::string& remote = {},
+          const std::string& assets = SINO_SOURCE_ASSETS)
       : folder_(folder), clock_(60, false) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
@@ -43,10 +47,11 @@ class Session {
     Options o;
     o.headless = true;
     o.fresh = true;
-    o.online = false;
+    o.online = !remote.empty();
     o.seed = 1;
     o.dataDir = folder.string();
     o.assets = assets;
+    o.remote = remote;
     app_ = std::make_unique<GameApp>(o);
     if (auto started = app_->start(); !started) error_ = started.error();
     else if (acceptedPolicy) settings().setInt("POLITICA", 1);
@@ -86,13 +91,14 @@ class Session {
 
   // From the main menu, the level list or a screen between levels, on to
   // the next question: presses what the game offers (play, go, continue,
-  // see the prize and a card, next) until an answer can be given. False
+  // see the prize and a card, next, not now to the review card) until an
+  // answer can be given. False
   // when no question came within `limit` seconds.
   bool toQuestion(double limit = 20) {
     for (double t = 0; t < limit; t += 0.1) {
       if (questionReady()) return true;
-      press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kPrizeContinue) || press(kCard) ||
-          press(kNext);
+      press(kNotNow) || press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kPrizeContinue) ||
+          press(kCard) || press(kNext);
       seconds(0.1);
     }
     return questionReady();

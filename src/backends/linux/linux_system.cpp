@@ -434,6 +434,26 @@ float LinuxSystem::randomFraction() {
   return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
 }
 
+int LinuxSystem::removeStaleTemporaries(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::size_t mark = name.find(".tmp-");
+    if (mark == std::string::npos || mark == 0) continue;
+    std::size_t digits = mark + 5;
+    std::size_t stop = digits;
+    while (stop < name.size() && name[stop] >= '0' && name[stop] <= '9') ++stop;
+    if (stop == digits || stop - digits > 9 || (stop < name.size() && name[stop] != '-')) continue;
+    pid_t pid = static_cast<pid_t>(std::stol(name.substr(digits, stop - digits)));
+    // A temporary of a live process is in use (its writer renames it soon).
+    if (pid > 0 && pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
+    std::error_code gone;
+    if (it->is_regular_file(gone) && fs::remove(it->path(), gone)) ++removed;
+  }
+  return removed;
+}
+
 Result<> LinuxSystem::writeFile(const std::string& path, std::string_view bytes) {
   // Written beside the target and renamed over it: a reader sees the old
   // file or the whole new one, never a part.

@@ -88,6 +88,10 @@ class LinuxSystem final : public SystemServices {
   std::string today() const override;
   Result<> writeFile(const std::string& path, std::string_view bytes) override;
   Result<> createFolder(const std::string& path) override;
+  // Removes from `folder` the temporary files ("NAME.tmp-PID...") left by
+  // processes that are gone, such as a write killed before its rename.
+  // Returns how many were removed.
+  static int removeStaleTemporaries(const std::string& folder);
 
   std::uint32_t seed() const { return seed_; }
   // The log file in use ("" when logging to a file is off).

@@ -28,15 +28,30 @@ std::string textOfDefault(const RemoteDefault& d) {
   return out;
 }
 
+struct Transfer {
+  std::string body;
+  std::size_t maxBytes = 0;
+  bool tooBig = false;
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+// Counts the bytes as they arrive, so the cap holds whatever the headers say
+// (a chunked or close-delimited answer carries no length).
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* t = static_cast<Transfer*>(user);
+  std::size_t n = size * count;
+  if (n > t->maxBytes - t->body.size()) {
+    t->tooBig = true;
+    return 0;  // ends the transfer
+  }
+  t->body.append(data, n);
+  return n;
 }
 
 // Non-zero aborts the transfer.
 int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* cancel = static_cast<const std::atomic<bool>*>(user);
-  return cancel && cancel->load() ? 1 : 0;
+  const auto* t = static_cast<const Transfer*>(user);
+  return t->cancel && t->cancel->load() ? 1 : 0;
 }
 
 // The HTTP client's global state is made once, before any worker uses it.
@@ -77,7 +92,8 @@ RemoteFetchResult parseRemoteDocument(const std::string& text) {
 }
 
 RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
-                                      long totalTimeoutSeconds, const std::atomic<bool>* cancel) {
+                                      long totalTimeoutSeconds, const std::atomic<bool>* cancel,
+                                      std::size_t maxBytes) {
   RemoteFetchResult r;
   if (source.kind == RemoteSource::Kind::File) {
     std::optional<std::string> text = readWholeFile(source.location);
@@ -85,7 +101,9 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
       r.error = "cannot read " + source.location;
       return r;
     }
-    return parseRemoteDocument(*text);
+    RemoteFetchResult parsed = parseRemoteDocument(*text);
+    if (!parsed.ok) parsed.error = source.location + ": " + parsed.error;
+    return parsed;
   }
   if (source.kind != RemoteSource::Kind::Http) {
     r.error = "the service is off";
@@ -96,7 +114,9 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the HTTP client could not start";
     return r;
   }
-  std::string body;
+  Transfer t;
+  t.maxBytes = maxBytes;
+  t.cancel = cancel;
   char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_URL, source.location.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -107,18 +127,25 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(32) << 20);
-  if (cancel) {
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  }
+  // A length announced above the cap is refused before any byte is read.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+  // A server that sends almost nothing for this long is given up on.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kRemoteLowSpeedBytesPerSecond);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kRemoteLowSpeedSeconds);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
+  if (t.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
+    r.error = "the answer of " + source.location + " is larger than " + std::to_string(maxBytes) +
+              " bytes; it was refused";
+    return r;
+  }
   if (code != CURLE_OK) {
     r.error = std::string("the request to ") + source.location + " failed: " +
               (errorText[0] ? errorText : curl_easy_strerror(code));
@@ -128,7 +155,9 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the server answered HTTP " + std::to_string(status) + " for " + source.location;
     return r;
   }
-  return parseRemoteDocument(body);
+  RemoteFetchResult parsed = parseRemoteDocument(t.body);
+  if (!parsed.ok) parsed.error = "the answer of " + source.location + ": " + parsed.error;
+  return parsed;
 }
 
 LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post)
@@ -232,6 +261,14 @@ LastFetch LocalRemoteConfig::lastFetch() const { return info_; }
 
 void LocalRemoteConfig::loadActivated() {
   if (activatedFile_.empty()) return;
+  // Kept values come from answers within the size cap; a far larger file
+  // (left by an older version) is not read at every start.
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(activatedFile_, ec); !ec && size > 4 * kRemoteDocumentMaxBytes) {
+    logWarning("remote configuration: the values kept in " + activatedFile_ + " take " + std::to_string(size) +
+               " bytes, more than any answer taken; they were ignored");
+    return;
+  }
   std::optional<std::string> text = readWholeFile(activatedFile_);
   if (!text) return;
   try {

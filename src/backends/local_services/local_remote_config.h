@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,10 +38,19 @@ struct RemoteFetchResult {
   std::map<std::string, std::string> values;
 };
 
+// The largest remote document taken over http: a longer answer is refused,
+// whatever its headers say, and the values kept before stay in use.
+inline constexpr std::size_t kRemoteDocumentMaxBytes = std::size_t{8} << 20;
+// An http transfer slower than this many bytes a second for this many
+// seconds is given up on (a server that drips or stops sending).
+inline constexpr long kRemoteLowSpeedBytesPerSecond = 64;
+inline constexpr long kRemoteLowSpeedSeconds = 4;
+
 // Reads the document at `source` (blocking; run it off the main thread).
 // An http transfer gives up soon after `*cancel` turns true.
 RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
-                                      long totalTimeoutSeconds, const std::atomic<bool>* cancel = nullptr);
+                                      long totalTimeoutSeconds, const std::atomic<bool>* cancel = nullptr,
+                                      std::size_t maxBytes = kRemoteDocumentMaxBytes);
 // Parses a document of keys; ok is false with a reason when it is not one.
 RemoteFetchResult parseRemoteDocument(const std::string& text);
 

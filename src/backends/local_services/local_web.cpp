@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,10 @@
 namespace sino {
 
 namespace {
+
+constexpr long kConnectSeconds = 5;
+constexpr long kLowSpeedBytesPerSecond = 64;
+constexpr long kLowSpeedSeconds = 4;
 
 struct Transfer {
   std::string body;
@@ -21,7 +26,7 @@ struct Transfer {
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   std::size_t n = size * count;
-  if (t->body.size() + n > t->maxBytes) {
+  if (n > t->maxBytes - t->body.size()) {
     t->tooBig = true;
     return 0;  // ends the transfer
   }
@@ -72,7 +77,11 @@ Outcome fetch(const std::string& url, std::size_t maxBytes, long maxSeconds, con
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, maxSeconds);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, maxSeconds);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::min(maxSeconds, kConnectSeconds));
+  // A server that sends almost nothing for a while is given up on before
+  // the total cap.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);

@@ -166,7 +166,7 @@ void SdlMixer::update(Runtime& runtime) {
         v.chunk = chunk;
         v.playing = chunk && Mix_PlayChannel(v.channel, chunk, a->loop ? -1 : 0) >= 0;
       }
-      if (v.playing) Mix_Volume(v.channel, mixVolume(a->volume));
+      if (v.playing) Mix_Volume(v.channel, mixVolume(a->volume * a->gain));
     } else if (v.playing) {
       if (v.channel >= 0) Mix_HaltChannel(v.channel);
       v.playing = false;
@@ -181,13 +181,13 @@ void SdlMixer::update(Runtime& runtime) {
         if (!kept[it - v.shots.begin()] && it->startedAt == s.startedAt && it->path == s.clip.path) break;
       if (it != v.shots.end()) {
         kept[it - v.shots.begin()] = true;
-        if (owns(it->channel, it->chunk)) Mix_Volume(it->channel, mixVolume(a->volume * s.volume));
+        if (owns(it->channel, it->chunk)) Mix_Volume(it->channel, mixVolume(a->volume * a->gain * s.volume));
         continue;
       }
       if (!live || s.clip.file.empty()) continue;
       Mix_Chunk* chunk = chunkFor(s.clip.file, a->pitch);
       int ch = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
-      if (ch >= 0) Mix_Volume(ch, mixVolume(a->volume * s.volume));
+      if (ch >= 0) Mix_Volume(ch, mixVolume(a->volume * a->gain * s.volume));
       v.shots.push_back({s.startedAt, s.clip.path, ch, chunk});
       kept.push_back(true);
     }

@@ -16,6 +16,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
     return;
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_);
+  drawer_->setSoftwareTarget(surface_);
   if (!drawer_->fontError().empty()) error_ = drawer_->fontError();
 }
 

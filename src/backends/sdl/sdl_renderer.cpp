@@ -2,9 +2,14 @@
 
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -33,17 +38,137 @@ float roundedDistance(float px, float py, float x, float y, float w, float h, fl
   return outside + inside - r;
 }
 
-SDL_Texture* whiteTexture(SDL_Renderer* renderer, int w, int h, const std::vector<std::uint8_t>& alpha) {
+// A white surface with the given alpha, row by row.
+SDL_Surface* whiteSurface(int w, int h, const std::vector<std::uint8_t>& alpha) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < w; ++x) row[x] = (Uint32(alpha[y * w + x]) << 24) | 0xFFFFFF;
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-  SDL_FreeSurface(s);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+  return s;
+}
+
+// The pixels SDL's software renderer fills for a rectangle given in output
+// pixels: each coordinate cut to a whole number, at least one pixel wide.
+SDL_Rect filledPixels(const SDL_FRect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), std::max(1, static_cast<int>(r.w)),
+          std::max(1, static_cast<int>(r.h))};
+}
+
+bool containsPixels(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+         outer.y + outer.h >= inner.y + inner.h;
+}
+
+// A canvas rectangle in whole output pixels, as the clip is set.
+SDL_Rect clipPixels(const Letterbox& box, const ScreenRect& clip) {
+  SDL_FRect r = box.toOutput(clip);
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+// The hover tint a hovered usable button gives its object's pictures.
+Color hoverOf(const SceneObject& o) {
+  if (auto* b = o.get<Button>(); b && b->enabled() && b->hovered && b->usable) return b->hoverTint;
+  return {1, 1, 1, 1};
+}
+
+// Blends `c` over the ARGB8888 pixels of `area` with the software
+// renderer's arithmetic: each channel becomes v * (255 - a) / 255 (cut)
+// plus the colour premultiplied by a / 255 (cut). The four channels of a
+// pixel are spread into 16-bit lanes (of one 64-bit word, or four pixels
+// to an SSE2 register) and worked at once; no lane carries into the next
+// (255 * 255 + 255 < 65536).
+void blendArgb8888(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+  const std::uint64_t inva = 255u - c.a;
+  auto premul = [&](Uint8 v) { return std::uint64_t(unsigned(v) * c.a / 255u); };
+  // Lanes, low to high: blue, red, green, alpha.
+  const std::uint64_t add = premul(c.b) | premul(c.r) << 16 | premul(c.g) << 32 | std::uint64_t(c.a) << 48;
+#if defined(__SSE2__)
+  // Four pixels at a time: their bytes widened to sixteen-bit lanes, in
+  // memory order blue, green, red, alpha.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), scale = _mm_set1_epi16(short(inva));
+  const __m128i plus = _mm_setr_epi16(short(premul(c.b)), short(premul(c.g)), short(premul(c.r)), short(c.a),
+                                      short(premul(c.b)), short(premul(c.g)), short(premul(c.r)), short(c.a));
+  auto blend8 = [&](__m128i v) {
+    __m128i m = _mm_mullo_epi16(v, scale);
+    __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+    return _mm_add_epi16(q, plus);
+  };
+#endif
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= area.w; x += 4) {
+      __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = blend8(_mm_unpacklo_epi8(px, zero)), hi = blend8(_mm_unpackhi_epi8(px, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < area.w; ++x) {
+      std::uint64_t p = row[x];
+      std::uint64_t v = (p & 0x00FF00FF) | ((p >> 8) & 0x00FF00FF) << 32;
+      std::uint64_t m = v * inva;
+      // m / 255, cut, in every lane: (m + 1 + (m >> 8)) >> 8 for m < 65536.
+      std::uint64_t q = ((m + kOnes + ((m >> 8) & kLanes)) >> 8) & kLanes;
+      std::uint64_t out = q + add;
+      row[x] = static_cast<Uint32>((out & 0x00FF00FF) | ((out >> 32) & 0x00FF00FF) << 8);
+    }
+  }
+}
+
+// Copies `src` (ARGB8888, `srcW` pixels a row, from (sx, sy)) tinted by
+// `m` over the pixels of `area`, with the software renderer's arithmetic
+// for a tinted blended copy: the source's channels times the tint / 255
+// (cut), its colour times its alpha / 255, then each channel becomes
+// source + destination * (255 - alpha) / 255. Fully transparent source
+// pixels leave the destination as it is, and are skipped four at a time.
+void copyArgb8888(SDL_Surface* s, const SDL_Rect& area, const Uint32* src, int srcW, int sx, int sy, SDL_Color m) {
+  auto div255 = [](unsigned v) { return (v + 1 + (v >> 8)) >> 8; };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  const __m128i tint = _mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  auto div = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+  auto blend = [&](__m128i sv, __m128i dv) {
+    sv = div(_mm_mullo_epi16(sv, tint));
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xFF), 0xFF);
+    __m128i pre = _mm_or_si128(_mm_andnot_si128(alphaLanes, div(_mm_mullo_epi16(sv, a))), _mm_and_si128(alphaLanes, sv));
+    return _mm_add_epi16(pre, div(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
+  };
+#endif
+  for (int y = 0; y < area.h; ++y) {
+    const Uint32* in = src + std::size_t(sy + y) * srcW + sx;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (area.y + y) * s->pitch) + area.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= area.w; x += 4) {
+      __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+      // Alpha is the top byte of each pixel.
+      if ((_mm_movemask_epi8(_mm_cmpeq_epi8(sp, zero)) & 0x8888) == 0x8888) continue;
+      __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      __m128i lo = blend(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+      __m128i hi = blend(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < area.w; ++x) {
+      Uint32 p = in[x];
+      if ((p >> 24) == 0) continue;
+      unsigned a = div255((p >> 24) * m.a);
+      unsigned r = div255(div255(((p >> 16) & 0xFF) * m.r) * a);
+      unsigned g = div255(div255(((p >> 8) & 0xFF) * m.g) * a);
+      unsigned b = div255(div255((p & 0xFF) * m.b) * a);
+      Uint32 d = out[x];
+      unsigned inv = 255 - a;
+      out[x] = (a + div255((d >> 24) * inv)) << 24 | (r + div255(((d >> 16) & 0xFF) * inv)) << 16 |
+               (g + div255(((d >> 8) & 0xFF) * inv)) << 8 | (b + div255((d & 0xFF) * inv));
+    }
+  }
 }
 
 std::string hex(char32_t c) {
@@ -111,12 +236,24 @@ void SdlRenderer::draw(SceneObject& root) {
   box_ = Letterbox::fit(ow, oh);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipSet_ = false;
+  // Everything drawn before the cover is hidden by it; when it spans the
+  // whole output (no bars), the clear is made in its colour and stands for
+  // its fill, so the output is written once before any content.
+  cover_ = drawEverything_ ? Cover{} : findCover(root);
+  coverChain_.clear();
+  for (const SceneObject* o = cover_.object; o && o != &root; o = o->parent()) coverChain_.push_back(o);
+  underCover_ = cover_.object != nullptr;
+  SDL_Rect canvas = canvasPixels();
+  bool wholeOutput = underCover_ && containsPixels(canvas, {0, 0, ow, oh});
+  skipThrough_ = wholeOutput ? cover_.image : nullptr;
+  SDL_Color clear = wholeOutput ? cover_.color : SDL_Color{0, 0, 0, 255};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   UiWalkOptions options;
   options.pressedScale = true;
+  options.skipScrolledOut = !drawEverything_;
   walkUi(
       root, options, [this](SceneObject& o, const UiFrame& f) { return enter(o, f); },
       [this](SceneObject& o, const UiFrame& f) { leave(o, f); });
@@ -128,23 +265,70 @@ void SdlRenderer::setClip(const ScreenRect& clip) {
   if (clipSet_ && clip == clip_) return;
   clip_ = clip;
   clipSet_ = true;
-  SDL_FRect r = box_.toOutput(clip);
-  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-  int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
-  SDL_Rect c{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  SDL_Rect c = clipPixels(box_, clip);
   SDL_RenderSetClipRect(renderer_, &c);
 }
 
+SDL_Rect SdlRenderer::canvasPixels() const { return clipPixels(box_, canvasFrame().clip); }
+
+SdlRenderer::Cover SdlRenderer::findCover(SceneObject& root) {
+  // Only objects that span the canvas outside every scrolling view are
+  // looked into (a cover missed costs time, never pixels). A cover must
+  // fill every pixel that anything before it can draw on (all drawing is
+  // clipped to the canvas) with one opaque colour: an Image of a plain
+  // colour, square-cornered, whole (not partly filled), without outline,
+  // opaque after the hover tint, at the scale it is drawn at.
+  Cover found;
+  const ScreenRect canvas = canvasFrame().clip;
+  const SDL_Rect all = canvasPixels();
+  UiWalkOptions options;
+  options.pressedScale = true;
+  walkUi(root, options, [&](SceneObject& o, const UiFrame& f) {
+    if (!(f.clip == canvas) || f.sx == 0 || f.sy == 0) return false;
+    SDL_FRect r = box_.toOutput(f.rect());
+    if (r.w <= 0 || r.h <= 0 || !containsPixels(filledPixels(r), all)) return false;
+    Color hover = hoverOf(o);
+    float unit = box_.scale * std::min(f.sx, f.sy);
+    for (auto& c : o.components()) {
+      auto* img = dynamic_cast<const Image*>(c.get());
+      if (!img || c->destroyed() || !c->enabled()) continue;
+      if (img->picture || (img->filled && img->fill < 1) || img->outlineWidth * unit > 0) continue;
+      if (std::min(img->cornerRadius * unit, std::min(r.w, r.h) / 2) > 0.5f) continue;
+      SDL_Color color = toSdl(mul(img->color, hover));
+      if (color.a == 255) found = {&o, img, color};
+    }
+    return true;
+  });
+  return found;
+}
+
 bool SdlRenderer::enter(SceneObject& o, const UiFrame& f) {
-  // Nothing of a subtree outside every enclosing scrolling view shows.
-  if (f.clip.empty()) return false;
-  // An object scrolled out of its view draws nothing itself; its children
-  // may reach outside its rectangle, so they are still visited.
-  if (ScreenRect r = f.rect(); !r.empty() && r.intersect(f.clip).empty()) return true;
+  // Nothing of a subtree outside every enclosing scrolling view shows, nor
+  // of one at scale 0, which has no size.
+  if (f.clip.empty() || f.sx == 0 || f.sy == 0) return false;
+  bool isCover = false;
+  if (underCover_) {
+    // Under the cover: only the way down to it is walked, drawing nothing.
+    if (&o != cover_.object) return std::find(coverChain_.begin(), coverChain_.end(), &o) != coverChain_.end();
+    underCover_ = false;
+    isCover = true;
+  }
+  if (ScreenRect r = f.rect(); !r.empty() && r.intersect(f.clip).empty()) {
+    // Out of its scrolling view, an object is skipped with all it holds.
+    // Outside the canvas alone its children are still visited: they may
+    // reach into it.
+    return drawEverything_ || f.clip == canvasFrame().clip;
+  }
   setClip(f.clip);
-  Color hover{1, 1, 1, 1};
-  if (auto* b = o.get<Button>(); b && b->enabled() && b->hovered && b->usable) hover = b->hoverTint;
+  Color hover = hoverOf(o);
   for (auto& c : o.components()) {
+    if (isCover) {
+      // The cover's own earlier components lie under it; its fill is
+      // already on the output when the clear was made in its colour.
+      if (c.get() != cover_.image) continue;
+      isCover = false;
+      if (skipThrough_) continue;
+    }
     if (c->destroyed() || !c->enabled()) continue;
     Component* p = c.get();
     if (auto* img = dynamic_cast<Image*>(p)) drawImage(*img, f, hover);
@@ -158,7 +342,7 @@ bool SdlRenderer::enter(SceneObject& o, const UiFrame& f) {
 }
 
 void SdlRenderer::leave(SceneObject& o, const UiFrame& f) {
-  if (f.clip.empty()) return;
+  if (f.clip.empty() || f.sx == 0 || f.sy == 0 || underCover_) return;
   if (auto* b = o.get<Button>(); b && b->enabled() && b->focused) {
     setClip(f.clip);
     drawFocusRing(o, f);
@@ -167,7 +351,57 @@ void SdlRenderer::leave(SceneObject& o, const UiFrame& f) {
 
 // ---------------------------------------------------------------- shapes
 
+bool SdlRenderer::blendDirect(const SDL_FRect& dst, SDL_Color c) {
+  // Worth it for large fills only; small ones stay in the renderer's queue.
+  constexpr float kMinPixels = 64 * 64;
+  if (!target_ || drawEverything_ || dst.w * dst.h < kMinPixels) return false;
+  if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+  SDL_Rect filled = filledPixels(dst), clip = clipSet_ ? clipPixels(box_, clip_) : SDL_Rect{0, 0, target_->w, target_->h};
+  SDL_Rect surface{0, 0, target_->w, target_->h}, area;
+  // What is queued lies under this fill.
+  SDL_RenderFlush(renderer_);
+  if (SDL_IntersectRect(&filled, &clip, &area) && SDL_IntersectRect(&area, &surface, &area))
+    blendArgb8888(target_, area, c);
+  return true;
+}
+
+void SdlRenderer::keepPixels(Cached& c, SDL_Surface* s) const {
+  if (!target_ || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return;
+  c.argb.resize(std::size_t(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(c.argb.data() + std::size_t(y) * s->w, static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                std::size_t(s->w) * 4);
+}
+
+bool SdlRenderer::copyDirect(const Cached& c, const SDL_Rect* srcRect, const SDL_FRect& dst, Color color) {
+  if (!target_ || drawEverything_ || c.argb.empty() || std::size_t(c.width) * c.height != c.argb.size()) return false;
+  if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+  SDL_Color m = toSdl(color);
+  // Untinted copies take other blitters of the renderer, with their own
+  // arithmetic; they stay with it.
+  if (m.r == 255 && m.g == 255 && m.b == 255) return false;
+  SDL_Rect s = srcRect ? *srcRect : SDL_Rect{0, 0, c.width, c.height};
+  // The renderer cuts the destination to whole pixels; a copy that scales
+  // stays with it.
+  SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (d.w != s.w || d.h != s.h || s.x < 0 || s.y < 0 || s.x + s.w > c.width || s.y + s.h > c.height) return false;
+  SDL_Rect clip = clipSet_ ? clipPixels(box_, clip_) : SDL_Rect{0, 0, target_->w, target_->h};
+  SDL_Rect surface{0, 0, target_->w, target_->h}, area;
+  // What is queued lies under this copy.
+  SDL_RenderFlush(renderer_);
+  if (SDL_IntersectRect(&d, &clip, &area) && SDL_IntersectRect(&area, &surface, &area))
+    copyArgb8888(target_, area, c.argb.data(), c.width, s.x + area.x - d.x, s.y + area.y - d.y, m);
+  return true;
+}
+
+void SdlRenderer::copy(Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Color color) {
+  if (copyDirect(c, src, dst, color)) return;
+  tint(c.gpuImage, color);
+  SDL_RenderCopyF(renderer_, c.gpuImage, src, &dst);
+}
+
 void SdlRenderer::fillRect(const SDL_FRect& dst, SDL_Color c) {
+  if (c.a != 255 && blendDirect(dst, c)) return;
   // An opaque fill needs no blending, which the software renderer does per pixel.
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -181,7 +415,12 @@ SdlRenderer::Cached* SdlRenderer::shape(int w, int h, float radius, float outlin
   Cached& c = shapes_[key];
   c.used = frame_;
   if (!c.gpuImage && !c.failed) {
-    c.gpuImage = whiteTexture(renderer_, w, h, roundedCoverage(w, h, radius, outline));
+    if (SDL_Surface* s = whiteSurface(w, h, roundedCoverage(w, h, radius, outline))) {
+      c.gpuImage = SDL_CreateTextureFromSurface(renderer_, s);
+      if (c.gpuImage) SDL_SetTextureBlendMode(c.gpuImage, SDL_BLENDMODE_BLEND);
+      keepPixels(c, s);
+      SDL_FreeSurface(s);
+    }
     c.width = w;
     c.height = h;
     c.failed = !c.gpuImage;
@@ -195,7 +434,6 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   Cached* c = shape(w, h, radius, outline);
   if (!c) return;
-  tint(c->gpuImage, color);
   // Blending a whole button's worth of pixels is most of a software frame.
   // Only the corners (and, for a ring, its edges) need the coverage mask:
   // the straight inside of an opaque shape is a plain fill, the inside of a
@@ -205,24 +443,20 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
   int o = outline > 0 ? static_cast<int>(std::ceil(outline)) : 0;
   bool ring = o > 0 && 2 * o < std::min(w, h);
   bool split = 2 * k < std::min(w, h) && (ring || color.a >= 1);
-  if (!split) {
-    SDL_Rect d{x, y, w, h};
-    SDL_RenderCopy(renderer_, c->gpuImage, nullptr, &d);
-    return;
-  }
-  auto copy = [&](int sx, int sy, int sw, int sh) {
+  if (!split) return copy(*c, nullptr, {float(x), float(y), float(w), float(h)}, color);
+  auto part = [&](int sx, int sy, int sw, int sh) {
     if (sw <= 0 || sh <= 0) return;
-    SDL_Rect s{sx, sy, sw, sh}, d{x + sx, y + sy, sw, sh};
-    SDL_RenderCopy(renderer_, c->gpuImage, &s, &d);
+    SDL_Rect s{sx, sy, sw, sh};
+    copy(*c, &s, {float(x + sx), float(y + sy), float(sw), float(sh)}, color);
   };
   k = std::max(k, o);
   for (int cy : {0, h - k})
-    for (int cx : {0, w - k}) copy(cx, cy, k, k);
+    for (int cx : {0, w - k}) part(cx, cy, k, k);
   if (ring) {
-    copy(k, 0, w - 2 * k, o);
-    copy(k, h - o, w - 2 * k, o);
-    copy(0, k, o, h - 2 * k);
-    copy(w - o, k, o, h - 2 * k);
+    part(k, 0, w - 2 * k, o);
+    part(k, h - o, w - 2 * k, o);
+    part(0, k, o, h - 2 * k);
+    part(w - o, k, o, h - 2 * k);
     return;
   }
   SDL_Color s = toSdl(color);
@@ -455,6 +689,7 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
       e.gpuImage = SDL_CreateTextureFromSurface(renderer_, rt.surface);
       e.width = rt.surface->w;
       e.height = rt.surface->h;
+      keepPixels(e, rt.surface);
       SDL_FreeSurface(rt.surface);
       if (e.gpuImage) {
         SDL_SetTextureBlendMode(e.gpuImage, SDL_BLENDMODE_BLEND);
@@ -478,8 +713,7 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   int a = static_cast<int>(t.alignment);
   float u = (f.w - lw) * (a % 3) / 2, v = (f.h - lh) * (a / 3) / 2;
   SDL_FRect dst = box_.toOutput({f.ox + f.sx * u, f.oy + f.sy * v, lw * f.sx, lh * f.sy});
-  tint(e.gpuImage, t.color);
-  SDL_RenderCopyF(renderer_, e.gpuImage, nullptr, &dst);
+  copy(e, nullptr, dst, t.color);
 }
 
 void SdlRenderer::drawSlider(const Slider& s, const UiFrame& f) {

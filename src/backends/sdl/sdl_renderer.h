@@ -10,6 +10,14 @@
 // is rasterised once per text, size, box and style and tinted by its colour
 // at draw time. Shapes (rounded corners, outlines) are coverage masks made
 // once per size and tinted likewise.
+//
+// Only what shows is drawn: the last opaque plain fill that covers the whole
+// canvas (a screen's background) hides everything drawn before it, which is
+// skipped, and when it covers the whole output it is drawn as the clear; an
+// object at scale 0 draws nothing; an object scrolled out of its view is
+// skipped with its subtree. Drawing onto a software target, large blended
+// fills (a popup's backdrop) are written straight into its pixels, the same
+// pixels as the renderer's own blend.
 #pragma once
 
 #include <SDL.h>
@@ -62,6 +70,14 @@ class SdlRenderer {
 
   // Clears the output and draws the tree under `root`. Does not present.
   void draw(SceneObject& root);
+  // The surface the renderer draws on when it is a software renderer (an
+  // off-screen one), so that large blended fills go straight into it. Null
+  // (the default) leaves every fill to the renderer.
+  void setSoftwareTarget(SDL_Surface* surface) { target_ = surface; }
+  // On: every shown object drawn the plain way, covered or scrolled away,
+  // and every fill left to the renderer; the reference the shortcuts above
+  // are held to.
+  void setDrawEverything(bool on) { drawEverything_ = on; }
 
   const Letterbox& letterbox() const { return box_; }
   // Problems of the texts drawn by the last `draw`.
@@ -82,12 +98,35 @@ class SdlRenderer {
     std::uint64_t used = 0;
     bool failed = false;
     std::shared_ptr<const PixelData> pixels;  // keeps the address of in-memory pixels unique
+    // A shape's or a text's ARGB8888 pixels, kept when drawing onto a
+    // software target, so that tinted copies can be blended straight into
+    // it (pictures are drawn through the renderer and keep none).
+    std::vector<Uint32> argb;
   };
   struct CachedText : Cached {
     TextLayout layout;
     std::string fontName;
     std::vector<char32_t> missing;
   };
+
+  // The last opaque plain fill covering the whole canvas, in draw order.
+  struct Cover {
+    SceneObject* object = nullptr;
+    const Component* image = nullptr;
+    SDL_Color color{0, 0, 0, 255};
+  };
+  Cover findCover(SceneObject& root);
+  // The canvas's clip rectangle in output pixels, as setClip sets it.
+  SDL_Rect canvasPixels() const;
+  bool blendDirect(const SDL_FRect& dst, SDL_Color c);
+  // Copies the part `src` (all when null) of a cached texture tinted by
+  // `color` into `dst`, as the renderer would; false when it is left to the
+  // renderer (no software target, no kept pixels, a scaled or untinted copy).
+  bool copyDirect(const Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Color color);
+  void keepPixels(Cached& c, SDL_Surface* s) const;
+  // Draws a cached texture tinted by `color`: straight into a software
+  // target where it can, else through the renderer.
+  void copy(Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Color color);
 
   bool enter(SceneObject& o, const UiFrame& f);
   void leave(SceneObject& o, const UiFrame& f);
@@ -117,6 +156,15 @@ class SdlRenderer {
   Letterbox box_;
   ScreenRect clip_;
   bool clipSet_ = false;
+  SDL_Surface* target_ = nullptr;
+  bool drawEverything_ = false;
+  // While drawing: the cover not yet reached, its object's ancestors, and
+  // the component of its object after which drawing starts (when the clear
+  // stood for its fill).
+  bool underCover_ = false;
+  Cover cover_;
+  std::vector<const SceneObject*> coverChain_;
+  const Component* skipThrough_ = nullptr;
   std::uint64_t frame_ = 0;
   std::unordered_map<std::string, Cached> pictures_;
   std::unordered_map<std::string, Cached> shapes_;

@@ -209,12 +209,9 @@ TextEngine::TextEngine() {
   for (auto& w : wanted) {
     std::string file = findFontFile(w.known, w.file);
     if (file.empty()) continue;
-    auto data = fontData(file);
-    if (data->empty()) continue;
     Face f;
     f.name = w.name;
     f.file = file;
-    f.data = data;
     f.syntheticBold = w.syntheticBold;
     faces_[{static_cast<int>(w.script), w.bold}] = std::move(f);
   }
@@ -258,6 +255,8 @@ TTF_Font* TextEngine::font(TextScript script, bool bold, int px) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const Face* f = face(script, bold);
   if (!f) return nullptr;
+  if (!f->data) f->data = fontData(f->file);
+  if (f->data->empty()) return nullptr;
   // A handful of sizes is typical; a window resized many times would
   // otherwise keep every size it passed through.
   if (fonts_.size() >= 64) {

@@ -98,7 +98,8 @@ class TextEngine {
     std::string name;
     std::string file;
     long index = 0;
-    std::shared_ptr<const std::vector<std::uint8_t>> data;
+    // Read on first use: most players never need the large CJK faces.
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> data;
     bool syntheticBold = false;
   };
   const Face* face(TextScript script, bool bold) const;

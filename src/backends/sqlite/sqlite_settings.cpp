@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -102,6 +104,35 @@ void removeWithCompanions(const std::string& path) {
   for (const char* suffix : kCompanionSuffixes) fs::remove(path + suffix, ec);
 }
 
+// True when the store's write-ahead log holds anything (an empty one, as a
+// failed open may leave, holds no change).
+bool logHoldsChanges(const std::string& path) {
+  std::error_code ec;
+  auto size = fs::file_size(path + "-wal", ec);
+  return !ec && size > 0;
+}
+
+// The path as an SQLite file address, for opening with parameters.
+std::string fileUri(const std::string& path, const char* parameters) {
+  static const char* const hex = "0123456789ABCDEF";
+  std::string out = "file:";
+  for (unsigned char c : path) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out + "?" + parameters;
+}
+
+// How often a store that cannot write tries again, at most.
+constexpr auto kRetryGap = std::chrono::seconds(2);
+
 }  // namespace
 
 SqliteSettings::SqliteSettings(std::string path, LogFn log) : path_(std::move(path)), log_(std::move(log)) {}
@@ -121,14 +152,33 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
       int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_OK;
       bool damaged = store->notOurs_ || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
       if (!damaged) {
-        // The file may be fine: it is in use, or the disk or the folder
-        // fails us for now. Leave it be; what was read is kept.
+        // The file may be fine: the disk is full or read-only, the file is
+        // in use, or the folder fails us for now. Leave it be and play from
+        // what it holds, read without writing; never write over it with
+        // anything but what was read from it.
         store->closeDatabase();
-        store->report("settings store: cannot use " + path + " now (" + problem +
-                      "); it is left as it is, and settings are kept in memory only for this run");
+        store->values_.clear();
+        if (std::string unread = store->readWithoutWriting(); !unread.empty()) {
+          store->values_.clear();
+          store->report("settings store: cannot use " + path + " now (" + problem +
+                        "); it is left as it is, and settings are kept in memory only for this run");
+          return store;
+        }
+        store->retry_ = Retry::Reopen;
+        store->report("settings store: cannot write to " + path + " (" + problem +
+                      "); its settings were read and are played from; changes are kept in memory and "
+                      "saved as soon as writing works again");
         return store;
       }
       if (!store->setAside(problem)) return store;
+    } else if (sqlite3_db_readonly(store->db_, "main") == 1) {
+      // Opened, but only for reading (a read-only disk or file).
+      store->closeDatabase();
+      store->retry_ = Retry::Reopen;
+      store->report("settings store: cannot write to " + path +
+                    " (the file or the disk is read-only); its settings were read and are played "
+                    "from; changes are kept in memory and saved as soon as writing works again");
+      return store;
     }
   } else {
     // A log or lock file without its database belongs to nothing we can use.
@@ -139,8 +189,9 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
     std::string problem = store->createEmpty();
     if (!problem.empty()) {
       store->closeDatabase();
+      store->retry_ = Retry::Create;
       store->report("settings store: cannot create " + path + " (" + problem +
-                    "); settings are kept in memory only for this run");
+                    "); settings are kept in memory only, until the store can be made");
     }
   }
   return store;
@@ -161,7 +212,69 @@ std::string SqliteSettings::openExisting() {
   prepareConnection(db_);
   // Only reads until the file is known to be ours, so a file that is set
   // aside is left as it was found.
+  if (auto problem = readContents(); !problem.empty()) return problem;
+  if (auto problem = configure(db_); !problem.empty()) return problem;
+  return prepareStatements();
+}
 
+std::string SqliteSettings::readWithoutWriting() {
+  // A read-only connection works while the write-ahead log's index file is
+  // there; without a log, the file alone is read as it stands, which needs
+  // neither a lock nor that index.
+  std::string problem;
+  struct Way {
+    const char* parameters;
+    bool skipsTheLog;
+  };
+  for (const Way& way : {Way{"mode=ro", false}, Way{"mode=ro&immutable=1", true}}) {
+    if (way.skipsTheLog && logHoldsChanges(path_)) break;  // never read past changes in the log
+    const char* parameters = way.parameters;
+    values_.clear();
+    notOurs_ = false;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(fileUri(path_, parameters).c_str(), &db_, flags, nullptr) == SQLITE_OK) {
+      prepareConnection(db_);
+      problem = readContents();
+    } else {
+      problem = "cannot open it: " + errorOf(db_);
+    }
+    closeDatabase();
+    if (problem.empty()) return "";
+  }
+  values_.clear();
+  if (logHoldsChanges(path_)) {
+    // A log full of changes without its index, on a disk we cannot write:
+    // read a copy of the two files made where we can, which takes the log in.
+    if (std::string copied = readCopy(); copied.empty()) return "";
+    values_.clear();
+  }
+  return problem.empty() ? "cannot read it" : problem;
+}
+
+std::string SqliteSettings::readCopy() {
+  std::error_code ec;
+  fs::path folder = fs::temp_directory_path(ec) / ("sino-store-" + std::to_string(getpid()));
+  if (ec) return ec.message();
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder, ec);
+  std::string problem;
+  const fs::path copy = folder / "settings.db";
+  fs::copy_file(path_, copy, ec);
+  if (!ec) fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+  if (ec) {
+    problem = ec.message();
+  } else if (sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    prepareConnection(db_);
+    problem = readContents();
+  } else {
+    problem = "cannot open a copy: " + errorOf(db_);
+  }
+  closeDatabase();
+  fs::remove_all(folder, ec);
+  return problem;
+}
+
+std::string SqliteSettings::readContents() {
   std::string check;
   if (auto problem = queryFirst(db_, "PRAGMA quick_check(1)", check); !problem.empty()) return problem;
   if (check != "ok") {
@@ -221,17 +334,39 @@ std::string SqliteSettings::openExisting() {
   if (ignored > 0) {
     report("settings store: ignored " + std::to_string(ignored) + " unreadable row(s) in " + path_);
   }
-  if (auto problem = configure(db_); !problem.empty()) return problem;
-  return prepareStatements();
+  return "";
 }
 
+// The new store is built whole under a temporary name and renamed into
+// place, so a process killed on the way leaves no half-made store (only a
+// temporary file, which the next start removes).
 std::string SqliteSettings::createEmpty() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    return errorOf(db_);
+  const std::string temp = path_ + ".tmp-" + std::to_string(getpid());
+  removeWithCompanions(temp);
+  sqlite3* db = nullptr;
+  std::string problem;
+  if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+    prepareConnection(db);
+    problem = exec(db, "PRAGMA journal_mode=DELETE");
+    if (problem.empty()) problem = exec(db, "PRAGMA synchronous=FULL");
+    if (problem.empty()) problem = makeLayout(db);
+  } else {
+    problem = errorOf(db);
   }
-  prepareConnection(db_);
-  if (auto problem = configure(db_); !problem.empty()) return problem;
+  if (sqlite3_close(db) != SQLITE_OK && problem.empty()) problem = errorOf(db);
+  if (problem.empty()) {
+    std::error_code ec;
+    fs::rename(temp, path_, ec);
+    if (ec) problem = ec.message();
+  }
+  if (!problem.empty()) {
+    removeWithCompanions(temp);
+    return problem;
+  }
+  return openExisting();
+}
+
+std::string SqliteSettings::makeLayout(sqlite3* db) {
   const std::string layout =
       "BEGIN;"
       "CREATE TABLE IF NOT EXISTS settings("
@@ -244,11 +379,11 @@ std::string SqliteSettings::createEmpty() {
       std::to_string(kLayoutVersion) +
       ";"
       "COMMIT;";
-  if (auto problem = exec(db_, layout.c_str()); !problem.empty()) {
-    exec(db_, "ROLLBACK");
+  if (auto problem = exec(db, layout.c_str()); !problem.empty()) {
+    exec(db, "ROLLBACK");
     return problem;
   }
-  return prepareStatements();
+  return "";
 }
 
 std::string SqliteSettings::prepareStatements() {
@@ -424,6 +559,48 @@ std::string SqliteSettings::textOf(const std::string& key) const {
 void SqliteSettings::setInt(const std::string& key, std::int32_t value) { setValue(key, value); }
 void SqliteSettings::setText(const std::string& key, const std::string& value) { setValue(key, value); }
 
+bool SqliteSettings::tryToWriteAgain(bool now) {
+  if (db_) return true;
+  if (retry_ == Retry::None) return false;
+  auto clock = std::chrono::steady_clock::now();
+  if (!now && clock < nextAttempt_) return false;
+  nextAttempt_ = clock + kRetryGap;
+  std::string problem;
+  if (retry_ == Retry::Create) {
+    // A file made meanwhile by someone else is never written over.
+    if (exists(path_)) {
+      retry_ = Retry::None;
+      return false;
+    }
+    problem = createEmpty();
+  } else {
+    // The file read at open: it must still be ours and now writable; what
+    // it holds is not read again, memory is the newer copy.
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+      problem = errorOf(db_);
+    } else {
+      prepareConnection(db_);
+      std::string applicationId;
+      problem = queryFirst(db_, "PRAGMA application_id", applicationId);
+      if (problem.empty() && applicationId != std::to_string(kApplicationId)) {
+        retry_ = Retry::None;
+        problem = "not a settings database of this game";
+      }
+      if (problem.empty() && sqlite3_db_readonly(db_, "main") != 0) problem = "read-only";
+      if (problem.empty()) problem = configure(db_);
+      if (problem.empty()) problem = prepareStatements();
+    }
+  }
+  if (!problem.empty()) {
+    closeDatabase();
+    return false;
+  }
+  retry_ = Retry::None;
+  needsResync_ = true;  // the whole copy in memory goes in
+  afterWrite(resync(), "settings", "");
+  return true;
+}
+
 void SqliteSettings::setValue(const std::string& key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
@@ -432,13 +609,21 @@ void SqliteSettings::setValue(const std::string& key, Value value) {
   } else {
     it = values_.emplace(key, std::move(value)).first;
   }
-  if (!db_) return;
+  noteChange();
+  if (!db_) {
+    tryToWriteAgain(false);
+    return;
+  }
   afterWrite(needsResync_ ? resync() : writeValue(it->first, it->second), "setting", key);
 }
 
 void SqliteSettings::remove(const std::string& key) {
   if (values_.erase(key) == 0 && !needsResync_) return;
-  if (!db_) return;
+  noteChange();
+  if (!db_) {
+    tryToWriteAgain(false);
+    return;
+  }
   afterWrite(needsResync_ ? resync() : removeKey(key), "the removal of", key);
 }
 
@@ -449,7 +634,11 @@ void SqliteSettings::clear() {
     return;
   }
   values_.clear();
-  if (!db_) return;
+  noteChange();
+  if (!db_) {
+    tryToWriteAgain(false);
+    return;
+  }
   afterWrite(needsResync_ ? resync() : removeAll(), "the removal of every setting", "");
 }
 
@@ -473,7 +662,13 @@ void SqliteSettings::endBatch() {
 }
 
 void SqliteSettings::retryPendingWrite() {
-  if (db_ && needsResync_) afterWrite(resync(), "settings", "");
+  if (!db_) {
+    tryToWriteAgain(true);
+    return;
+  }
+  if (needsResync_) afterWrite(resync(), "settings", "");
 }
+
+bool SqliteSettings::savesChanges() const { return db_ && !needsResync_; }
 
 }  // namespace sino

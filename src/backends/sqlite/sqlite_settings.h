@@ -7,12 +7,16 @@
 // I/O and can run every frame.
 //
 // The store never stops the game: a database that is damaged or not ours is
-// moved aside (with its -wal/-shm files) and replaced by an empty one; one
-// that cannot be used for another reason (in use, a failing disk or folder)
-// is left alone and the run keeps its settings in memory; and a
-// write that fails at run time is logged while the value lives on in memory;
-// the whole copy is written again at the next change or retryPendingWrite(). When not even
-// an empty database can be created, the store runs from memory only.
+// moved aside (with its -wal/-shm files) and replaced by an empty one, which
+// is built under a temporary name and renamed into place, so no half-made
+// store is ever found. One that cannot be written (a full or read-only
+// disk) is read without writing and the run plays from it, keeping changes
+// in memory and trying to open it for writing again with later changes; one
+// that cannot even be read is left alone and the run keeps its settings in
+// memory. A write that fails at run time is logged while the value lives on
+// in memory; the whole copy is written again at the next change or
+// retryPendingWrite(). When no database can be created, the store runs from
+// memory and tries to create it again with later changes.
 //
 // A batch (beginBatch/endBatch) puts its changes in one transaction, so a
 // step that writes several keys is kept whole or not at all.
@@ -20,6 +24,7 @@
 // Single-threaded: call it from the game's main thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +77,7 @@ class SqliteSettings final : public SettingsStore {
   const std::string& path() const { return path_; }
   // False when the store runs from memory only (no database could be made).
   bool persistent() const { return db_ != nullptr; }
+  bool savesChanges() const override;
   // True while some change made in memory has not reached the database.
   bool hasUnsavedChanges() const { return needsResync_; }
 
@@ -82,7 +88,20 @@ class SqliteSettings final : public SettingsStore {
 
   // Open steps; each returns an empty string on success, else what went wrong.
   std::string openExisting();
+  // Reads the file at the path without writing anything (a read-only disk
+  // or file); "" when its settings were read.
+  std::string readWithoutWriting();
+  // Reads a copy of the file and its log made in the temporary folder.
+  std::string readCopy();
+  // Checks that the open database is ours and loads its rows.
+  std::string readContents();
   std::string createEmpty();
+  static std::string makeLayout(sqlite3* db);
+  // While the store cannot write (db_ empty), makes the database it could
+  // not make or reopens for writing the one it read, then saves the whole
+  // copy in memory; attempts come with changes, at most one per kRetryGap
+  // unless `now`. True when the store writes again.
+  bool tryToWriteAgain(bool now);
   std::string prepareStatements();
   void closeDatabase();
   // Moves a damaged file aside (with its companions); false when it could
@@ -108,6 +127,11 @@ class SqliteSettings final : public SettingsStore {
   std::unordered_map<std::string, Value> values_;
   bool needsResync_ = false;
   bool notOurs_ = false;  // the file found is damaged or not ours
+  // What the store tries while it cannot write: nothing (no database can
+  // be written without losing what it holds), making the missing database,
+  // or reopening for writing the one it read.
+  enum class Retry { None, Create, Reopen } retry_ = Retry::None;
+  std::chrono::steady_clock::time_point nextAttempt_{};
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // a transaction of the outermost batch is open
   std::string lastError_;

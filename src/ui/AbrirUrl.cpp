@@ -1,0 +1,17 @@
+#include "ui/AbrirUrl.h"
+
+#include "platform/describe.h"
+#include "platform/system.h"
+
+namespace sino {
+
+void AbrirUrl::OpenUrl() {
+  if (direccionUrl.empty()) return logWarning("AbrirUrl en " + object()->path() + ": sin direccionUrl");
+  system().openLink(direccionUrl);
+}
+
+void AbrirUrl::describe(Describe<AbrirUrl>& d) {
+  d.field<&AbrirUrl::direccionUrl>("direccionUrl").op<&AbrirUrl::OpenUrl>("OpenUrl");
+}
+
+}  // namespace sino

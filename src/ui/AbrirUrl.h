@@ -1,0 +1,18 @@
+// A link button: `OpenUrl` opens `direccionUrl` with the system's handler.
+// The address is set in the layout.
+#pragma once
+
+#include <string>
+
+#include "platform/scene.h"
+
+namespace sino {
+
+class AbrirUrl : public Behaviour {
+ public:
+  static void describe(Describe<AbrirUrl>& d);
+  std::string direccionUrl;
+  void OpenUrl();
+};
+
+}  // namespace sino

@@ -1,0 +1,14 @@
+#include "ui/GeneraBotonesVideos.h"
+
+#include "platform/describe.h"
+#include "ui/Barajar.h"
+
+namespace sino {
+
+void GeneraBotonesVideos::beforeFirstFrame() { botonesVideos = hijosDe(object()); }
+
+void GeneraBotonesVideos::describe(Describe<GeneraBotonesVideos>& d) {
+  d.field<&GeneraBotonesVideos::botonesVideos>("botonesVideos");
+}
+
+}  // namespace sino

@@ -1,0 +1,18 @@
+// Puts a vertical scroll bar (and the scrolling view it follows) at the top
+// before the first frame.
+#pragma once
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sino {
+
+class PositionScrooll : public Behaviour {
+ public:
+  static void describe(Describe<PositionScrooll>& d);
+  Ref<Scrollbar> scrollVertcal;  // empty: the scroll bar on this object
+  void onCreated() override;
+  void beforeFirstFrame() override;
+};
+
+}  // namespace sino
