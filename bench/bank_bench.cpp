@@ -2,9 +2,21 @@
 // cutting, questions with their photos looked up, in the play order,
 // beside a build of the bank in document order with the order then
 // matched piece by piece against every question.
+//
+// bank/read_and_cut and bank/build, from 1,000 to 1,000,000 lines: the
+// document read from a file and cut into lines, beside the quiz
+// controller's whole build from the same file (read, cut, usable lines,
+// the questions in document order as a first run plays them, the order's
+// identifiers); photos are looked up only when a question is shown; and
+// bank/read_and_split, the read with a text made per line. The build should
+// stay within 2.5 times the read and cut, and grow linearly.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/file_resources.h"
+#include "engine/read_file.h"
 #include "quiz/QuestionDocument.h"
 
 namespace {
@@ -67,8 +79,62 @@ void BuildBank(benchmark::State& state) {
   state.SetComplexityN(lines);
 }
 
+// The document of `lines` lines in a file of the temporary folder.
+std::string documentFile(int lines) {
+  auto path = std::filesystem::temp_directory_path() / ("sino_bench_bank_" + std::to_string(lines) + ".txt");
+  if (!std::filesystem::exists(path)) {
+    std::ofstream out(path, std::ios::binary);
+    out << document(lines);
+  }
+  return path.string();
+}
+
+void ReadAndCut(benchmark::State& state) {
+  std::string file = documentFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::string text = sino::readWholeFile(file).value_or("");
+    auto lines = sino::cutLineViews(text);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The same read, cut into a text per line, as the bank was cut before it
+// was cut into views.
+void ReadAndSplit(benchmark::State& state) {
+  std::string file = documentFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::string text = sino::readWholeFile(file).value_or("");
+    auto lines = sino::cutLines(text);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BuildFromFile(benchmark::State& state) {
+  std::string file = documentFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::string text = sino::readWholeFile(file).value_or("");
+    auto lines = sino::cutLineViews(text);
+    std::vector<int> usable = sino::questionLines(lines, static_cast<int>(lines.size()));
+    std::vector<std::string> newOrder;
+    newOrder.reserve(usable.size());
+    for (int n : usable) newOrder.push_back(sino::identifierOf(n));
+    std::vector<sino::Question> bank = sino::questionsOf(lines, usable);
+    std::vector<std::string> order;
+    order.reserve(bank.size());
+    for (auto& q : bank) order.push_back(q.ID);
+    benchmark::DoNotOptimize(bank.data());
+    benchmark::DoNotOptimize(order.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(ReadAndCut)->Name("bank/read_and_cut")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndSplit)->Name("bank/read_and_split")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildFromFile)->Name("bank/build")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBank<true>)->Name("bank/linear")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBank<false>)->Name("bank/quadratic")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

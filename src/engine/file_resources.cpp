@@ -1,7 +1,9 @@
 #include "engine/file_resources.h"
 #include "engine/read_file.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +12,38 @@ namespace sino {
 namespace fs = std::filesystem;
 
 FileResources::FileResources(std::string root) : root_(std::move(root)) {}
+
+namespace {
+
+// The extensions a numbered name may carry, one bit each.
+constexpr const char* kNumberedExtensions[] = {".png", ".jpg", ".jpeg", ".bmp", ".wav", ".ogg", ".txt", ".csv", ".json"};
+
+int extensionBit(std::string_view ext) {
+  for (int i = 0; i < static_cast<int>(std::size(kNumberedExtensions)); ++i)
+    if (ext == kNumberedExtensions[i]) return i;
+  return -1;
+}
+
+// "FOTO_007" -> prefix "FOTO", number 7; false unless the digits are the
+// number's own identifier (three digits at least, no further leading zero).
+bool splitNumbered(std::string_view stem, std::string_view& prefix, std::size_t& number) {
+  auto underscore = stem.rfind('_');
+  if (underscore == std::string_view::npos || underscore == 0) return false;
+  std::string_view digits = stem.substr(underscore + 1);
+  // Up to seven digits: the table by number stays within 10 MB however
+  // the files are named.
+  if (digits.size() < 3 || digits.size() > 7 || (digits.size() > 3 && digits[0] == '0')) return false;
+  std::size_t n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  prefix = stem.substr(0, underscore);
+  number = n;
+  return true;
+}
+
+}  // namespace
 
 std::string FileResources::find(const std::string& path, std::initializer_list<const char*> extensions) const {
   // Paths come from layout data and the question document: refuse anything
@@ -20,9 +54,18 @@ std::string FileResources::find(const std::string& path, std::initializer_list<c
   std::string_view dir = slash == std::string::npos ? std::string_view() : view.substr(0, slash);
   std::string_view base = slash == std::string::npos ? view : view.substr(slash + 1);
   const FolderIndex& index = folder(dir);
+  std::string_view prefix;
+  std::size_t number = 0;
+  if (splitNumbered(base, prefix, number)) {
+    stem_.assign(prefix);
+    auto byNumber = index.numbered.find(stem_);
+    std::uint8_t bits = byNumber != index.numbered.end() && number < byNumber->second.size() ? byNumber->second[number] : 0;
+    for (const char* ext : extensions)
+      if (int bit = extensionBit(ext); bit >= 0 && (bits >> bit) & 1) return (fs::path(root_) / (path + ext)).string();
+  }
   stem_.assign(base);
-  auto it = index.find(stem_);
-  if (it == index.end()) return "";
+  auto it = index.names.find(stem_);
+  if (it == index.names.end()) return "";
   for (const char* ext : extensions)
     for (auto& present : it->second)
       if (present == ext) return (fs::path(root_) / (path + ext)).string();
@@ -36,16 +79,36 @@ const FileResources::FolderIndex& FileResources::folder(std::string_view relativ
   std::error_code ec;
   for (fs::directory_iterator d(fs::path(root_) / relativeFolder, ec), end; !ec && d != end; d.increment(ec)) {
     if (!d->is_regular_file(ec)) continue;
-    fs::path p = d->path().filename();
-    names[p.stem().string()].push_back(p.extension().string());
+    const std::string& full = d->path().native();
+    std::string_view file = full;
+    file.remove_prefix(file.rfind('/') + 1);
+    // Stem and extension as the file system library cuts them: a leading dot
+    // belongs to the stem.
+    auto dot = file.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) dot = file.size();
+    std::string_view stem = file.substr(0, dot), ext = file.substr(dot);
+    std::string_view prefix;
+    std::size_t number = 0;
+    int bit = extensionBit(ext);
+    if (bit >= 0 && splitNumbered(stem, prefix, number)) {
+      auto& bits = names.numbered[std::string(prefix)];
+      if (bits.size() <= number) bits.resize(std::max(number + 1, bits.size() * 2));
+      bits[number] = static_cast<std::uint8_t>(bits[number] | (1u << bit));
+    } else {
+      names.names[std::string(stem)].emplace_back(ext);
+    }
   }
+  for (auto& [prefix, bits] : names.numbered) bits.shrink_to_fit();
   return folders_.emplace(std::string(relativeFolder), std::move(names)).first->second;
 }
 
 std::optional<std::string> FileResources::loadText(const std::string& path) {
   std::string file = find(path, {".txt", ".csv", ".json", ""});
   if (file.empty()) return std::nullopt;
-  return readWholeFile(file);
+  // The packaged texts are the game's own content: a question document of a
+  // million people is about a hundred megabytes, so the limit for outside
+  // input does not apply here.
+  return readWholeFile(file, nullptr, kMaxAssetFileBytes);
 }
 
 Picture FileResources::picture(const std::string& path) {

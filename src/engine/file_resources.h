@@ -2,6 +2,7 @@
 // the first existing file among the known extensions is used.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -25,9 +26,15 @@ class FileResources : public Resources {
 
  private:
   // The file names of each folder asked about, read once: looking up
-  // thousands of photos then costs no file-system call each.
-  // For each folder: file stem -> the extensions present ("FOTO_001" -> {".png"}).
-  using FolderIndex = std::unordered_map<std::string, std::vector<std::string>>;
+  // thousands of photos then costs no file-system call each. Numbered
+  // names ("FOTO_007.png": a prefix, an underscore, and the number written
+  // as identifiers are, with at least three digits) are kept by number, one
+  // byte of known extensions each, so a folder of a million photos is
+  // indexed in a megabyte; other names by stem, with their extensions.
+  struct FolderIndex {
+    std::unordered_map<std::string, std::vector<std::string>> names;
+    std::unordered_map<std::string, std::vector<std::uint8_t>> numbered;  // prefix -> number -> extension bits
+  };
   const FolderIndex& folder(std::string_view relativeFolder) const;
 
   std::string root_;

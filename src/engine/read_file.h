@@ -11,6 +11,8 @@ namespace sino {
 // remote document) comes near this; a larger one is refused rather than
 // held in memory.
 inline constexpr std::size_t kMaxReadFileBytes = std::size_t(8) << 20;
+// The game's own packaged texts (the assets folder) may be far larger.
+inline constexpr std::size_t kMaxAssetFileBytes = std::size_t(1) << 30;
 
 // The file's bytes, or nothing when it cannot be read: missing, a directory
 // or another kind of file than a regular one, larger than `limit`, or an

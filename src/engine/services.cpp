@@ -221,6 +221,28 @@ void logLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     for (auto& o : observers()) o.call(LogLevel::Info, line);
 }
+void LogBuffer::add(std::string_view first, std::string_view second) {
+  text_.append(first);
+  text_.append(second);
+  ends_.push_back(text_.size());
+}
+
+void LogBuffer::flush() {
+  if (ends_.empty()) return;
+  std::vector<std::string_view> lines;
+  lines.reserve(ends_.size());
+  std::size_t start = 0;
+  for (std::size_t end : ends_) {
+    lines.emplace_back(text_.data() + start, end - start);
+    start = end;
+  }
+  system().logViews(LogLevel::Info, lines.data(), lines.size());
+  for (std::string_view line : lines)
+    for (auto& o : observers()) o.call(LogLevel::Info, line);
+  text_.clear();
+  ends_.clear();
+}
+
 int addLogObserver(std::function<void(LogLevel, std::string_view)> o) {
   static int next = 0;
   observers().push_back({++next, std::move(o)});

@@ -37,6 +37,9 @@ class SystemServices {
   virtual void logLines(LogLevel level, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) log(level, line);
   }
+  virtual void logViews(LogLevel level, const std::string_view* lines, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) log(level, lines[i]);
+  }
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   virtual std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) = 0;
   virtual float randomFraction() = 0;  // uniform in [0, 1)
@@ -58,6 +61,23 @@ void logError(std::string_view line);
 // Info lines gathered by the caller and written together (a burst of trace
 // lines costs one write, not one per line); observers see each line.
 void logLines(const std::vector<std::string>& lines);
+// Info lines gathered in one buffer and written together when flushed or
+// when the buffer goes away: a burst of many thousands of trace lines makes
+// no text of its own per line and costs one write of the log.
+class LogBuffer {
+ public:
+  LogBuffer() = default;
+  LogBuffer(const LogBuffer&) = delete;
+  LogBuffer& operator=(const LogBuffer&) = delete;
+  ~LogBuffer() { flush(); }
+  // One line made of `first` followed by `second`.
+  void add(std::string_view first, std::string_view second = {});
+  void flush();
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
 // Every line written goes to these observers too (the headless driver's
 // `expect log`); the number returned takes the observer away again.
 int addLogObserver(std::function<void(LogLevel, std::string_view)> observer);

@@ -336,8 +336,10 @@ class MotorJuego : public Behaviour {
   std::uint64_t veredictoDe_ = 0;   // the attempt whose verdict step is pending; 0: none
   std::uint64_t reintentoDe_ = 0;   // the lost attempt "Try again" may retry; 0: none
   bool esVeredictoDeEsteIntento();  // takes the pending step when it is this attempt's
-  // The lines of the document in use.
-  std::vector<std::string> questions;
+  // The lines of the document in use: views into `documentoPreguntas` or
+  // into the app's own document, kept in `documentoLocal_`.
+  std::vector<std::string_view> questions;
+  std::string documentoLocal_;
   // The numbers of the lines of `questions` that make questions.
   std::vector<int> lineasDePreguntas_;
  private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/describe.h"
+#include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "quiz/BotonJuego.h"
@@ -69,9 +70,10 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   }
   std::string tag = identifierOf(n);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  // One trace line per position searched: gathered and written together, so
-  // a long bank costs one write of the log, not one per question.
-  std::vector<std::string> searched;
+  // One trace line per position searched: gathered in one buffer and
+  // written together, so a long bank costs one write of the log and no
+  // text per question.
+  LogBuffer searched;
   auto empieza = [&](const Question& q) {
     if (remote && remote->activarTiempoGenerico > 0 && app) app->tiempoNivel = remote->activarTiempoGenerico;
     if (crono && app) {
@@ -83,14 +85,13 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   };
   bool encontrado = false;
   for (const Question& q : questionsList) {
-    searched.push_back("nivel tarlo  es:" + tag);
+    searched.add("nivel tarlo  es:", tag);
     if (q.nivel != tag) continue;
-    logLines(searched);
-    searched.clear();
+    searched.flush();
     encontrado = true;
     empieza(q);
   }
-  logLines(searched);
+  searched.flush();
   if (!encontrado && n >= 1) {
     // No question carries the level's tag (its line was skipped, or the play
     // order leaves it out): the level plays the next question of the bank,
@@ -194,7 +195,10 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   numeroNivelTarlo = NivelAJugar();
   std::int32_t index = numeroNivelTarlo - 1;
   if (index < 0 || index >= static_cast<std::int32_t>(questionsList.size()) || !prefabPreguntaTarlo) return;
-  const Question& q = questionsList[index];
+  Question& q = questionsList[index];
+  // The photo is looked up now, as the question is shown, not for the whole
+  // bank when it is built.
+  photoOf(q, resources());
 
   botonJuego.assign(2, Ref<SceneObject>());
   SceneObject* vista = scene().copyOf(*prefabPreguntaTarlo, contenedorBotonesTarlo.get());

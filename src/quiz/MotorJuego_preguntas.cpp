@@ -42,7 +42,8 @@ void MotorJuego::SetUpQuestions() {
     log(kUsuarioAntiguo);
     std::optional<std::string> text = resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
     if (!text) logWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
-    questions = cutLines(text.value_or(""));
+    documentoLocal_ = std::move(text).value_or("");
+    questions = cutLineViews(documentoLocal_);
     limiteLocal();
   };
 
@@ -59,7 +60,8 @@ void MotorJuego::SetUpQuestions() {
       log(kUsuarioNuevo);
     }
     documentoPreguntas = remote->preguntasTxtTarlo;
-    questions = cutLines(documentoPreguntas);
+    documentoLocal_.clear();
+    questions = cutLineViews(documentoPreguntas);
     std::int32_t lines = static_cast<std::int32_t>(questions.size());
     std::int32_t m = remote->maximoPreguntas;
     if (m == 0) {
@@ -101,7 +103,9 @@ void MotorJuego::SetUpQuestions() {
 
 // The questions are made here, straight in the play order, from the lines
 // SetUpQuestions found usable: one pass, with no bank in document order
-// made first and then copied.
+// made first and then copied. Photos are looked up when a question is
+// shown (photoOf), and the holder is not given a second copy of the bank:
+// `questionsList` is the one list.
 void MotorJuego::Reorder() {
   SettingsStore& store = settings();
   QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->get<QuestionPrefab>() : nullptr;
@@ -129,11 +133,11 @@ void MotorJuego::Reorder() {
       lineas = lineasDePreguntas_;
     }
   }
-  questionsList = questionsOf(questions, lineas, resources());
+  questionsList = questionsOf(questions, lineas);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   if (std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0; segundos > 0)
     for (Question& q : questionsList) q.segundosNivel = segundos;
-  if (holder) holder->questions = questionsList;
+  order.reserve(order.size() + questionsList.size());
   for (auto& q : questionsList) order.push_back(q.ID);
 }
 

@@ -1,13 +1,16 @@
 #include "quiz/QuestionDocument.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace sino {
 
 namespace {
-std::vector<std::string> cutAt(std::string_view text, auto isSeparator) {
-  std::vector<std::string> out;
+template <class Piece = std::string>
+std::vector<Piece> cutAt(std::string_view text, auto isSeparator) {
+  std::vector<Piece> out;
   // Counted first: a bank of 100,000 lines would otherwise be moved about
   // as the list grows.
   out.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isSeparator)) + 1);
@@ -26,6 +29,30 @@ std::vector<std::string> cutLines(std::string_view document) {
   return cutAt(document, [](char c) { return c == '\n' || c == '\t'; });
 }
 
+std::vector<std::string_view> cutLineViews(std::string_view document) {
+  // The same cut as cutLines, by searching for line feeds, then for the
+  // rare tab within each line: two fast searches instead of a test per
+  // character.
+  std::vector<std::string_view> out;
+  out.reserve(document.size() / 48 + 1);
+  const char* p = document.data();
+  const char* const end = p + document.size();
+  for (;;) {
+    const char* feed = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* stop = feed ? feed : end;
+    for (;;) {
+      const char* tab = static_cast<const char*>(std::memchr(p, '\t', static_cast<std::size_t>(stop - p)));
+      if (!tab) break;
+      out.emplace_back(p, static_cast<std::size_t>(tab - p));
+      p = tab + 1;
+    }
+    out.emplace_back(p, static_cast<std::size_t>(stop - p));
+    if (!feed) break;
+    p = feed + 1;
+  }
+  return out;
+}
+
 std::vector<std::string> cutFields(std::string_view line) {
   return cutAt(line, [](char c) { return c == ','; });
 }
@@ -35,9 +62,15 @@ std::vector<std::string> cutOrder(std::string_view order) {
 }
 
 std::string identifierOf(int number) {
-  std::string digits = std::to_string(number);
-  if (digits.size() < 3 && number >= 0) digits.insert(0, 3 - digits.size(), '0');
-  return digits;
+  // Written into a small buffer and made a text once: a bank of a million
+  // lines makes two million identifiers.
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+  std::size_t n = static_cast<std::size_t>(end - digits);
+  if (n >= 3 || number < 0) return std::string(digits, n);
+  std::string padded(3 - n, '0');
+  padded.append(digits, n);
+  return padded;
 }
 
 std::optional<Question> questionFromLine(std::string_view line, int number) {
@@ -49,16 +82,21 @@ std::optional<Question> questionFromLine(std::string_view line, int number) {
 bool fillQuestion(Question& q, std::string_view line, int number) {
   // Fields 1 to 7 straight from the line: no list of fields is made, since
   // a bank may hold many thousands of lines.
+  // One pass over the line: its fields are short, so a plain scan beats a
+  // search call per field.
   std::string_view f[8];
-  std::size_t start = 0;
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const char* start = p;
   int count = 0;
-  while (count < 8) {
-    std::size_t comma = line.find(',', start);
-    f[count++] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (count < 8) return false;
+  for (; p != end && count < 7; ++p)
+    if (*p == ',') {
+      f[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+      start = p + 1;
+    }
+  if (count < 7) return false;
+  const char* comma = std::find(start, end, ',');
+  f[7] = std::string_view(start, static_cast<std::size_t>(comma - start));
   q.ID = identifierOf(number);
   q.nivel = q.ID;
   q.nombre = f[1];
@@ -86,12 +124,22 @@ int lineNamedBy(std::string_view piece) {
   return n;
 }
 
-bool hasEightFields(std::string_view line) { return std::count(line.begin(), line.end(), ',') >= 7; }
+bool hasEightFields(std::string_view line) {
+  int commas = 0;
+  for (char c : line)
+    if (c == ',' && ++commas == 7) return true;
+  return false;
+}
 }  // namespace
 
 std::string photoPath(std::string_view id) { return "FOTOS/FOTO_" + std::string(id); }
 
 std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
+                               const std::function<void(int)>& skipped) {
+  return questionLines(std::vector<std::string_view>(lines.begin(), lines.end()), count, skipped);
+}
+
+std::vector<int> questionLines(const std::vector<std::string_view>& lines, int count,
                                const std::function<void(int)>& skipped) {
   std::vector<int> numbers;
   std::size_t n = std::min(lines.size(), static_cast<std::size_t>(std::max(0, count)));
@@ -119,24 +167,26 @@ std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std:
 
 std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
                                   Resources& photos) {
+  std::vector<Question> built = questionsOf(std::vector<std::string_view>(lines.begin(), lines.end()), numbers);
+  for (Question& q : built) photoOf(q, photos);
+  return built;
+}
+
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers) {
   std::vector<Question> built;
   built.reserve(numbers.size());
-  // One buffer for every photo path: the bank may hold 100,000 people.
-  std::string photo = photoPath("");
-  const std::size_t prefix = photo.size();
   for (int number : numbers) {
     std::size_t i = static_cast<std::size_t>(number - 1);
     if (number < 1 || i >= lines.size()) continue;
     Question& q = built.emplace_back();
-    if (!fillQuestion(q, lines[i], number)) {
-      built.pop_back();
-      continue;
-    }
-    photo.resize(prefix);
-    photo += q.ID;
-    q.foto = photos.picture(photo);
+    if (!fillQuestion(q, lines[i], number)) built.pop_back();
   }
   return built;
+}
+
+const Picture& photoOf(Question& q, Resources& photos) {
+  if (!q.foto) q.foto = photos.picture(photoPath(q.ID));
+  return q.foto;
 }
 
 }  // namespace sino

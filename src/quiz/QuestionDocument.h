@@ -16,6 +16,9 @@
 namespace sino {
 
 std::vector<std::string> cutLines(std::string_view document);
+// The same lines as views into `document`, which must outlive them: a bank
+// of a million lines is cut without a copy of its text.
+std::vector<std::string_view> cutLineViews(std::string_view document);
 std::vector<std::string> cutFields(std::string_view line);
 // Pieces of a play order: cut at every space, empty pieces kept.
 std::vector<std::string> cutOrder(std::string_view order);
@@ -31,6 +34,8 @@ std::string photoPath(std::string_view id);
 // The numbers (1-based) of the first `count` lines that can be questions,
 // in document order. A line of fewer than eight fields is left out and its
 // number handed to `skipped`; later lines keep their own numbers.
+std::vector<int> questionLines(const std::vector<std::string_view>& lines, int count,
+                               const std::function<void(int)>& skipped = {});
 std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
                                const std::function<void(int)>& skipped = {});
 // The line numbers the pieces of a play order name, in its order: a piece
@@ -43,5 +48,10 @@ std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std:
 // in its play order is built in one pass, with no second copy.
 std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
                                   Resources& photos);
+// The same without the photos, which are looked up when a question is
+// shown (photoOf): the bank is then built at the speed of reading its lines.
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers);
+// The photo of `q`, looked up once and kept in the question.
+const Picture& photoOf(Question& q, Resources& photos);
 
 }  // namespace sino

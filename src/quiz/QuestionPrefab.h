@@ -1,5 +1,5 @@
-// The holder component that keeps the question bank, in play order, on a
-// scene object.
+// The holder component on a scene object of the quiz controller. The bank
+// itself lives in the quiz controller's `questionsList`.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@ namespace sino {
 class QuestionPrefab : public Behaviour {
  public:
   static void describe(Describe<QuestionPrefab>& d);
+  // Not filled: the bank lives once, in the quiz controller's
+  // `questionsList`, rather than copied here as well.
   std::vector<Question> questions;
   std::vector<std::string> order;
 };

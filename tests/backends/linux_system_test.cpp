@@ -376,6 +376,34 @@ TEST_F(LinuxSystemTest, TerminalShowsWarningsAndErrorsUnlessVerboseAndTheFileEve
   }
 }
 
+// A burst of trace lines gathered in a buffer reaches the log file and the
+// observers line by line, in order, when flushed and when the buffer goes.
+TEST_F(LinuxSystemTest, BufferedLinesReachTheLogInOrder) {
+  fs::path log = dir_ / "data" / "sino.log";
+  LinuxSystem system(quietConfig());
+  installSystem(&system);
+  std::vector<std::string> seen;
+  int id = addLogObserver([&](LogLevel, std::string_view line) { seen.emplace_back(line); });
+  {
+    LogBuffer buffer;
+    buffer.add("nivel tarlo  es:", "001");
+    buffer.add("nivel tarlo  es:", "002");
+    EXPECT_TRUE(seen.empty()) << "nothing is written before the flush";
+    buffer.flush();
+    buffer.flush();
+    buffer.add("last one");
+  }
+  removeLogObserver(id);
+  installSystem(nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"nivel tarlo  es:001", "nivel tarlo  es:002", "last one"}));
+  std::string file = readBytes(log);
+  auto first = file.find("info: nivel tarlo  es:001\n");
+  auto second = file.find("info: nivel tarlo  es:002\n");
+  auto last = file.find("info: last one\n");
+  ASSERT_NE(first, std::string::npos) << file;
+  EXPECT_TRUE(first < second && second < last && last != std::string::npos) << file;
+}
+
 TEST_F(LinuxSystemTest, FoldersFollowXdgVariablesAndAreCreatedOnDemand) {
   env_.set("HOME", (dir_ / "home").c_str());
   env_.set("XDG_DATA_HOME", (dir_ / "xdg-data").c_str());

@@ -45,6 +45,40 @@ TEST(QuestionDocument, APlayOrderPicksUsableLinesByIdentifier) {
   EXPECT_EQ(played[2].edad, "3");
 }
 
+// Photos are found by the identifier the question carries, looked up once
+// as the question is shown; numbered names that are not an identifier's own
+// writing ("FOTO_7", "FOTO_0007") stay names of their own.
+TEST(QuestionDocument, APhotoIsFoundByItsIdentifierWhenAsked) {
+  auto root = std::filesystem::path(::testing::TempDir()) / "photos_by_number";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "FOTOS");
+  for (const char* file : {"FOTO_007.png", "FOTO_1000.jpg", "FOTO_7.png", "FOTO_0012.png", "FOTO_013.webp", "FOTO_014"})
+    testing_support::writeBytes(root / "FOTOS" / file, "x");
+  FileResources photos(root.string());
+  struct Case {
+    const char* path;
+    const char* file;  // "" when there is no picture
+  } cases[] = {
+      {"FOTOS/FOTO_007", "FOTO_007.png"}, {"FOTOS/FOTO_1000", "FOTO_1000.jpg"}, {"FOTOS/FOTO_7", "FOTO_7.png"},
+      {"FOTOS/FOTO_0012", "FOTO_0012.png"}, {"FOTOS/FOTO_012", ""},           {"FOTOS/FOTO_013", ""},
+      {"FOTOS/FOTO_014", ""},               {"FOTOS/FOTO_008", ""},           {"FOTOS/FOTO_9999999", ""},
+  };
+  for (const Case& c : cases) {
+    Picture p = photos.picture(c.path);
+    EXPECT_EQ(p ? std::filesystem::path(p.file()).filename().string() : "", c.file) << c.path;
+  }
+  EXPECT_EQ(photos.loadText("FOTOS/FOTO_014"), "x") << "a file without extension is still text";
+
+  std::vector<std::string_view> lines = {"1,A,TRUE,,u,c,r,1", "short", "3,C,FALSE,,u,c,r,3", "4,D,FALSE,,u,c,r,4",
+                                         "5,E,FALSE,,u,c,r,5", "6,F,FALSE,,u,c,r,6", "7,G,FALSE,,u,c,r,7"};
+  auto bank = questionsOf(lines, {7, 3});
+  ASSERT_EQ(bank.size(), 2u);
+  EXPECT_FALSE(bank[0].foto) << "not looked up while the bank is built";
+  EXPECT_EQ(photoOf(bank[0], photos).name(), "FOTO_007");
+  EXPECT_EQ(bank[0].foto.name(), "FOTO_007") << "kept in the question";
+  EXPECT_FALSE(photoOf(bank[1], photos));
+}
+
 TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
   std::string doc =
       "1,Ana,TRUE,01/01/2000,wikipedia.org/wiki/Ana,Art,R1,80\n"

@@ -37,7 +37,9 @@ class Session {
   // the store says the policy was accepted, so the start goes logo ->
   // loading -> menu. `remote` names another remote configuration document
   // (a file) than the bundled one; the game then reads it as online.
-  Session(const std::filesystem::path& folder, bool acceptedPolicy, const std::string& remote = {})
+  // `assets`: another assets folder (a generated bank).
+  Session(const std::filesystem::path& folder, bool acceptedPolicy, const std::string& remote = {},
+          const std::string& assets = SINO_SOURCE_ASSETS)
       : folder_(folder), clock_(60, false) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
@@ -48,7 +50,7 @@ class Session {
     o.online = !remote.empty();
     o.seed = 1;
     o.dataDir = folder.string();
-    o.assets = SINO_SOURCE_ASSETS;
+    o.assets = assets;
     o.remote = remote;
     app_ = std::make_unique<GameApp>(o);
     if (auto started = app_->start(); !started) error_ = started.error();

@@ -373,6 +373,11 @@ void LinuxSystem::logLines(LogLevel level, const std::vector<std::string>& lines
   writeLines(level, views.data(), views.size());
 }
 
+void LinuxSystem::logViews(LogLevel level, const std::string_view* lines, std::size_t count) {
+  std::lock_guard lock(logMutex_);
+  writeLines(level, lines, count);
+}
+
 void LinuxSystem::writeLines(LogLevel level, const std::string_view* lines, std::size_t count) {
   if (config_.logToStderr && (level != LogLevel::Info || config_.verbose)) {
     std::string out;

@@ -82,6 +82,7 @@ class LinuxSystem final : public SystemServices {
   bool quitRequested() const override { return quit_; }
   void log(LogLevel level, std::string_view line) override;
   void logLines(LogLevel level, const std::vector<std::string>& lines) override;
+  void logViews(LogLevel level, const std::string_view* lines, std::size_t count) override;
   std::int32_t randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) override;
   float randomFraction() override;
   std::string today() const override;
