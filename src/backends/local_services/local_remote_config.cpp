@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "backends/local_services/capped_transfer.h"
 #include "engine/background_work.h"
 #include "platform/system.h"
 #include "engine/json_text.h"
@@ -27,38 +28,6 @@ std::string textOfDefault(const RemoteDefault& d) {
   std::string out;
   for (auto& piece : std::get<std::vector<std::string>>(d)) out += (out.empty() ? "" : " ") + piece;
   return out;
-}
-
-struct Transfer {
-  std::string body;
-  std::size_t maxBytes = 0;
-  bool tooBig = false;
-  const std::atomic<bool>* cancel = nullptr;
-};
-
-// Counts the bytes as they arrive, so the cap holds whatever the headers say
-// (a chunked or close-delimited answer carries no length).
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
-  std::size_t n = size * count;
-  if (n > t->maxBytes - t->body.size()) {
-    t->tooBig = true;
-    return 0;  // ends the transfer
-  }
-  t->body.append(data, n);
-  return n;
-}
-
-// Non-zero aborts the transfer.
-int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* t = static_cast<const Transfer*>(user);
-  return t->cancel && t->cancel->load() ? 1 : 0;
-}
-
-// The HTTP client's global state is made once, before any worker uses it.
-bool httpClientReady() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
 }
 
 }  // namespace
@@ -120,7 +89,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the HTTP client could not start";
     return r;
   }
-  Transfer t;
+  CappedTransfer t;
   t.maxBytes = maxBytes;
   t.cancel = cancel;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -132,7 +101,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectCapped);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   // A length announced above the cap is refused before any byte is read.
@@ -140,7 +109,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   // A server that sends almost nothing for this long is given up on.
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kRemoteLowSpeedBytesPerSecond);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kRemoteLowSpeedSeconds);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, cancelledTransfer);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   CURLcode code = curl_easy_perform(curl);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backends/local_services/capped_transfer.h"
 #include "engine/background_work.h"
 
 namespace sino {
@@ -15,33 +16,6 @@ namespace {
 constexpr long kConnectSeconds = 5;
 constexpr long kLowSpeedBytesPerSecond = 64;
 constexpr long kLowSpeedSeconds = 4;
-
-struct Transfer {
-  std::string body;
-  std::size_t maxBytes = 0;
-  bool tooBig = false;
-  const std::atomic<bool>* cancel = nullptr;
-};
-
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
-  std::size_t n = size * count;
-  if (n > t->maxBytes - t->body.size()) {
-    t->tooBig = true;
-    return 0;  // ends the transfer
-  }
-  t->body.append(data, n);
-  return n;
-}
-
-int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
-}
-
-bool httpClientReady() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
-}
 
 bool looksLikePicture(const std::string& b) {
   auto starts = [&](std::string_view sig) { return b.compare(0, sig.size(), sig) == 0; };
@@ -67,7 +41,7 @@ Outcome fetch(const std::string& url, std::size_t maxBytes, long maxSeconds, con
     out.error = "the HTTP client could not start";
     return out;
   }
-  Transfer t;
+  CappedTransfer t;
   t.maxBytes = maxBytes;
   t.cancel = cancel;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -84,10 +58,10 @@ Outcome fetch(const std::string& url, std::size_t maxBytes, long maxSeconds, con
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectCapped);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, cancelledTransfer);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   CURLcode code = curl_easy_perform(curl);
