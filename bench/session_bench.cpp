@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -151,11 +152,15 @@ int session(int levels, int width, int height, const fs::path& shots, bool whole
   if (!off.error().empty()) return fail(off.error());
   std::vector<double> drawMs;
   double peakRss = 0;
+  std::size_t nothingDrawn = 0;
+  double pixelsDrawn = 0;
   s.afterFrame = [&] {
     auto t0 = std::chrono::steady_clock::now();
     if (whole) off.renderer().redrawWhole();
     off.draw(s.runtime().root());
     drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    nothingDrawn += off.renderer().lastDamage().empty();
+    for (const SDL_Rect& r : off.renderer().lastDamage()) pixelsDrawn += double(r.w) * r.h;
     if (drawMs.size() % 60 == 0) peakRss = std::max(peakRss, statusMb("VmRSS"));
   };
   if (!shots.empty()) fs::create_directories(shots);
@@ -172,11 +177,14 @@ int session(int levels, int width, int height, const fs::path& shots, bool whole
     wrong += !right;
     if (!s.answer(right)) return fail("cannot answer at level " + std::to_string(s.level()));
   }
+  double meanMs = drawMs.empty() ? 0 : std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / drawMs.size();
   std::sort(drawMs.begin(), drawMs.end());
   std::printf("output                 %d x %d\n", width, height);
   std::printf("levels played          %d (%d answered wrong), level reached %d\n", played, wrong, s.level());
   std::printf("frames drawn           %zu, median draw %.2f ms, 99th percentile %.2f ms\n", drawMs.size(),
               drawMs.empty() ? 0 : drawMs[drawMs.size() / 2], drawMs.empty() ? 0 : drawMs[drawMs.size() * 99 / 100]);
+  std::printf("mean draw              %.2f ms; %zu frames drew nothing, %.1f %% of the pixels redrawn\n", meanMs,
+              nothingDrawn, drawMs.empty() ? 0 : 100 * pixelsDrawn / (double(width) * height * drawMs.size()));
   std::printf("peak resident memory   %.1f MB (VmHWM), sampled peak %.1f MB\n", statusMb("VmHWM"), peakRss);
   std::printf("resident at the end    %.1f MB\n", statusMb("VmRSS"));
   std::printf("cached in the renderer %zu pictures, %zu texts\n", off.renderer().pictureCount(),
