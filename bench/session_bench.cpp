@@ -2,17 +2,19 @@
 // renderer at 540 x 960 as the window would draw it: 50 levels played from
 // a fresh start (one wrong answer every twentieth level, a prize card whenever
 // the game offers one), a screenshot of each level's question; --size draws
-// at another output size (1080x1920: a phone's full resolution). Reports the
+// at another output size (1080x1920: a phone's full resolution); --whole
+// draws every frame whole instead of only what changed. Reports the
 // peak resident memory (VmHWM) and the resident memory at the end, read
 // from /proc/self/status.
 //
-//   sino_bench_session [--levels N] [--size WxH] [--shots DIR]
+//   sino_bench_session [--levels N] [--size WxH] [--shots DIR] [--whole]
 //   sino_bench_session --screens DIR    the pictures of docs/screens, then exits
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -143,17 +145,22 @@ int screens(const fs::path& out) {
   return failures == 0 ? 0 : fail(std::to_string(failures) + " picture(s) could not be written");
 }
 
-int session(int levels, int width, int height, const fs::path& shots) {
+int session(int levels, int width, int height, const fs::path& shots, bool whole) {
   Session s(fs::temp_directory_path() / "sino_bench_session", true);
   if (!s.error().empty()) return fail(s.error());
   sino::OffscreenRenderer off(width, height);
   if (!off.error().empty()) return fail(off.error());
   std::vector<double> drawMs;
   double peakRss = 0;
+  std::size_t nothingDrawn = 0;
+  double pixelsDrawn = 0;
   s.afterFrame = [&] {
     auto t0 = std::chrono::steady_clock::now();
+    if (whole) off.renderer().redrawWhole();
     off.draw(s.runtime().root());
     drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    nothingDrawn += off.renderer().lastDamage().empty();
+    for (const SDL_Rect& r : off.renderer().lastDamage()) pixelsDrawn += double(r.w) * r.h;
     if (drawMs.size() % 60 == 0) peakRss = std::max(peakRss, statusMb("VmRSS"));
   };
   if (!shots.empty()) fs::create_directories(shots);
@@ -170,11 +177,14 @@ int session(int levels, int width, int height, const fs::path& shots) {
     wrong += !right;
     if (!s.answer(right)) return fail("cannot answer at level " + std::to_string(s.level()));
   }
+  double meanMs = drawMs.empty() ? 0 : std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / drawMs.size();
   std::sort(drawMs.begin(), drawMs.end());
   std::printf("output                 %d x %d\n", width, height);
   std::printf("levels played          %d (%d answered wrong), level reached %d\n", played, wrong, s.level());
   std::printf("frames drawn           %zu, median draw %.2f ms, 99th percentile %.2f ms\n", drawMs.size(),
               drawMs.empty() ? 0 : drawMs[drawMs.size() / 2], drawMs.empty() ? 0 : drawMs[drawMs.size() * 99 / 100]);
+  std::printf("mean draw              %.2f ms; %zu frames drew nothing, %.1f %% of the pixels redrawn\n", meanMs,
+              nothingDrawn, drawMs.empty() ? 0 : 100 * pixelsDrawn / (double(width) * height * drawMs.size()));
   std::printf("peak resident memory   %.1f MB (VmHWM), sampled peak %.1f MB\n", statusMb("VmHWM"), peakRss);
   std::printf("resident at the end    %.1f MB\n", statusMb("VmRSS"));
   std::printf("cached in the renderer %zu pictures, %zu texts\n", off.renderer().pictureCount(),
@@ -187,6 +197,7 @@ int session(int levels, int width, int height, const fs::path& shots) {
 int main(int argc, char** argv) {
   int levels = 50, width = 540, height = 960;
   fs::path shots, screensDir;
+  bool whole = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--levels" && i + 1 < argc) levels = std::stoi(argv[++i]);
@@ -195,8 +206,9 @@ int main(int argc, char** argv) {
              height > 0) {
     }
     else if (a == "--screens" && i + 1 < argc) screensDir = argv[++i];
-    else return fail("usage: sino_bench_session [--levels N] [--size WxH] [--shots DIR] | --screens DIR");
+    else if (a == "--whole") whole = true;
+    else return fail("usage: sino_bench_session [--levels N] [--size WxH] [--shots DIR] [--whole] | --screens DIR");
   }
   if (!screensDir.empty()) return screens(screensDir);
-  return session(levels, width, height, shots);
+  return session(levels, width, height, shots, whole);
 }

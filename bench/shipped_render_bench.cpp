@@ -4,9 +4,11 @@
 // the level list with a tile for every question. The game is driven there
 // headless (tests/support/game_session.h) and then held still: each
 // iteration draws the same frame with every picture, shape and text cached,
-// as the window does between changes. The scroll benchmark fills the level
-// list with as many tiles as a bank of that many people makes and moves the
-// list between draws, as a drag does.
+// as the window does between changes (a frame like the last one draws
+// nothing); the Whole ones draw each frame whole, the cost of a frame where
+// everything changed. The scroll benchmark fills the level list with as
+// many tiles as a bank of that many people makes and moves the list
+// between draws, as a drag does.
 #include <benchmark/benchmark.h>
 
 #include "backends/sdl/sdl_offscreen.h"
@@ -21,7 +23,7 @@ enum class Screen { Menu, Game, Levels, Settings };
 
 int heightFor(int width) { return width * 16 / 9; }
 
-void drawLoop(benchmark::State& state, Screen screen) {
+void drawLoop(benchmark::State& state, Screen screen, bool whole = false) {
   Session s(std::filesystem::temp_directory_path() / "sino_bench_shipped_render", true);
   if (!s.error().empty()) {
     state.SkipWithError(s.error().c_str());
@@ -39,13 +41,20 @@ void drawLoop(benchmark::State& state, Screen screen) {
   int width = static_cast<int>(state.range(0));
   sino::OffscreenRenderer out(width, heightFor(width));
   out.draw(s.runtime().root());
-  for (auto _ : state) out.draw(s.runtime().root());
+  for (auto _ : state) {
+    if (whole) out.renderer().redrawWhole();
+    out.draw(s.runtime().root());
+  }
 }
 
 void BM_ShippedMenuFrame(benchmark::State& state) { drawLoop(state, Screen::Menu); }
 void BM_ShippedGameFrame(benchmark::State& state) { drawLoop(state, Screen::Game); }
 void BM_ShippedLevelsFrame(benchmark::State& state) { drawLoop(state, Screen::Levels); }
 void BM_ShippedSettingsFrame(benchmark::State& state) { drawLoop(state, Screen::Settings); }
+void BM_ShippedMenuFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Menu, true); }
+void BM_ShippedGameFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Game, true); }
+void BM_ShippedLevelsFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Levels, true); }
+void BM_ShippedSettingsFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Settings, true); }
 
 // The level list holding range(0) tiles, scrolled to another place before
 // each draw, at 540 x 960.
@@ -84,6 +93,10 @@ BENCHMARK(BM_ShippedMenuFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_ShippedGameFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShippedLevelsFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShippedSettingsFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedMenuFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedGameFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedLevelsFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedSettingsFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShippedLevelsScroll)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "backends/sdl/sdl_offscreen.h"
@@ -273,6 +274,108 @@ TEST_F(SdlRenderTest, SkippingWhatDoesNotShowLeavesEveryPixelAsDrawnInFull) {
         if (pa != pb && differ++ == 0) firstX = x, firstY = y;
       }
     EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
+  }
+}
+
+// Frame after frame, an output that only redraws what changed since the
+// frame before must hold exactly the pixels of one drawn whole each time;
+// a frame like the last one writes no pixel at all, a small change only a
+// part of the output.
+TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedLeavesEveryPixelAsDrawnInFull) {
+  auto pixels = std::make_shared<PixelData>();
+  pixels->width = 64;
+  pixels->height = 64;
+  for (int i = 0; i < 64 * 64; ++i)
+    for (std::uint8_t v : {std::uint8_t(i * 5), std::uint8_t(i / 16), std::uint8_t(255 - i), std::uint8_t(255)})
+      pixels->rgba.push_back(v);
+  for (int size : {540, 1080}) {
+    if (SceneObject* last = runtime_.findByPath("/Canvas")) runtime_.destroyNow(last);
+    SceneObject* canvas = add("Canvas", nullptr, {0, 0, 1080, 1920});
+    canvas->add<Image>()->color = {0.08f, 0.13f, 0.24f, 1};
+    Image* timer = image("Timer", canvas, {90, 60, 900, 40}, {0.9f, 0.6f, 0.1f, 1});
+    timer->filled = true;
+    timer->fill = 1;
+    timer->cornerRadius = 20;
+    Image* button = image("Button", canvas, {140, 1500, 800, 160}, {0.2f, 0.6f, 0.3f, 1});
+    button->cornerRadius = 40;
+    auto* press = button->object()->add<Button>();
+    Text* label = button->object()->add<Text>();
+    label->text = "Alive";
+    label->fontSize = 64;
+    label->color = {1, 1, 1, 1};
+    Image* ball = image("Ball", canvas, {100, 300, 120, 120}, {0.9f, 0.2f, 0.2f, 1});
+    ball->cornerRadius = 60;
+    Image* photo = image("Photo", canvas, {600.5f, 300.25f, 300, 300}, {1, 1, 1, 1});
+    photo->picture = Picture("FOTOS/FOTO_001", std::string(SINO_SOURCE_ASSETS) + "/FOTOS/FOTO_001.png");
+    photo->cornerRadius = 30;
+    SceneObject* view = add("View", canvas, {40, 700, 1000, 600});
+    view->add<ScrollView>();
+    SceneObject* rows = add("Rows", view, {0, 0, 1000, 3000});
+    for (int i = 0; i < 20; ++i) {
+      Image* row = image("Row", rows, {10, 10 + i * 100.0f, 980, 90}, {0.3f, 0.35f, 0.5f, 1});
+      row->cornerRadius = 20;
+      Text* t = row->object()->add<Text>();
+      t->text = "Row " + std::to_string(i);
+      t->fontSize = 40;
+      t->color = {1, 1, 1, 1};
+    }
+    SceneObject* popup = add("Popup", canvas, {0, 0, 1080, 1920});
+    popup->add<Image>()->color = {0, 0, 0, 0.6f};
+    image("Card", popup, {90, 600, 900, 700}, {0.12f, 0.18f, 0.3f, 1})->cornerRadius = 48;
+    popup->hide();
+
+    enum Expect { Nothing, Part, Any };
+    struct Step {
+      const char* name;
+      std::function<void()> change;
+      Expect drawn;
+    } steps[] = {
+        {"first frame", [] {}, Any},
+        {"the same again", [] {}, Nothing},
+        {"a button changes colour", [&] { button->color = {0.8f, 0.2f, 0.2f, 1}; }, Part},
+        {"the timer bar shrinks", [&] { timer->fill = 0.63f; }, Part},
+        {"an object moves", [&] { ball->object()->transform.position = {431.5f, 77.25f, 0}; }, Part},
+        {"a button is pressed", [&] { press->pressed = true; }, Part},
+        {"and hovered, focused",
+         [&] { press->pressed = false, press->hovered = true, press->focused = true; }, Part},
+        {"a text changes", [&] { label->text = "Dead"; }, Part},
+        {"a text fades", [&] { label->color.a = 0.4f; }, Part},
+        {"the list scrolls", [&] { rows->rect.y = -333.3f; }, Part},
+        {"a popup appears", [&] { popup->show(); }, Any},
+        {"it grows", [&] { popup->transform.scale = {0.8f, 0.8f, 1}; }, Any},
+        {"and goes", [&] { popup->hide(); }, Any},
+        {"a row goes", [&] { runtime_.destroyNow(rows->children()[3].get()); }, Part},
+        {"the photo moves over the list", [&] { photo->object()->transform.position = {-100, 450, 0}; }, Part},
+        // Pixels in memory may change under the same picture: drawn again each frame.
+        {"a picture in memory",
+         [&] { add("Raw", canvas, {700, 1300, 200, 150})->add<RawPicture>()->picture = Picture(pixels); }, Part},
+        {"the same again", [] {}, Part},
+    };
+    OffscreenRenderer full(size, size * 16 / 9), quick(size, size * 16 / 9);
+    full.renderer().setDrawEverything(true);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::to_string(size) + ": " + step.name);
+      step.change();
+      full.draw(runtime_.root());
+      quick.draw(runtime_.root());
+      SDL_Surface *a = full.surface(), *b = quick.surface();
+      int differ = 0, firstX = -1, firstY = -1;
+      for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+          if (static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x] !=
+                  static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x] &&
+              differ++ == 0)
+            firstX = x, firstY = y;
+      EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
+      long area = 0;
+      for (const SDL_Rect& r : quick.renderer().lastDamage()) area += long(r.w) * r.h;
+      if (step.drawn == Nothing) {
+        EXPECT_EQ(area, 0);
+      } else if (step.drawn == Part) {
+        EXPECT_GT(area, 0);
+        EXPECT_LT(area, long(a->w) * a->h / 2);
+      }
+    }
   }
 }
 

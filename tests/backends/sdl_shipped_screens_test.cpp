@@ -221,6 +221,42 @@ TEST_F(ShippedScreensTest, EveryScreenLooksTheSameWhenEveryObjectIsDrawn) {
   }
 }
 
+// A stretch of real play (questions answered, timers running, screens and
+// popups coming and going) drawn frame after frame by a renderer that only
+// redraws what changed holds, every frame, exactly the pixels of one that
+// draws each frame whole.
+TEST_F(ShippedScreensTest, EveryFrameOfASessionLooksTheSameAsOneDrawnWhole) {
+  constexpr int kW = 540, kH = 960, kFrames = 300;
+  OffscreenRenderer full(kW, kH), quick(kW, kH);
+  full.renderer().setDrawEverything(true);
+  int frames = 0, differing = 0, untouched = 0;
+  long drawn = 0;
+  session_->afterFrame = [&] {
+    if (frames >= kFrames) return;
+    ++frames;
+    full.draw(runtime().root());
+    quick.draw(runtime().root());
+    SDL_Surface *a = full.surface(), *b = quick.surface();
+    int rows = 0;
+    for (int y = 0; y < kH; ++y)
+      rows += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                          static_cast<Uint8*>(b->pixels) + y * b->pitch, std::size_t(kW) * 4) != 0;
+    if (rows > 0 && differing++ < 5) ADD_FAILURE() << "frame " << frames << ": " << rows << " rows differ";
+    untouched += quick.renderer().lastDamage().empty();
+    for (const SDL_Rect& r : quick.renderer().lastDamage()) drawn += long(r.w) * r.h;
+  };
+  for (int level = 0; frames < kFrames && level < 20; ++level) {
+    ASSERT_TRUE(session_->toQuestion()) << "no question after " << frames << " frames";
+    ASSERT_TRUE(session_->answer(level % 3 != 2));
+  }
+  session_->afterFrame = nullptr;
+  EXPECT_EQ(frames, kFrames);
+  EXPECT_EQ(differing, 0);
+  // Most frames of play change little: far fewer pixels are drawn than
+  // when every frame is drawn whole.
+  EXPECT_LT(drawn, long(kW) * kH * kFrames / 2) << untouched << " frames drew nothing";
+}
+
 TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
   const auto& languages = session_->app().i18n().languages();
   ASSERT_EQ(languages.size(), 20u);

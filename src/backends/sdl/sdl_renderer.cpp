@@ -235,8 +235,6 @@ void SdlRenderer::draw(SceneObject& root) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   box_ = Letterbox::fit(ow, oh);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  clipSet_ = false;
   // Everything drawn before the cover is hidden by it; when it spans the
   // whole output (no bars), the clear is made in its colour and stands for
   // its fill, so the output is written once before any content.
@@ -247,26 +245,170 @@ void SdlRenderer::draw(SceneObject& root) {
   SDL_Rect canvas = canvasPixels();
   bool wholeOutput = underCover_ && containsPixels(canvas, {0, 0, ow, oh});
   skipThrough_ = wholeOutput ? cover_.image : nullptr;
-  SDL_Color clear = wholeOutput ? cover_.color : SDL_Color{0, 0, 0, 255};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  FrameState state{ow, oh, wholeOutput ? cover_.color : SDL_Color{0, 0, 0, 255}, text_.language()};
+
+  std::swap(previous_, commands_);
+  commands_.clear();
   UiWalkOptions options;
   options.pressedScale = true;
   options.skipScrolledOut = !drawEverything_;
   walkUi(
       root, options, [this](SceneObject& o, const UiFrame& f) { return enter(o, f); },
       [this](SceneObject& o, const UiFrame& f) { leave(o, f); });
+
+  // A window's back buffer is not kept from one frame to the next: only a
+  // software target's pixels are, so only there is a part redrawn.
+  bool whole =
+      whole_ || drawEverything_ || !target_ || !(state == state_) || target_->w != ow || target_->h != oh;
+  whole_ = false;
+  state_ = state;
+  damage_.clear();
+  if (whole)
+    damage_.push_back({0, 0, ow, oh});
+  else
+    findDamage();
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, state.clear.r, state.clear.g, state.clear.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clipSet_ = false;
+  if (whole) SDL_RenderClear(renderer_);
+  for (const SDL_Rect& d : damage_) {
+    if (!whole) {
+      // Each damaged rectangle is cleared and drawn again from the bottom.
+      SDL_RenderSetClipRect(renderer_, &d);
+      clipSet_ = false;
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, state.clear.r, state.clear.g, state.clear.b, 255);
+      SDL_RenderFillRect(renderer_, &d);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Command& c : commands_) {
+      SDL_Rect area;
+      if (!SDL_IntersectRect(&c.bounds, &d, &area)) continue;
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&c.clipPx, &d, &clip)) continue;
+      setClip(clip);
+      drawCommand(c);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipSet_ = false;
   if (frame_ % 30 == 0) evict();
 }
 
-void SdlRenderer::setClip(const ScreenRect& clip) {
-  if (clipSet_ && clip == clip_) return;
-  clip_ = clip;
+bool SdlRenderer::Command::sameAs(const Command& o) const {
+  if (changing || o.changing) return false;
+  auto sameFrame = [](const UiFrame& a, const UiFrame& b) {
+    return a.ox == b.ox && a.oy == b.oy && a.sx == b.sx && a.sy == b.sy && a.w == b.w && a.h == b.h &&
+           a.clip == b.clip;
+  };
+  return kind == o.kind && who == o.who && sameFrame(frame, o.frame) && hover == o.hover &&
+         std::equal(std::begin(colors), std::end(colors), std::begin(o.colors)) &&
+         std::equal(std::begin(values), std::end(values), std::begin(o.values)) && pixels == o.pixels &&
+         text == o.text;
+}
+
+SDL_Rect SdlRenderer::boundsOf(const SDL_FRect& r, const SDL_Rect& clip) const {
+  // A pixel of margin round the rectangle: the renderer cuts coordinates to
+  // whole pixels and blends edges.
+  int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+  int x1 = static_cast<int>(std::ceil(r.x + std::max(0.0f, r.w))) + 2;
+  int y1 = static_cast<int>(std::ceil(r.y + std::max(0.0f, r.h))) + 2;
+  SDL_Rect b{x0, y0, x1 - x0, y1 - y0}, out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&b, &clip, &out)) return {0, 0, 0, 0};
+  return out;
+}
+
+void SdlRenderer::record(Command&& c) {
+  c.clipPx = clipPixels(box_, c.frame.clip);
+  commands_.push_back(std::move(c));
+}
+
+void SdlRenderer::findDamage() {
+  std::vector<SDL_Rect>& d = damage_;
+  auto add = [&d](const SDL_Rect& r) {
+    if (r.w > 0 && r.h > 0) d.push_back(r);
+  };
+  // The common case: the same commands in the same order.
+  bool sameOrder = previous_.size() == commands_.size();
+  for (std::size_t i = 0; sameOrder && i < commands_.size(); ++i)
+    sameOrder = commands_[i].who == previous_[i].who && commands_[i].kind == previous_[i].kind;
+  if (sameOrder) {
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+      if (!commands_[i].sameAs(previous_[i])) add(previous_[i].bounds), add(commands_[i].bounds);
+  } else {
+    // Matched by identity: added and removed ones damage where they are and
+    // were, changed ones both places, and a command drawn in another order
+    // relative to one before it both its places (where two swapped ones
+    // overlap lies inside the later one).
+    std::unordered_map<const void*, std::size_t> before;
+    before.reserve(previous_.size() * 2);
+    for (std::size_t i = 0; i < previous_.size(); ++i)
+      before[reinterpret_cast<const char*>(previous_[i].who) + int(previous_[i].kind)] = i;
+    std::vector<bool> matched(previous_.size(), false);
+    std::size_t highest = 0;
+    bool any = false;
+    for (const Command& c : commands_) {
+      auto it = before.find(reinterpret_cast<const char*>(c.who) + int(c.kind));
+      if (it == before.end() || matched[it->second] || previous_[it->second].who != c.who) {
+        add(c.bounds);
+        continue;
+      }
+      std::size_t i = it->second;
+      matched[i] = true;
+      const Command& p = previous_[i];
+      if (!c.sameAs(p) || (any && i < highest)) add(p.bounds), add(c.bounds);
+      highest = any ? std::max(highest, i) : i;
+      any = true;
+    }
+    for (std::size_t i = 0; i < previous_.size(); ++i)
+      if (!matched[i]) add(previous_[i].bounds);
+  }
+  if (d.empty()) return;
+  // Rectangles that meet are joined; a command that must be drawn whole
+  // and meets one is taken into it; many are one.
+  constexpr std::size_t kMostRects = 8;
+  auto meets = [](const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < d.size(); ++i)
+      for (std::size_t j = i + 1; j < d.size();) {
+        if (meets(d[i], d[j])) {
+          SDL_UnionRect(&d[i], &d[j], &d[i]);
+          d.erase(d.begin() + std::ptrdiff_t(j));
+          changed = true;
+        } else {
+          ++j;
+        }
+      }
+    if (d.size() > kMostRects) {
+      for (std::size_t j = 1; j < d.size(); ++j) SDL_UnionRect(&d[0], &d[j], &d[0]);
+      d.resize(1);
+    }
+    for (const Command& c : commands_) {
+      if (!c.whole || c.bounds.w <= 0) continue;
+      for (SDL_Rect& r : d) {
+        SDL_Rect in;
+        if (SDL_IntersectRect(&c.bounds, &r, &in) && !containsPixels(r, c.bounds)) {
+          SDL_UnionRect(&r, &c.bounds, &r);
+          changed = true;
+        }
+      }
+    }
+  }
+  SDL_Rect output{0, 0, state_.width, state_.height};
+  for (SDL_Rect& r : d)
+    if (!SDL_IntersectRect(&r, &output, &r)) r = {0, 0, 0, 0};
+  std::erase_if(d, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+}
+
+void SdlRenderer::setClip(const SDL_Rect& c) {
+  if (clipSet_ && c.x == clip_.x && c.y == clip_.y && c.w == clip_.w && c.h == clip_.h) return;
+  clip_ = c;
   clipSet_ = true;
-  SDL_Rect c = clipPixels(box_, clip);
   SDL_RenderSetClipRect(renderer_, &c);
 }
 
@@ -320,7 +462,6 @@ bool SdlRenderer::enter(SceneObject& o, const UiFrame& f) {
     // reach into it.
     return drawEverything_ || f.clip == canvasFrame().clip;
   }
-  setClip(f.clip);
   Color hover = hoverOf(o);
   for (auto& c : o.components()) {
     if (isCover) {
@@ -331,22 +472,114 @@ bool SdlRenderer::enter(SceneObject& o, const UiFrame& f) {
       if (skipThrough_) continue;
     }
     if (c->destroyed() || !c->enabled()) continue;
-    Component* p = c.get();
-    if (auto* img = dynamic_cast<Image*>(p)) drawImage(*img, f, hover);
-    else if (auto* raw = dynamic_cast<RawPicture*>(p)) drawRawImage(*raw, f, hover);
-    else if (auto* text = dynamic_cast<Text*>(p)) drawText(*text, f);
-    else if (auto* slider = dynamic_cast<Slider*>(p)) drawSlider(*slider, f);
-    else if (auto* bar = dynamic_cast<Scrollbar*>(p)) drawScrollbar(*bar, f);
-    else if (auto* toggle = dynamic_cast<Toggle*>(p)) drawToggle(*toggle, f);
+    const Component* p = c.get();
+    Command cmd;
+    cmd.who = p;
+    cmd.component = p;
+    cmd.object = &o;
+    cmd.frame = f;
+    SDL_Rect clip = clipPixels(box_, f.clip);
+    SDL_FRect r = box_.toOutput(f.rect());
+    auto picture = [&cmd](const Picture& pic) {
+      cmd.text = pic.file().empty() ? pic.path() : pic.file();
+      cmd.pixels = pic.pixels().get();
+      cmd.changing = pic.pixels() != nullptr;
+    };
+    if (auto* img = dynamic_cast<const Image*>(p)) {
+      cmd.kind = Kind::Image;
+      cmd.hover = hover;
+      cmd.colors[0] = img->color;
+      cmd.colors[1] = img->outlineColor;
+      cmd.values[0] = img->cornerRadius;
+      cmd.values[1] = img->outlineWidth;
+      cmd.values[2] = img->filled ? img->fill : 2;
+      cmd.values[3] = float(static_cast<int>(img->fillDirection));
+      cmd.values[4] = img->keepAspect;
+      if (img->picture) picture(img->picture);
+      cmd.whole = img->picture || (img->filled && img->fill < 1);
+    } else if (auto* raw = dynamic_cast<const RawPicture*>(p)) {
+      cmd.kind = Kind::RawPicture;
+      cmd.hover = hover;
+      cmd.colors[0] = raw->color;
+      picture(raw->picture);
+      cmd.whole = true;
+    } else if (auto* text = dynamic_cast<const Text*>(p)) {
+      cmd.kind = Kind::Text;
+      cmd.cachedText = prepareText(*text, f, cmd.textDst);
+      if (!cmd.cachedText) continue;
+      cmd.text = text->text;
+      cmd.colors[0] = text->color;
+      cmd.values[0] = text->fontSize;
+      cmd.values[1] = text->bold;
+      cmd.values[2] = text->wrap;
+      cmd.values[3] = text->shrinkToFit;
+      cmd.values[4] = float(static_cast<int>(text->alignment));
+      cmd.whole = true;
+      r = cmd.textDst;
+    } else if (auto* slider = dynamic_cast<const Slider*>(p)) {
+      cmd.kind = Kind::Slider;
+      cmd.colors[0] = slider->backColor;
+      cmd.colors[1] = slider->fillColor;
+      cmd.values[0] = slider->value;
+      cmd.whole = true;
+    } else if (auto* bar = dynamic_cast<const Scrollbar*>(p)) {
+      cmd.kind = Kind::Scrollbar;
+      cmd.values[0] = bar->size;
+      cmd.values[1] = bar->value;
+      cmd.values[2] = bar->vertical;
+      // The thumb is at least as long as the bar is thick, which may reach
+      // past a short bar's ends.
+      r = {r.x - r.h, r.y - r.w, r.w + 2 * r.h, r.h + 2 * r.w};
+    } else if (auto* toggle = dynamic_cast<const Toggle*>(p)) {
+      if (toggle->onMark) continue;
+      cmd.kind = Kind::Toggle;
+      cmd.values[0] = toggle->on;
+    } else {
+      continue;
+    }
+    cmd.bounds = boundsOf(r, clip);
+    record(std::move(cmd));
   }
   return true;
+}
+
+void SdlRenderer::drawCommand(const Command& c) {
+  const UiFrame& f = c.frame;
+  switch (c.kind) {
+    case Kind::Image:
+      return drawImage(*static_cast<const Image*>(c.component), f, c.hover);
+    case Kind::RawPicture:
+      return drawRawImage(*static_cast<const RawPicture*>(c.component), f, c.hover);
+    case Kind::Text:
+      if (c.cachedText && c.cachedText->gpuImage && c.colors[0].a > 0)
+        copy(*c.cachedText, nullptr, c.textDst, c.colors[0]);
+      return;
+    case Kind::Slider:
+      return drawSlider(*static_cast<const Slider*>(c.component), f);
+    case Kind::Scrollbar:
+      return drawScrollbar(*static_cast<const Scrollbar*>(c.component), f);
+    case Kind::Toggle:
+      return drawToggle(*static_cast<const Toggle*>(c.component), f);
+    case Kind::FocusRing:
+      return drawFocusRing(*c.object, f);
+  }
 }
 
 void SdlRenderer::leave(SceneObject& o, const UiFrame& f) {
   if (f.clip.empty() || f.sx == 0 || f.sy == 0 || underCover_) return;
   if (auto* b = o.get<Button>(); b && b->enabled() && b->focused) {
-    setClip(f.clip);
-    drawFocusRing(o, f);
+    Command cmd;
+    cmd.kind = Kind::FocusRing;
+    cmd.who = &o;
+    cmd.object = &o;
+    cmd.frame = f;
+    if (auto* img = o.get<Image>()) cmd.values[0] = img->cornerRadius;
+    // The three bands reach this far outside the button.
+    float reach = 3 * std::max(1.0f, kFocusRing * box_.scale) + 2;
+    SDL_FRect r = box_.toOutput(f.rect());
+    cmd.bounds =
+        boundsOf({r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach}, clipPixels(box_, f.clip));
+    record(std::move(cmd));
   }
 }
 
@@ -357,7 +590,7 @@ bool SdlRenderer::blendDirect(const SDL_FRect& dst, SDL_Color c) {
   constexpr float kMinPixels = 64 * 64;
   if (!target_ || drawEverything_ || dst.w * dst.h < kMinPixels) return false;
   if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
-  SDL_Rect filled = filledPixels(dst), clip = clipSet_ ? clipPixels(box_, clip_) : SDL_Rect{0, 0, target_->w, target_->h};
+  SDL_Rect filled = filledPixels(dst), clip = clipSet_ ? clip_ : SDL_Rect{0, 0, target_->w, target_->h};
   SDL_Rect surface{0, 0, target_->w, target_->h}, area;
   // What is queued lies under this fill.
   SDL_RenderFlush(renderer_);
@@ -386,7 +619,7 @@ bool SdlRenderer::copyDirect(const Cached& c, const SDL_Rect* srcRect, const SDL
   // stays with it.
   SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if (d.w != s.w || d.h != s.h || s.x < 0 || s.y < 0 || s.x + s.w > c.width || s.y + s.h > c.height) return false;
-  SDL_Rect clip = clipSet_ ? clipPixels(box_, clip_) : SDL_Rect{0, 0, target_->w, target_->h};
+  SDL_Rect clip = clipSet_ ? clip_ : SDL_Rect{0, 0, target_->w, target_->h};
   SDL_Rect surface{0, 0, target_->w, target_->h}, area;
   // What is queued lies under this copy.
   SDL_RenderFlush(renderer_);
@@ -660,9 +893,9 @@ void SdlRenderer::drawRawImage(const RawPicture& img, const UiFrame& f, Color ho
     drawFilled(pic->gpuImage, pic->width, pic->height, r, mul(img.color, hover), false, FillDirection::Horizontal, 1);
 }
 
-void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
+SdlRenderer::CachedText* SdlRenderer::prepareText(const Text& t, const UiFrame& f, SDL_FRect& dst) {
   // A transparent text (one fading in) is still laid out and checked.
-  if (t.text.empty()) return;
+  if (t.text.empty()) return nullptr;
   float L = box_.scale;
   TextRequest req;
   req.text = t.text;
@@ -710,12 +943,12 @@ void SdlRenderer::drawText(const Text& t, const UiFrame& f) {
   if (!e.layout.fits && req.boxWidth > 0 && req.boxHeight > 0)
     issues_.push_back({pathOf(), t.text,
                        t.shrinkToFit ? "does not fit its box even at half size" : "does not fit its box (shrinkToFit is off)"});
-  if (!e.gpuImage || t.color.a <= 0) return;
+  if (!e.gpuImage) return nullptr;
   float lw = e.width / L, lh = e.height / L;
   int a = static_cast<int>(t.alignment);
   float u = (f.w - lw) * (a % 3) / 2, v = (f.h - lh) * (a / 3) / 2;
-  SDL_FRect dst = box_.toOutput({f.ox + f.sx * u, f.oy + f.sy * v, lw * f.sx, lh * f.sy});
-  copy(e, nullptr, dst, t.color);
+  dst = box_.toOutput({f.ox + f.sx * u, f.oy + f.sy * v, lw * f.sx, lh * f.sy});
+  return &e;
 }
 
 void SdlRenderer::drawSlider(const Slider& s, const UiFrame& f) {

@@ -18,6 +18,14 @@
 // skipped with its subtree. Drawing onto a software target, large blended
 // fills (a popup's backdrop) are written straight into its pixels, the same
 // pixels as the renderer's own blend.
+//
+// Each frame the walk first lists what it would draw as plain values (what,
+// where, clip, colours, picture and text identity), then draws from that
+// list. Drawing onto a software target, whose pixels stay from one frame to
+// the next, the list is compared with the last frame's: when nothing differs
+// nothing is drawn at all; otherwise only the rectangles of the commands that
+// differ are cleared and drawn again, every command meeting them in order,
+// clipped to them.
 #pragma once
 
 #include <SDL.h>
@@ -77,7 +85,15 @@ class SdlRenderer {
   // On: every shown object drawn the plain way, covered or scrolled away,
   // and every fill left to the renderer; the reference the shortcuts above
   // are held to.
+  // Also turns the redrawing of changed parts only off: every frame is
+  // cleared and drawn whole.
   void setDrawEverything(bool on) { drawEverything_ = on; }
+  // The next draw clears and draws the whole output (its pixels were
+  // written by someone else, or a benchmark wants the cost of a full frame).
+  void redrawWhole() { whole_ = true; }
+  // The output pixels the last draw wrote: none for a frame like the one
+  // before, all for a whole frame.
+  const std::vector<SDL_Rect>& lastDamage() const { return damage_; }
 
   const Letterbox& letterbox() const { return box_; }
   // Problems of the texts drawn by the last `draw`.
@@ -116,6 +132,51 @@ class SdlRenderer {
     SDL_Color color{0, 0, 0, 255};
   };
   Cover findCover(SceneObject& root);
+
+  // One thing drawn, as plain values: all that its pixels depend on, so
+  // that two equal commands draw the same pixels. The component and object
+  // pointers are its identity from frame to frame, and are followed only
+  // within the frame that listed it.
+  enum class Kind : std::uint8_t { Image, RawPicture, Text, Slider, Scrollbar, Toggle, FocusRing };
+  struct Command {
+    Kind kind = Kind::Image;
+    const void* who = nullptr;  // the component (the button's object for a focus ring)
+    const Component* component = nullptr;
+    const SceneObject* object = nullptr;
+    UiFrame frame;
+    Color hover{1, 1, 1, 1};
+    Color colors[3];
+    float values[6] = {};
+    std::string text;  // a text's content, or a picture's file
+    const void* pixels = nullptr;
+    // An in-memory picture may change under the same identity: never equal.
+    bool changing = false;
+    // Output pixels it may touch, inside its clip.
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_Rect clipPx{0, 0, 0, 0};
+    // Drawn by a copy that scales (pictures, texts, partial fills): the
+    // renderer's sampling of a scaled copy depends on how far it is clipped,
+    // so a damaged rectangle must hold all of it or none.
+    bool whole = false;
+    CachedText* cachedText = nullptr;
+    SDL_FRect textDst{0, 0, 0, 0};
+    bool sameAs(const Command& o) const;
+  };
+  // What besides the commands decides every pixel of a frame.
+  struct FrameState {
+    int width = 0, height = 0;
+    SDL_Color clear{0, 0, 0, 255};
+    std::string language;
+    bool operator==(const FrameState& o) const {
+      return width == o.width && height == o.height && clear.r == o.clear.r && clear.g == o.clear.g &&
+             clear.b == o.clear.b && language == o.language;
+    }
+  };
+  SDL_Rect boundsOf(const SDL_FRect& r, const SDL_Rect& clip) const;
+  void record(Command&& c);
+  // The rectangles where this frame's list differs from the last one's.
+  void findDamage();
+  void drawCommand(const Command& c);
   // The canvas's clip rectangle in output pixels, as setClip sets it.
   SDL_Rect canvasPixels() const;
   bool blendDirect(const SDL_FRect& dst, SDL_Color c);
@@ -130,10 +191,12 @@ class SdlRenderer {
 
   bool enter(SceneObject& o, const UiFrame& f);
   void leave(SceneObject& o, const UiFrame& f);
-  void setClip(const ScreenRect& clip);
+  void setClip(const SDL_Rect& clip);
   void drawImage(const Image& img, const UiFrame& f, Color tint);
   void drawRawImage(const RawPicture& img, const UiFrame& f, Color tint);
-  void drawText(const Text& t, const UiFrame& f);
+  // Finds (or makes) a text's rasterised lines and where they go; notes its
+  // problems.
+  CachedText* prepareText(const Text& t, const UiFrame& f, SDL_FRect& dst);
   void drawSlider(const Slider& s, const UiFrame& f);
   void drawScrollbar(const Scrollbar& s, const UiFrame& f);
   void drawToggle(const Toggle& t, const UiFrame& f);
@@ -154,8 +217,14 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   TextEngine text_;
   Letterbox box_;
-  ScreenRect clip_;
+  SDL_Rect clip_{0, 0, 0, 0};
   bool clipSet_ = false;
+  // This frame's commands and the last drawn frame's, the state they were
+  // drawn in, and the rectangles being drawn.
+  std::vector<Command> commands_, previous_;
+  FrameState state_;
+  bool whole_ = true;
+  std::vector<SDL_Rect> damage_;
   SDL_Surface* target_ = nullptr;
   bool drawEverything_ = false;
   // While drawing: the cover not yet reached, its object's ancestors, and
