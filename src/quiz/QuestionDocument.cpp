@@ -79,19 +79,29 @@ std::optional<Question> questionFromLine(std::string_view line, int number) {
   return q;
 }
 
+namespace {
+// The first `n` commas of `line` into `at`; how many there are, up to `n`.
+// A search per comma: the fields are some ten bytes, and the search skips
+// them faster than a test per byte.
+int firstCommas(std::string_view line, const char** at, int n) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  int count = 0;
+  while (count < n) {
+    const char* comma = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
+    if (!comma) break;
+    at[count++] = comma;
+    p = comma + 1;
+  }
+  return count;
+}
+}  // namespace
+
 bool fillQuestion(Question& q, std::string_view line, int number) {
   // Only the commas up to the eighth field and the "dead" field are looked
   // at: the texts are made from the line when first read (Question::texts).
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  const char* commas[3] = {};
-  int count = 0;
-  for (; p != end && count < 7; ++p)
-    if (*p == ',') {
-      if (count < 3) commas[count] = p;
-      ++count;
-    }
-  if (count < 7) return false;
+  const char* commas[7];
+  if (firstCommas(line, commas, 7) < 7) return false;
   q.linea = line;
   q.numero = number;
   q.muerto = std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
@@ -142,10 +152,8 @@ int lineNamedBy(std::string_view piece) {
 }
 
 bool hasEightFields(std::string_view line) {
-  int commas = 0;
-  for (char c : line)
-    if (c == ',' && ++commas == 7) return true;
-  return false;
+  const char* commas[7];
+  return firstCommas(line, commas, 7) == 7;
 }
 }  // namespace
 
