@@ -52,7 +52,7 @@ std::vector<sino::Question> orderQuadratic(const std::vector<sino::Question>& ba
   std::vector<sino::Question> out;
   for (auto& piece : pieces)
     for (auto& q : bank)
-      if (q.ID == piece) out.push_back(q);
+      if (q.ID() == piece) out.push_back(q);
   return out;
 }
 
@@ -92,7 +92,7 @@ std::string documentFile(int lines) {
 void ReadAndCut(benchmark::State& state) {
   std::string file = documentFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    std::string text = sino::readWholeFile(file).value_or("");
+    std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
     auto lines = sino::cutLineViews(text);
     benchmark::DoNotOptimize(lines.data());
   }
@@ -104,7 +104,7 @@ void ReadAndCut(benchmark::State& state) {
 void ReadAndSplit(benchmark::State& state) {
   std::string file = documentFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    std::string text = sino::readWholeFile(file).value_or("");
+    std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
     auto lines = sino::cutLines(text);
     benchmark::DoNotOptimize(lines.data());
   }
@@ -114,7 +114,7 @@ void ReadAndSplit(benchmark::State& state) {
 void BuildFromFile(benchmark::State& state) {
   std::string file = documentFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    std::string text = sino::readWholeFile(file).value_or("");
+    std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
     auto lines = sino::cutLineViews(text);
     std::vector<int> usable = sino::questionLines(lines, static_cast<int>(lines.size()));
     std::vector<std::string> newOrder;
@@ -123,7 +123,7 @@ void BuildFromFile(benchmark::State& state) {
     std::vector<sino::Question> bank = sino::questionsOf(lines, usable);
     std::vector<std::string> order;
     order.reserve(bank.size());
-    for (auto& q : bank) order.push_back(q.ID);
+    for (auto& q : bank) order.push_back(sino::identifierOf(q.numero));
     benchmark::DoNotOptimize(bank.data());
     benchmark::DoNotOptimize(order.data());
   }

@@ -264,6 +264,17 @@ class Describe {
     return *this;
   }
 
+  // A field whose storage the class hands out when asked (`At(C&)` returns
+  // a reference to it): for a record that keeps a value in a cheaper form
+  // until the value is read or set.
+  template <auto At>
+  Describe& fieldAt(std::string name) {
+    using T = std::remove_reference_t<decltype(At(std::declval<C&>()))>;
+    auto address = [](void* self) -> void* { return std::addressof(At(*selfAs<C>(self))); };
+    info_.fields.push_back({std::move(name), &shapeOf<T>(), address});
+    return *this;
+  }
+
   template <auto F>
   Describe& op(std::string name) {
     using Op = OpOf<F>;

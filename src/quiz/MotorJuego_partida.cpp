@@ -80,13 +80,13 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
       crono->tiempoCargando = app->tiempoNivel;
       crono->ResetetValues();
     }
-    log("NIVEL COINCIDE CON :" + q.nivel);
+    log("NIVEL COINCIDE CON :" + q.nivel());
     JugarBrelokan();
   };
   bool encontrado = false;
   for (const Question& q : questionsList) {
     searched.add("nivel tarlo  es:", tag);
-    if (q.nivel != tag) continue;
+    if (!q.esDelNivel(tag)) continue;
     searched.flush();
     encontrado = true;
     empieza(q);
@@ -97,7 +97,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     // order leaves it out): the level plays the next question of the bank,
     // the one at its position, rather than leaving Play without an answer.
     const Question& siguiente = questionsList[static_cast<std::size_t>(n - 1)];
-    log("level " + std::to_string(n) + ": no question carries the tag " + tag + "; question " + siguiente.ID +
+    log("level " + std::to_string(n) + ": no question carries the tag " + tag + "; question " + siguiente.ID() +
         " plays");
     empieza(siguiente);
   }
@@ -224,24 +224,24 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   mostrar(view->padreBotones, true);
 
   ConfiguraPregunta* otras[] = {objetoFallo.get(), objetoLevelUp.get(), objetoShare.get()};
-  std::int32_t nivel = comoNumero(q.nivel);
+  std::int32_t nivel = comoNumero(q.nivel());
   view->nivel = nivel;
   for (auto* o : otras)
     if (o) o->nivel = nivel;
   if (vivo) vivo->nivelBoton = nivel;
   if (muerto) muerto->nivelBoton = nivel;
 
-  view->textoNombre = q.nombre;
-  escribe(view->nombre, q.nombre);
+  view->textoNombre = q.nombre();
+  escribe(view->nombre, q.nombre());
   for (auto* o : otras)
     if (o) {
-      o->textoNombre = q.nombre;
+      o->textoNombre = q.nombre();
       escribe(o->nombre, textoDe(view->nombre));
     }
-  escribe(view->categoria, q.categoria);
+  escribe(view->categoria, q.categoria());
   for (auto* o : otras)
-    if (o) escribe(o->categoria, q.categoria);
-  view->edad = q.edad;
+    if (o) escribe(o->categoria, q.categoria());
+  view->edad = q.edad();
 
   // Localised captions are refreshed so that their text is the language in force.
   auto localiza = [](const Ref<Text>& label) {
@@ -251,12 +251,12 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   };
   localiza(view->textoEdad);
   std::string idioma = store.getText(app->keyIdioma);
-  std::string edadVisible = ageCaption(q.edad, q.fechaMuerte, textoDe(view->textoEdad), idioma, system().today());
+  std::string edadVisible = ageCaption(q.edad(), q.fechaMuerte(), textoDe(view->textoEdad), idioma, system().today());
   std::string entreParentesis = edadVisible.empty() ? "" : " (" + edadVisible + ")";
-  std::string fechaDicha = q.fechaMuerte;
-  if (!q.fechaMuerte.empty()) {
-    std::string fechaVisible = q.fechaMuerte;
-    if (auto dia = isoDate(q.fechaMuerte); dia && view->formatoFecha) {
+  std::string fechaDicha = q.fechaMuerte();
+  if (!q.fechaMuerte().empty()) {
+    std::string fechaVisible = q.fechaMuerte();
+    if (auto dia = isoDate(q.fechaMuerte()); dia && view->formatoFecha) {
       localiza(view->formatoFecha);
       fechaVisible = writeDate(textoDe(view->formatoFecha), *dia);
     }
@@ -284,7 +284,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   for (auto* o : otras)
     if (o && o->respuesta) {
       localiza(o->formatoRespuesta);
-      escribe(o->respuesta, answerSentence(textoDe(o->formatoRespuesta), q.muerto, q.nombre,
+      escribe(o->respuesta, answerSentence(textoDe(o->formatoRespuesta), q.muerto, q.nombre(),
                                            fechaDicha, edadVisible));
     }
 
@@ -294,8 +294,8 @@ void MotorJuego::ConfiguraJuegoTarlo() {
       if (o && o->foto) o->foto->picture = foto->picture;
   }
 
-  InfoLink info = enlaceInformacion(app->idioma, q.urlInfo);
-  if (!info.refused.empty()) logWarning("information link of question " + q.ID + " refused: " + info.refused);
+  InfoLink info = enlaceInformacion(app->idioma, q.urlInfo());
+  if (!info.refused.empty()) logWarning("information link of question " + q.ID() + " refused: " + info.refused);
   const std::string& enlace = info.link;
   ConfiguraPregunta* todas[] = {view, otras[0], otras[1], otras[2]};
   for (auto* v : todas)

@@ -138,7 +138,7 @@ void MotorJuego::Reorder() {
   if (std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0; segundos > 0)
     for (Question& q : questionsList) q.segundosNivel = segundos;
   order.reserve(order.size() + questionsList.size());
-  for (auto& q : questionsList) order.push_back(q.ID);
+  for (auto& q : questionsList) order.push_back(identifierOf(q.numero));
 }
 
 }  // namespace sino

@@ -1,22 +1,42 @@
 #include "quiz/Question.h"
 
 #include "platform/describe.h"
+#include "quiz/QuestionDocument.h"
 
 namespace sino {
 
+namespace {
+template <auto M>
+auto& textOf(Question& q) {
+  return q.texts().*M;
+}
+}  // namespace
+
 void Question::describe(Describe<Question>& d) {
-  d.field<&Question::ID>("ID")
-      .field<&Question::nivel>("nivel")
-      .field<&Question::iconos>("iconos")
+  d.fieldAt<&textOf<&QuestionTexts::ID>>("ID")
+      .fieldAt<&textOf<&QuestionTexts::nivel>>("nivel")
+      .fieldAt<&textOf<&QuestionTexts::iconos>>("iconos")
       .field<&Question::segundosNivel>("segundosNivel")
       .field<&Question::foto>("foto")
-      .field<&Question::nombre>("nombre")
-      .field<&Question::urlInfo>("urlInfo")
-      .field<&Question::fechaMuerte>("fechaMuerte")
+      .fieldAt<&textOf<&QuestionTexts::nombre>>("nombre")
+      .fieldAt<&textOf<&QuestionTexts::urlInfo>>("urlInfo")
+      .fieldAt<&textOf<&QuestionTexts::fechaMuerte>>("fechaMuerte")
       .field<&Question::muerto>("muerto")
-      .field<&Question::categoria>("categoria")
-      .field<&Question::reto>("reto")
-      .field<&Question::edad>("edad");
+      .fieldAt<&textOf<&QuestionTexts::categoria>>("categoria")
+      .fieldAt<&textOf<&QuestionTexts::reto>>("reto")
+      .fieldAt<&textOf<&QuestionTexts::edad>>("edad");
+}
+
+bool Question::esDelNivel(std::string_view tag) const {
+  if (QuestionTexts* t = hechos.get()) return t->nivel == tag;
+  return identifierOf(numero) == tag;
+}
+
+QuestionTexts& Question::texts() const {
+  if (QuestionTexts* t = hechos.get()) return *t;
+  QuestionTexts& t = hechos.make();
+  textsFromLine(t, linea, numero);
+  return t;
 }
 
 }  // namespace sino

@@ -79,9 +79,37 @@ std::optional<Question> questionFromLine(std::string_view line, int number) {
   return q;
 }
 
+namespace {
+// The first `n` commas of `line` into `at`; how many there are, up to `n`.
+// A search per comma: the fields are some ten bytes, and the search skips
+// them faster than a test per byte.
+int firstCommas(std::string_view line, const char** at, int n) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  int count = 0;
+  while (count < n) {
+    const char* comma = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
+    if (!comma) break;
+    at[count++] = comma;
+    p = comma + 1;
+  }
+  return count;
+}
+}  // namespace
+
 bool fillQuestion(Question& q, std::string_view line, int number) {
-  // Fields 1 to 7 straight from the line: no list of fields is made, since
-  // a bank may hold many thousands of lines.
+  // Only the commas up to the eighth field and the "dead" field are looked
+  // at: the texts are made from the line when first read (Question::texts).
+  const char* commas[7];
+  if (firstCommas(line, commas, 7) < 7) return false;
+  q.linea = line;
+  q.numero = number;
+  q.muerto = std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
+  q.hechos.clear();
+  return true;
+}
+
+void textsFromLine(QuestionTexts& t, std::string_view line, int number) {
   // One pass over the line: its fields are short, so a plain scan beats a
   // search call per field.
   std::string_view f[8];
@@ -94,21 +122,20 @@ bool fillQuestion(Question& q, std::string_view line, int number) {
       f[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
       start = p + 1;
     }
-  if (count < 7) return false;
-  const char* comma = std::find(start, end, ',');
-  f[7] = std::string_view(start, static_cast<std::size_t>(comma - start));
-  q.ID = identifierOf(number);
-  q.nivel = q.ID;
-  q.nombre = f[1];
-  q.muerto = f[2] == "TRUE";
-  q.fechaMuerte = f[3];
-  q.urlInfo = f[4];
-  q.categoria = f[5];
-  q.reto = f[6];
+  if (count == 7) {
+    const char* comma = std::find(start, end, ',');
+    f[7] = std::string_view(start, static_cast<std::size_t>(comma - start));
+  }
+  t.ID = identifierOf(number);
+  t.nivel = t.ID;
+  t.nombre = f[1];
+  t.fechaMuerte = f[3];
+  t.urlInfo = f[4];
+  t.categoria = f[5];
+  t.reto = f[6];
   std::string_view edad = f[7];
   if (!edad.empty() && edad.back() == '\r') edad.remove_suffix(1);
-  q.edad = edad;
-  return true;
+  t.edad = edad;
 }
 
 namespace {
@@ -125,10 +152,8 @@ int lineNamedBy(std::string_view piece) {
 }
 
 bool hasEightFields(std::string_view line) {
-  int commas = 0;
-  for (char c : line)
-    if (c == ',' && ++commas == 7) return true;
-  return false;
+  const char* commas[7];
+  return firstCommas(line, commas, 7) == 7;
 }
 }  // namespace
 
@@ -185,7 +210,10 @@ std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, co
 }
 
 const Picture& photoOf(Question& q, Resources& photos) {
-  if (!q.foto) q.foto = photos.picture(photoPath(q.ID));
+  if (q.foto) return q.foto;
+  // The identifier without making the question's texts, unless made already.
+  const QuestionTexts* t = q.hechos.get();
+  q.foto = photos.picture(photoPath(t ? t->ID : identifierOf(q.numero)));
   return q.foto;
 }
 

@@ -28,7 +28,10 @@ std::string identifierOf(int number);
 // eight fields. A carriage return that ends the age is dropped.
 std::optional<Question> questionFromLine(std::string_view line, int number);
 // The same, filling `q` in place; false (and `q` untouched) for a short line.
+// `q` keeps a view of `line`, which must outlive it.
 bool fillQuestion(Question& q, std::string_view line, int number);
+// The texts of the question of line `number` (eight fields or more).
+void textsFromLine(QuestionTexts& t, std::string_view line, int number);
 // Where the photo of the person with identifier `id` is found.
 std::string photoPath(std::string_view id);
 // The numbers (1-based) of the first `count` lines that can be questions,
@@ -45,7 +48,8 @@ std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
 std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std::vector<int>& usable);
 // The questions of the lines `numbers`, in that order, each with its photo
 // looked up (not decoded). Each is made straight from its line, so a bank
-// in its play order is built in one pass, with no second copy.
+// in its play order is built in one pass, with no second copy. The
+// questions view `lines`, which must outlive them.
 std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
                                   Resources& photos);
 // The same without the photos, which are looked up when a question is

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file_resources.h"
+#include "platform/describe.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
 #include "support/files.h"
@@ -21,10 +22,10 @@ TEST(QuestionDocument, LinesFieldsAndIdentifiers) {
   EXPECT_EQ(identifierOf(1000), "1000");
   auto q = questionFromLine("x,Ana,TRUE,1 de enero de 2000,wiki/Ana,Cine,R1,85\r", 12);
   ASSERT_TRUE(q);
-  EXPECT_EQ(q->ID, "012");
-  EXPECT_EQ(q->nivel, "012");
+  EXPECT_EQ(q->ID(), "012");
+  EXPECT_EQ(q->nivel(), "012");
   EXPECT_TRUE(q->muerto);
-  EXPECT_EQ(q->edad, "85");
+  EXPECT_EQ(q->edad(), "85");
   EXPECT_FALSE(questionFromLine("x,Ana,TRUE,,wiki/Ana,Cine,R1", 1)) << "seven fields are too few";
 }
 
@@ -40,9 +41,9 @@ TEST(QuestionDocument, APlayOrderPicksUsableLinesByIdentifier) {
   FileResources none(::testing::TempDir());
   auto played = questionsOf(lines, {3, 1, 3}, none);
   ASSERT_EQ(played.size(), 3u);
-  EXPECT_EQ(played[0].ID, "003");
-  EXPECT_EQ(played[1].nombre, "A");
-  EXPECT_EQ(played[2].edad, "3");
+  EXPECT_EQ(played[0].ID(), "003");
+  EXPECT_EQ(played[1].nombre(), "A");
+  EXPECT_EQ(played[2].edad(), "3");
 }
 
 // Photos are found by the identifier the question carries, looked up once
@@ -77,6 +78,40 @@ TEST(QuestionDocument, APhotoIsFoundByItsIdentifierWhenAsked) {
   EXPECT_EQ(photoOf(bank[0], photos).name(), "FOTO_007");
   EXPECT_EQ(bank[0].foto.name(), "FOTO_007") << "kept in the question";
   EXPECT_FALSE(photoOf(bank[1], photos));
+}
+
+// The bank is built without the questions' texts: they are made from the
+// line when first read, through the question or through the registry; a
+// text set through the registry stays, and a copy keeps it.
+TEST(QuestionDocument, TextsAreMadeFromTheLineWhenFirstRead) {
+  std::vector<std::string_view> lines = {"1,Ana,TRUE,1 de enero de 2000,wiki/Ana,Cine,R1,85\r"};
+  auto bank = questionsOf(lines, {1});
+  ASSERT_EQ(bank.size(), 1u);
+  EXPECT_FALSE(bank[0].hechos.get()) << "no texts made while the bank is built";
+  EXPECT_TRUE(bank[0].muerto);
+  EXPECT_TRUE(bank[0].esDelNivel("001"));
+  EXPECT_FALSE(bank[0].esDelNivel("1"));
+  EXPECT_FALSE(bank[0].hechos.get()) << "the level tag is told without making the texts";
+
+  Registry reg;
+  reg.add("Question", Question::describe);
+  const ClassInfo* info = reg.find("Question");
+  ASSERT_TRUE(info);
+  auto text = [&](Question& q, const char* field) -> std::string& {
+    return *static_cast<std::string*>(info->field(field)->address(&q));
+  };
+  struct Case {
+    const char* field;
+    const char* value;
+  } cases[] = {{"ID", "001"},     {"nivel", "001"}, {"nombre", "Ana"},
+               {"fechaMuerte", "1 de enero de 2000"}, {"urlInfo", "wiki/Ana"}, {"categoria", "Cine"},
+               {"reto", "R1"},    {"edad", "85"}};
+  for (const Case& c : cases) EXPECT_EQ(text(bank[0], c.field), c.value) << c.field;
+  text(bank[0], "nombre") = "Bea";
+  Question copy = bank[0];
+  EXPECT_EQ(bank[0].nombre(), "Bea");
+  EXPECT_EQ(copy.nombre(), "Bea");
+  EXPECT_EQ(copy.edad(), "85");
 }
 
 TEST(DocumentCheck, SaysWhatTheGameWillDoWithEachLine) {
