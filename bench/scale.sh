@@ -76,15 +76,24 @@ peak() {
 }
 ms() { awk -v us="$1" -v n="${2:-1}" 'BEGIN { printf "%.2f", us / n / 1000 }'; }
 
+# Each binary plays its bank with the layout and texts of its own source
+# tree (a binary from before a change may not read today's layout).
+assets_of() {
+  local tree
+  tree=$(cd "$(dirname "$1")/../../.." && pwd)
+  if [ -d "$tree/assets/layout" ]; then echo "$tree/assets"; else echo "$here/../assets"; fi
+}
+
 printf '%-8s %-44s %9s %8s %8s %10s %10s %10s\n' lines binary "menu ms" "peak MB" "open ms" "menu fr" "list fr" "scroll fr"
 for n in $sizes; do
-  assets="$work/bank_$n"
-  python3 "$here/../tools/gen_bank.py" "$n" "$assets"
   for sino in "$@"; do
     if [ -n "$first_max" ] && [ "$sino" = "$1" ] && [ "$n" -gt "$first_max" ]; then
       printf '%-8s %-44s %9s\n' "$n" "$sino" "(not run)"
       continue
     fi
+    assets="$work/bank_$n"
+    rm -rf "$assets"
+    python3 "$here/../tools/gen_bank.py" "$n" "$assets" --assets "$(assets_of "$sino")" > /dev/null
     menu=$(timed "$sino" "$assets" "$work/menu.sino")
     menuf=$(timed "$sino" "$assets" "$work/menu_frames.sino")
     menu40=$(timed "$sino" "$assets" "$work/menu_40.sino")
