@@ -500,7 +500,16 @@ struct Driver::Impl {
         if (auto n = parseWhole<float>(v)) *static_cast<float*>(at) = *n;
         else bad("set-field " + name + " needs a number, got " + v);
         break;
-      default: bad("set-field sets text, number and true/false fields; " + name + " is none of these");
+      case ValueKind::Enumeration: {
+        const EnumInfo* e = registry.enumeration(f->shape->type);
+        std::string names;
+        for (auto& [valueName, number] : e ? e->values : std::vector<std::pair<std::string, std::int64_t>>{}) {
+          if (valueName == v) return f->shape->setEnumValue(at, number);
+          names += (names.empty() ? "" : ", ") + valueName;
+        }
+        bad("set-field " + name + " needs one of " + names + ", got " + v);
+      }
+      default: bad("set-field sets text, number, true/false and enumeration fields; " + name + " is none of these");
     }
   }
 
