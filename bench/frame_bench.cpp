@@ -1,8 +1,8 @@
 // One headless frame of the shipped layout, as the headless driver runs it
 // (the frame step and the end of the frame): on the main menu, while a
 // timed level counts down, and on the level list; and the menu and the
-// level list again with banks of 1,000 and 10,000 questions, where the
-// level list holds a tile per question (hidden while the menu is shown).
+// level list again with banks of 1,000, 10,000 and 100,000 questions (the
+// level list keeps a window of tiles whatever the bank's size).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -60,7 +60,7 @@ void HeadlessMenuFrame(benchmark::State& state) {
   for (auto _ : state) s.frame();
 }
 
-// The level list, with a tile for every question of the bank.
+// The level list, with its window of tiles over the bank.
 void HeadlessLevelListFrame(benchmark::State& state) {
   Session s(std::filesystem::temp_directory_path() / "sino_bench_frame_levels", true, remoteFor(state));
   if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
@@ -110,6 +110,7 @@ BENCHMARK(HeadlessMenuFrame)
     ->Arg(0)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -118,6 +119,7 @@ BENCHMARK(HeadlessLevelListFrame)
     ->Arg(0)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
