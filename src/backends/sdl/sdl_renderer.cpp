@@ -122,6 +122,16 @@ void blendArgb8888(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
   }
 }
 
+// Writes an opaque colour over the pixels of `area`: the same pixels as the
+// renderer's unblended fill, without its per-call overhead.
+void fillArgb8888(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
+  const Uint32 px = 0xFF000000u | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + area.x;
+    std::fill_n(row, area.w, px);
+  }
+}
+
 // Copies `src` (ARGB8888, `srcW` pixels a row, from (sx, sy)) tinted by
 // `m` over the pixels of `area`, with the software renderer's arithmetic
 // for a tinted blended copy: the source's channels times the tint / 255
@@ -272,15 +282,17 @@ void SdlRenderer::draw(SceneObject& root) {
   SDL_SetRenderDrawColor(renderer_, state.clear.r, state.clear.g, state.clear.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipSet_ = false;
-  if (whole) SDL_RenderClear(renderer_);
+  if (whole && !fillDirect({0, 0, ow, oh}, state.clear)) SDL_RenderClear(renderer_);
   for (const SDL_Rect& d : damage_) {
     if (!whole) {
       // Each damaged rectangle is cleared and drawn again from the bottom.
       SDL_RenderSetClipRect(renderer_, &d);
       clipSet_ = false;
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, state.clear.r, state.clear.g, state.clear.b, 255);
-      SDL_RenderFillRect(renderer_, &d);
+      if (!fillDirect(d, state.clear)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, state.clear.r, state.clear.g, state.clear.b, 255);
+        SDL_RenderFillRect(renderer_, &d);
+      }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Command& c : commands_) {
@@ -585,6 +597,18 @@ void SdlRenderer::leave(SceneObject& o, const UiFrame& f) {
 
 // ---------------------------------------------------------------- shapes
 
+bool SdlRenderer::fillDirect(const SDL_Rect& filled, SDL_Color c) {
+  if (!target_ || drawEverything_) return false;
+  if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+  SDL_Rect clip = clipSet_ ? clip_ : SDL_Rect{0, 0, target_->w, target_->h};
+  SDL_Rect surface{0, 0, target_->w, target_->h}, area;
+  // What is queued lies under this fill.
+  SDL_RenderFlush(renderer_);
+  if (SDL_IntersectRect(&filled, &clip, &area) && SDL_IntersectRect(&area, &surface, &area))
+    fillArgb8888(target_, area, c);
+  return true;
+}
+
 bool SdlRenderer::blendDirect(const SDL_FRect& dst, SDL_Color c) {
   // Worth it for large fills only; small ones stay in the renderer's queue.
   constexpr float kMinPixels = 64 * 64;
@@ -636,6 +660,7 @@ void SdlRenderer::copy(Cached& c, const SDL_Rect* src, const SDL_FRect& dst, Col
 
 void SdlRenderer::fillRect(const SDL_FRect& dst, SDL_Color c) {
   if (c.a != 255 && blendDirect(dst, c)) return;
+  if (c.a == 255 && fillDirect(filledPixels(dst), c)) return;
   // An opaque fill needs no blending, which the software renderer does per pixel.
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -694,9 +719,10 @@ void SdlRenderer::drawShape(const SDL_FRect& dst, Color color, float radius, flo
     return;
   }
   SDL_Color s = toSdl(color);
+  SDL_Rect bands[] = {{x + k, y, w - 2 * k, k}, {x, y + k, w, h - 2 * k}, {x + k, y + h - k, w - 2 * k, k}};
+  if (s.a == 255 && fillDirect(bands[0], s) && fillDirect(bands[1], s) && fillDirect(bands[2], s)) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-  SDL_Rect bands[] = {{x + k, y, w - 2 * k, k}, {x, y + k, w, h - 2 * k}, {x + k, y + h - k, w - 2 * k, k}};
   SDL_RenderFillRects(renderer_, bands, 3);
 }
 

@@ -180,6 +180,9 @@ class SdlRenderer {
   // The canvas's clip rectangle in output pixels, as setClip sets it.
   SDL_Rect canvasPixels() const;
   bool blendDirect(const SDL_FRect& dst, SDL_Color c);
+  // Writes an opaque colour over `filled` (output pixels, inside the clip)
+  // straight into a software target; false when it is left to the renderer.
+  bool fillDirect(const SDL_Rect& filled, SDL_Color c);
   // Copies the part `src` (all when null) of a cached texture tinted by
   // `color` into `dst`, as the renderer would; false when it is left to the
   // renderer (no software target, no kept pixels, a scaled or untinted copy).
