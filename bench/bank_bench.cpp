@@ -9,11 +9,26 @@
 // the questions in document order as a first run plays them, the order's
 // identifiers); photos are looked up only when a question is shown; and
 // bank/read_and_split, the read with a text made per line. The build should
-// stay within 2.5 times the read and cut, and grow linearly.
+// stay within 2.5 times the read and cut, and grow linearly. Each round
+// works in fresh memory, as the one build of a run does (see main).
+//
+//   sino_bench_bank [--warm-heap] [benchmark flags]
+//   sino_bench_bank --once-build LINES | --once-read LINES
+//
+// The second form makes one build (or one read and cut) of a document of
+// LINES lines in a fresh process and prints its milliseconds: the build as
+// a start makes it. bench/bank_build.sh runs it many times per size.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/file_resources.h"
 #include "engine/read_file.h"
@@ -47,10 +62,9 @@ std::string reversedOrder(int lines) {
   return order;
 }
 
-std::vector<sino::Question> orderQuadratic(const std::vector<sino::Question>& bank,
-                                           const std::vector<std::string>& pieces) {
+std::vector<sino::Question> orderQuadratic(const std::vector<sino::Question>& bank, const sino::TextList& pieces) {
   std::vector<sino::Question> out;
-  for (auto& piece : pieces)
+  for (std::string_view piece : pieces)
     for (auto& q : bank)
       if (q.ID() == piece) out.push_back(q);
   return out;
@@ -89,16 +103,6 @@ std::string documentFile(int lines) {
   return path.string();
 }
 
-void ReadAndCut(benchmark::State& state) {
-  std::string file = documentFile(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
-    auto lines = sino::cutLineViews(text);
-    benchmark::DoNotOptimize(lines.data());
-  }
-  state.SetComplexityN(state.range(0));
-}
-
 // The same read, cut into a text per line, as the bank was cut before it
 // was cut into views.
 void ReadAndSplit(benchmark::State& state) {
@@ -111,23 +115,51 @@ void ReadAndSplit(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The quiz controller's build of a first run from the document in `file`:
+// read, cut, usable lines, the identifiers of the document order, the
+// questions, and the identifiers of the questions in play order (the same
+// ones, appended). Returns the questions made.
+std::size_t buildFromFile(const std::string& file) {
+  std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
+  auto lines = sino::cutLineViews(text);
+  sino::UsableLines usable = sino::findUsableLines(lines, static_cast<int>(lines.size()));
+  sino::TextList newOrder = sino::identifiersOf(usable.numbers);
+  std::vector<sino::Question> bank = sino::questionsOf(lines, usable.numbers, usable);
+  sino::TextList order;
+  order.append(newOrder);
+  benchmark::DoNotOptimize(bank.data());
+  benchmark::DoNotOptimize(order.size());
+  return bank.size();
+}
+
+std::size_t readAndCut(const std::string& file) {
+  std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
+  auto lines = sino::cutLineViews(text);
+  benchmark::DoNotOptimize(lines.data());
+  return lines.size();
+}
+
+void ReadAndCut(benchmark::State& state) {
+  std::string file = documentFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) readAndCut(file);
+  state.SetComplexityN(state.range(0));
+}
+
 void BuildFromFile(benchmark::State& state) {
   std::string file = documentFile(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
-    auto lines = sino::cutLineViews(text);
-    std::vector<int> usable = sino::questionLines(lines, static_cast<int>(lines.size()));
-    std::vector<std::string> newOrder;
-    newOrder.reserve(usable.size());
-    for (int n : usable) newOrder.push_back(sino::identifierOf(n));
-    std::vector<sino::Question> bank = sino::questionsOf(lines, usable);
-    std::vector<std::string> order;
-    order.reserve(bank.size());
-    for (auto& q : bank) order.push_back(sino::identifierOf(q.numero));
-    benchmark::DoNotOptimize(bank.data());
-    benchmark::DoNotOptimize(order.data());
-  }
+  for (auto _ : state) buildFromFile(file);
   state.SetComplexityN(state.range(0));
+}
+
+// One build (or one read and cut) in a process of its own, as at a start:
+// every page it writes is fresh. Prints milliseconds and lines.
+int once(bool build, int lines) {
+  std::string file = documentFile(lines);
+  auto t0 = std::chrono::steady_clock::now();
+  std::size_t made = build ? buildFromFile(file) : readAndCut(file);
+  auto t1 = std::chrono::steady_clock::now();
+  std::printf("%.4f %zu\n", std::chrono::duration<double, std::milli>(t1 - t0).count(), made);
+  return 0;
 }
 
 }  // namespace
@@ -137,4 +169,30 @@ BENCHMARK(ReadAndSplit)->Name("bank/read_and_split")->RangeMultiplier(10)->Range
 BENCHMARK(BuildFromFile)->Name("bank/build")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBank<true>)->Name("bank/linear")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBank<false>)->Name("bank/quadratic")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+// The game builds its bank once per run, into memory the process has not
+// used before: every page of the document, the lines and the questions is
+// a fresh one. A benchmark loop instead gets back the memory of its last
+// round, for buffers below the C library's adaptive limit (up to 32 MiB)
+// and not above it, which made banks of up to 100,000 lines look cheaper
+// per line than a bank of a million. Large buffers are therefore taken
+// fresh from the system in every round, as at a start; --warm-heap keeps
+// the library's reuse, for comparison.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--once-build") == 0) return once(true, std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--once-read") == 0) return once(false, std::atoi(argv[2]));
+  std::vector<char*> rest;
+  bool warm = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--warm-heap") == 0) warm = true;
+    else rest.push_back(argv[i]);
+  }
+  if (!warm) {
+    mallopt(M_MMAP_THRESHOLD, 4096);
+    mallopt(M_TRIM_THRESHOLD, 4096);
+  }
+  int n = static_cast<int>(rest.size());
+  benchmark::Initialize(&n, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -108,6 +108,16 @@ void readRecord(const ClassInfo& info, void* self, ValueReader& r) {
 }
 
 void readList(const ValueShape& shape, void* value, ValueReader& r) {
+  if (shape.setTexts) {
+    if (!r.isArray()) return r.fail("a list");
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      auto e = r.at(i);
+      if (!e->isText()) return e->fail("a text");
+      texts.push_back(e->asText());
+    }
+    return shape.setTexts(value, texts);
+  }
   if (shape.fixedSize) {
     if (!r.isArray() || r.size() > shape.fixedSize)
       return r.fail("a list of at most " + std::to_string(shape.fixedSize) + " elements");
@@ -318,6 +328,7 @@ ValueView viewField(const Registry& registry, const FieldInfo& field, const void
 
 ValueView viewElement(const Registry& registry, const FieldInfo& field, const void* self, std::size_t index) {
   const ValueShape& list = *field.shape;
+  if (list.elementText) return {nullptr, nullptr, list.elementText(addressIn(field, self), index), nullptr};
   return viewValue(registry, *list.elementShape, elementOf(list, addressIn(field, self), index));
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/large_buffer.h"
+
 namespace sino {
 
 namespace {
@@ -34,7 +36,9 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* w
   // cache. A file that grows meanwhile is read on, up to the limit.
   std::uintmax_t size = fs::file_size(path, ec);
   if (!ec && size > limit) return refuse(why, "is larger than " + std::to_string(limit) + " bytes");
-  std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
+  std::string bytes;
+  reserveLarge(bytes, ec ? 0 : static_cast<std::size_t>(size));
+  bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
   std::streambuf* buf = in.rdbuf();
   std::streamsize got = bytes.empty() ? 0 : buf->sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));

@@ -31,6 +31,7 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/text_list.h"
 
 namespace sino {
 
@@ -68,6 +69,10 @@ struct ValueShape {
   void (*resize)(void* list, std::size_t count) = nullptr;
   void* (*element)(void* list, std::size_t index) = nullptr;
   const ValueShape* elementShape = nullptr;
+  // A list that packs its texts (TextList) has no element to point at: an
+  // element is read as a copy of its text, and the list is set whole.
+  std::string (*elementText)(const void* list, std::size_t index) = nullptr;
+  void (*setTexts)(void* list, const std::vector<std::string>& texts) = nullptr;
 };
 
 template <class T>
@@ -89,6 +94,12 @@ struct ListTraits<std::vector<E>> {
   static constexpr bool isList = true;
   static constexpr std::size_t fixedSize = 0;
   using Element = E;
+};
+template <>
+struct ListTraits<TextList> {
+  static constexpr bool isList = true;
+  static constexpr std::size_t fixedSize = 0;
+  using Element = std::string;
 };
 template <class E, std::size_t N>
 struct ListTraits<std::array<E, N>> {
@@ -128,10 +139,19 @@ ValueShape makeShape() {
     s.kind = ValueKind::List;
     s.fixedSize = ListTraits<T>::fixedSize;
     s.size = [](const void* v) { return static_cast<const T*>(v)->size(); };
-    if constexpr (ListTraits<T>::fixedSize == 0)
-      s.resize = [](void* v, std::size_t n) { static_cast<T*>(v)->assign(n, E{}); };
-    s.element = [](void* v, std::size_t i) -> void* { return std::addressof((*static_cast<T*>(v))[i]); };
     s.elementShape = &shapeOf<E>();
+    if constexpr (std::is_same_v<T, TextList>) {
+      s.elementText = [](const void* v, std::size_t i) { return std::string((*static_cast<const T*>(v))[i]); };
+      s.setTexts = [](void* v, const std::vector<std::string>& texts) {
+        T& list = *static_cast<T*>(v);
+        list.clear();
+        for (const std::string& t : texts) list.push_back(t);
+      };
+    } else {
+      if constexpr (ListTraits<T>::fixedSize == 0)
+        s.resize = [](void* v, std::size_t n) { static_cast<T*>(v)->assign(n, E{}); };
+      s.element = [](void* v, std::size_t i) -> void* { return std::addressof((*static_cast<T*>(v))[i]); };
+    }
   } else if constexpr (std::is_class_v<T> && std::is_aggregate_v<T> && !std::is_base_of_v<Component, T>) {
     s.kind = ValueKind::Record;
     s.type = typeid(T);

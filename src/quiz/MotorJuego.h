@@ -15,9 +15,11 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/text_list.h"
 #include "platform/ui.h"
 #include "quiz/Enumeraciones.h"
 #include "quiz/Question.h"
+#include "quiz/QuestionDocument.h"
 
 namespace sino {
 class Cronometro;
@@ -103,8 +105,8 @@ class MotorJuego : public Behaviour {
   std::int32_t totalPreguntas = 0;
   std::string documentoPreguntas;
   std::vector<Question> questionsList;
-  std::vector<std::string> newOrder;
-  std::vector<std::string> order;
+  TextList newOrder;
+  TextList order;
 
   // ---- the level in play ----
   bool primeraVez = false;
@@ -341,7 +343,7 @@ class MotorJuego : public Behaviour {
   std::vector<std::string_view> questions;
   std::string documentoLocal_;
   // The numbers of the lines of `questions` that make questions.
-  std::vector<int> lineasDePreguntas_;
+  UsableLines lineasDePreguntas_;
  private:
   float separacionComodines_ = -1;  // gap between two jokers, read once from the layout
 };

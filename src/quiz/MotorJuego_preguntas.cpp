@@ -80,17 +80,17 @@ void MotorJuego::SetUpQuestions() {
     documentoLocal();
   }
 
-  lineasDePreguntas_ = questionLines(questions, totalPreguntas, [](int line) {
+  lineasDePreguntas_ = findUsableLines(questions, totalPreguntas, [](int line) {
     log("question document: line " + std::to_string(line) + " has fewer than 8 fields and is skipped");
   });
-  if (app && !lineasDePreguntas_.empty() && remote && remote->activarTiempoGenerico > 0)
+  if (app && !lineasDePreguntas_.numbers.empty() && remote && remote->activarTiempoGenerico > 0)
     app->tiempoNivel = remote->activarTiempoGenerico;
-  numerosDePreguntas = static_cast<std::int32_t>(lineasDePreguntas_.size());
+  numerosDePreguntas = static_cast<std::int32_t>(lineasDePreguntas_.numbers.size());
   // Only an order that names a question of the bank is kept for good: one
   // that names none (empty, only spaces, only unknown identifiers) would
   // leave every later run with an empty bank.
   if (ordenNuevo && !ordenNuevo->empty()) {
-    if (lineasDePreguntas_.empty() || !linesInOrder(cutOrder(*ordenNuevo), lineasDePreguntas_).empty())
+    if (lineasDePreguntas_.numbers.empty() || !linesInOrder(cutOrder(*ordenNuevo), lineasDePreguntas_).empty())
       store.setText(kOrdenGuardado, *ordenNuevo);
     else
       logWarning("question order: the remote order \"" + *ordenNuevo +
@@ -110,35 +110,40 @@ void MotorJuego::Reorder() {
   SettingsStore& store = settings();
   QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->get<QuestionPrefab>() : nullptr;
   if (holder) holder->order.clear();
-  std::vector<int> lineas;
-  if (!store.has(kOrdenGuardado)) {
+  std::vector<int> elegidas;  // the lines a kept order names, in its order
+  bool inDocumentOrder = !store.has(kOrdenGuardado);
+  if (inDocumentOrder) {
     // No order kept yet (a first run offline, or before the remote order
     // arrived): every question, in document order.
     ordenPreguntasLocales.clear();
-    newOrder.clear();
-    for (int n : lineasDePreguntas_) newOrder.push_back(identifierOf(n));
-    lineas = lineasDePreguntas_;
   } else {
     ordenPreguntasLocales = store.getText(kOrdenGuardado);
     newOrder = cutOrder(ordenPreguntasLocales);
-    lineas = linesInOrder(newOrder, lineasDePreguntas_);
-    if (lineas.empty() && !lineasDePreguntas_.empty()) {
+    elegidas = linesInOrder(newOrder, lineasDePreguntas_);
+    if (elegidas.empty() && !lineasDePreguntas_.numbers.empty()) {
       // An order kept earlier that names no question of today's document
       // would leave nothing to play: the document order plays instead, and
       // the kept order stays as it is.
       logWarning("question order: the kept order \"" + ordenPreguntasLocales +
                  "\" names no question of the document; the document order plays");
-      newOrder.clear();
-      for (int n : lineasDePreguntas_) newOrder.push_back(identifierOf(n));
-      lineas = lineasDePreguntas_;
+      inDocumentOrder = true;
     }
   }
-  questionsList = questionsOf(questions, lineas);
+  if (inDocumentOrder) newOrder = identifiersOf(lineasDePreguntas_.numbers);
+  const std::vector<int>& lineas = inDocumentOrder ? lineasDePreguntas_.numbers : elegidas;
+  questionsList = questionsOf(questions, lineas, lineasDePreguntas_);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   if (std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0; segundos > 0)
     for (Question& q : questionsList) q.segundosNivel = segundos;
-  order.reserve(order.size() + questionsList.size());
-  for (auto& q : questionsList) order.push_back(identifierOf(q.numero));
+  // The identifiers of the questions in play order: in document order the
+  // pieces are those identifiers already.
+  if (inDocumentOrder && questionsList.size() == newOrder.size()) {
+    order.append(newOrder);
+  } else {
+    char id[16];
+    order.reserve(order.size() + questionsList.size(), order.chars() + questionsList.size() * 7);
+    for (auto& q : questionsList) order.push_back(identifierOf(q.numero, id));
+  }
 }
 
 }  // namespace sino

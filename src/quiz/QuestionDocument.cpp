@@ -1,9 +1,15 @@
 #include "quiz/QuestionDocument.h"
 
+#include "platform/large_buffer.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sino {
 
@@ -34,7 +40,7 @@ std::vector<std::string_view> cutLineViews(std::string_view document) {
   // rare tab within each line: two fast searches instead of a test per
   // character.
   std::vector<std::string_view> out;
-  out.reserve(document.size() / 48 + 1);
+  reserveLarge(out, document.size() / 48 + 1);
   const char* p = document.data();
   const char* const end = p + document.size();
   for (;;) {
@@ -57,20 +63,41 @@ std::vector<std::string> cutFields(std::string_view line) {
   return cutAt(line, [](char c) { return c == ','; });
 }
 
-std::vector<std::string> cutOrder(std::string_view order) {
-  return cutAt(order, [](char c) { return c == ' '; });
+TextList cutOrder(std::string_view order) {
+  TextList pieces;
+  pieces.reserve(static_cast<std::size_t>(std::count(order.begin(), order.end(), ' ')) + 1, order.size());
+  for (;;) {
+    std::size_t space = order.find(' ');
+    pieces.push_back(order.substr(0, space));
+    if (space == std::string_view::npos) break;
+    order.remove_prefix(space + 1);
+  }
+  return pieces;
+}
+
+std::string_view identifierOf(int number, char (&buffer)[16]) {
+  // Padded to three digits in place: the digits are written after the
+  // zeros they may need, then moved up against them.
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  std::size_t n = static_cast<std::size_t>(end - buffer);
+  if (n >= 3 || number < 0) return std::string_view(buffer, n);
+  std::memmove(buffer + (3 - n), buffer, n);
+  std::memset(buffer, '0', 3 - n);
+  return std::string_view(buffer, 3);
+}
+
+TextList identifiersOf(const std::vector<int>& numbers) {
+  TextList ids;
+  // Most identifiers of a large bank have six or seven digits.
+  ids.reserve(numbers.size(), numbers.size() * 7);
+  char digits[16];
+  for (int n : numbers) ids.push_back(identifierOf(n, digits));
+  return ids;
 }
 
 std::string identifierOf(int number) {
-  // Written into a small buffer and made a text once: a bank of a million
-  // lines makes two million identifiers.
   char digits[16];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
-  std::size_t n = static_cast<std::size_t>(end - digits);
-  if (n >= 3 || number < 0) return std::string(digits, n);
-  std::string padded(3 - n, '0');
-  padded.append(digits, n);
-  return padded;
+  return std::string(identifierOf(number, digits));
 }
 
 std::optional<Question> questionFromLine(std::string_view line, int number) {
@@ -80,28 +107,40 @@ std::optional<Question> questionFromLine(std::string_view line, int number) {
 }
 
 namespace {
-// The first `n` commas of `line` into `at`; how many there are, up to `n`.
-// A search per comma: the fields are some ten bytes, and the search skips
-// them faster than a test per byte.
-int firstCommas(std::string_view line, const char** at, int n) {
+// Counts the commas of `line` until `need` are seen, and puts the first
+// `keep` of them (keep <= need) into `at`; returns how many it saw, at most
+// `need`. Sixteen bytes are
+// compared at a time and the commas counted from the bit mask: a line's
+// fields are some ten bytes, so a search call per comma would cost more in
+// calls than in looking.
+int scanCommas(std::string_view line, const char** at, int keep, int need) {
   const char* p = line.data();
   const char* const end = p + line.size();
-  int count = 0;
-  while (count < n) {
-    const char* comma = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-    if (!comma) break;
-    at[count++] = comma;
-    p = comma + 1;
+  int count = 0, kept = 0;
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  for (; count < need && end - p >= 16; p += 16) {
+    auto bits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), comma)));
+    for (; bits && count < need; bits &= bits - 1, ++count)
+      if (kept < keep) at[kept++] = p + __builtin_ctz(bits);
   }
+#endif
+  for (; count < need && p != end; ++p)
+    if (*p == ',') {
+      if (kept < keep) at[kept++] = p;
+      ++count;
+    }
   return count;
 }
 }  // namespace
 
 bool fillQuestion(Question& q, std::string_view line, int number) {
-  // Only the commas up to the eighth field and the "dead" field are looked
-  // at: the texts are made from the line when first read (Question::texts).
-  const char* commas[7];
-  if (firstCommas(line, commas, 7) < 7) return false;
+  // Only the commas up to the eighth field are counted and those around the
+  // "dead" field kept: the texts are made from the line when first read
+  // (Question::texts).
+  const char* commas[3];
+  if (scanCommas(line, commas, 3, 7) < 7) return false;
   q.linea = line;
   q.numero = number;
   q.muerto = std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
@@ -151,10 +190,6 @@ int lineNamedBy(std::string_view piece) {
   return n;
 }
 
-bool hasEightFields(std::string_view line) {
-  const char* commas[7];
-  return firstCommas(line, commas, 7) == 7;
-}
 }  // namespace
 
 std::string photoPath(std::string_view id) { return "FOTOS/FOTO_" + std::string(id); }
@@ -166,28 +201,64 @@ std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
 
 std::vector<int> questionLines(const std::vector<std::string_view>& lines, int count,
                                const std::function<void(int)>& skipped) {
-  std::vector<int> numbers;
-  std::size_t n = std::min(lines.size(), static_cast<std::size_t>(std::max(0, count)));
-  numbers.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    int number = static_cast<int>(i + 1);
-    if (hasEightFields(lines[i])) numbers.push_back(number);
-    else if (skipped) skipped(number);
-  }
-  return numbers;
+  return findUsableLines(lines, count, skipped).numbers;
 }
 
-std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std::vector<int>& usable) {
+UsableLines findUsableLines(const std::vector<std::string_view>& lines, int count,
+                            const std::function<void(int)>& skipped) {
+  UsableLines found;
+  std::size_t n = std::min(lines.size(), static_cast<std::size_t>(std::max(0, count)));
+  reserveLarge(found.numbers, n);
+  reserveLarge(found.state, n + 1);
+  found.state.assign(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    int number = static_cast<int>(i + 1);
+    const char* commas[3];
+    if (scanCommas(lines[i], commas, 3, 7) >= 7) {
+      found.numbers.push_back(number);
+      bool dead = std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
+      found.state[i + 1] = dead ? 2 : 1;
+    } else if (skipped) {
+      skipped(number);
+    }
+  }
+  return found;
+}
+
+std::vector<int> linesInOrder(const TextList& pieces, const std::vector<int>& usable) {
   std::vector<bool> isUsable(usable.empty() ? 0 : static_cast<std::size_t>(usable.back()) + 1, false);
   for (int n : usable) isUsable[static_cast<std::size_t>(n)] = true;
   std::vector<int> picks;
   picks.reserve(pieces.size());
-  for (auto& piece : pieces) {
+  for (std::string_view piece : pieces) {
     int line = lineNamedBy(piece);
     if (line > 0 && static_cast<std::size_t>(line) < isUsable.size() && isUsable[static_cast<std::size_t>(line)])
       picks.push_back(line);
   }
   return picks;
+}
+
+std::vector<int> linesInOrder(const TextList& pieces, const UsableLines& usable) {
+  std::vector<int> picks;
+  picks.reserve(pieces.size());
+  for (std::string_view piece : pieces)
+    if (int line = lineNamedBy(piece); usable.usable(line)) picks.push_back(line);
+  return picks;
+}
+
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers,
+                                  const UsableLines& usable) {
+  std::vector<Question> built;
+  reserveLarge(built, numbers.size());
+  for (int number : numbers) {
+    std::size_t i = static_cast<std::size_t>(number - 1);
+    if (!usable.usable(number) || i >= lines.size()) continue;
+    Question& q = built.emplace_back();
+    q.linea = lines[i];
+    q.numero = number;
+    q.muerto = usable.dead(number);
+  }
+  return built;
 }
 
 std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,

@@ -4,6 +4,7 @@
 // question bank and the maker's document checker.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "platform/text_list.h"
 #include "quiz/Question.h"
 
 namespace sino {
@@ -21,9 +23,14 @@ std::vector<std::string> cutLines(std::string_view document);
 std::vector<std::string_view> cutLineViews(std::string_view document);
 std::vector<std::string> cutFields(std::string_view line);
 // Pieces of a play order: cut at every space, empty pieces kept.
-std::vector<std::string> cutOrder(std::string_view order);
+TextList cutOrder(std::string_view order);
 // The identifier of line `number` (1-based): at least three digits.
 std::string identifierOf(int number);
+// The same written into `buffer`, which the result views: for lists of a
+// million identifiers, made without a text object each.
+std::string_view identifierOf(int number, char (&buffer)[16]);
+// The identifiers of the lines `numbers`, in that order.
+TextList identifiersOf(const std::vector<int>& numbers);
 // The question of line `number`, or nothing when the line has fewer than
 // eight fields. A carriage return that ends the age is dropped.
 std::optional<Question> questionFromLine(std::string_view line, int number);
@@ -41,11 +48,26 @@ std::vector<int> questionLines(const std::vector<std::string_view>& lines, int c
                                const std::function<void(int)>& skipped = {});
 std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
                                const std::function<void(int)>& skipped = {});
+// The same lines from one look at each line, with what the questions need
+// of them: whether each line is usable and its person dead, so that the
+// questions are then made without reading their lines again.
+struct UsableLines {
+  std::vector<int> numbers;  // ascending, 1-based
+  // By line number: 0 not a question (or past the count), 1 alive, 2 dead.
+  std::vector<std::uint8_t> state;
+  bool usable(int number) const {
+    return number > 0 && static_cast<std::size_t>(number) < state.size() && state[static_cast<std::size_t>(number)];
+  }
+  bool dead(int number) const { return usable(number) && state[static_cast<std::size_t>(number)] == 2; }
+};
+UsableLines findUsableLines(const std::vector<std::string_view>& lines, int count,
+                            const std::function<void(int)>& skipped = {});
 // The line numbers the pieces of a play order name, in its order: a piece
 // names the line whose identifier it equals, among `usable` (ascending, as
 // questionLines gives them); a piece named twice plays twice, pieces that
 // name nothing are skipped.
-std::vector<int> linesInOrder(const std::vector<std::string>& pieces, const std::vector<int>& usable);
+std::vector<int> linesInOrder(const TextList& pieces, const std::vector<int>& usable);
+std::vector<int> linesInOrder(const TextList& pieces, const UsableLines& usable);
 // The questions of the lines `numbers`, in that order, each with its photo
 // looked up (not decoded). Each is made straight from its line, so a bank
 // in its play order is built in one pass, with no second copy. The
@@ -55,6 +77,10 @@ std::vector<Question> questionsOf(const std::vector<std::string>& lines, const s
 // The same without the photos, which are looked up when a question is
 // shown (photoOf): the bank is then built at the speed of reading its lines.
 std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers);
+// The same for lines that `usable` found usable (others are skipped), with
+// no second look at their lines.
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers,
+                                  const UsableLines& usable);
 // The photo of `q`, looked up once and kept in the question.
 const Picture& photoOf(Question& q, Resources& photos);
 

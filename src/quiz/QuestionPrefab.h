@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "platform/text_list.h"
 #include "quiz/Question.h"
 
 namespace sino {
@@ -16,7 +17,7 @@ class QuestionPrefab : public Behaviour {
   // Not filled: the bank lives once, in the quiz controller's
   // `questionsList`, rather than copied here as well.
   std::vector<Question> questions;
-  std::vector<std::string> order;
+  TextList order;
 };
 
 }  // namespace sino

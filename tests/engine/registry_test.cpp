@@ -39,6 +39,7 @@ class Sample : public Behaviour {
   Pair pair;
   std::vector<Pair> pairs;
   std::array<std::int32_t, 3> three{};
+  TextList words;
   void Poke() {}
 };
 
@@ -62,6 +63,7 @@ void describeSample(Describe<Sample>& d) {
       .field<&Sample::pair>("pair")
       .field<&Sample::pairs>("pairs")
       .field<&Sample::three>("three")
+      .field<&Sample::words>("words")
       .op<&Sample::Poke>("Poke");
 }
 
@@ -173,6 +175,7 @@ TEST_F(RegistryFieldsTest, AFieldOfEachShapeIsReadFromTheLayoutAndPrinted) {
       {"pair", R"({ "n": 3, "label": "x" })", "{n: 3, label: x}"},
       {"pairs", R"([ { "n": 1 }, { "n": 2 } ])", "2 elements"},
       {"three", "[4, 5]", "3 elements"},
+      {"words", R"(["a", "", "bc"])", "3 elements"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -182,6 +185,25 @@ TEST_F(RegistryFieldsTest, AFieldOfEachShapeIsReadFromTheLayoutAndPrinted) {
     auto roots = runtime_->root().children();
     for (auto& root : roots) runtime_->destroyNow(root.get());
   }
+}
+
+// A list that packs its texts has no element to point at: each element is
+// viewed as a copy of its text, and a layout list of anything but texts is
+// refused.
+TEST_F(RegistryFieldsTest, APackedTextListIsReadWholeAndViewedByElement) {
+  Sample* s = loadSample(R"(, "words": ["017", "", "x y"])");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->words, (TextList{"017", "", "x y"}));
+  const FieldInfo* f = registry_.find("Sample")->field("words");
+  ASSERT_TRUE(isList(*f));
+  EXPECT_EQ(listSize(*f, static_cast<const Component*>(s)), 3u);
+  EXPECT_EQ(viewElement(registry_, *f, static_cast<const Component*>(s), 2).text, "x y");
+  EXPECT_EQ(viewElement(registry_, *f, static_cast<const Component*>(s), 1).text, "");
+  for (auto& root : runtime_->root().children()) runtime_->destroyNow(root.get());
+  writeLayout("main.json", R"({ "objects": [ { "name": "S", "components": [ { "class": "Sample", "words": ["a", 7] } ] } ] })");
+  auto error = tryLoad();
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->message.find("a text"), std::string::npos) << error->text();
 }
 
 TEST_F(RegistryFieldsTest, AnEnumerationIsReadAndPrintedByTheNamesItsClassGave) {

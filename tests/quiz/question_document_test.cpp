@@ -17,7 +17,7 @@ using testing_support::readBytes;
 
 TEST(QuestionDocument, LinesFieldsAndIdentifiers) {
   EXPECT_EQ(cutLines("a\nb\tc\n"), (std::vector<std::string>{"a", "b", "c", ""}));
-  EXPECT_EQ(cutOrder("1 2  3"), (std::vector<std::string>{"1", "2", "", "3"}));
+  EXPECT_EQ(cutOrder("1 2  3"), (TextList{"1", "2", "", "3"}));
   EXPECT_EQ(identifierOf(7), "007");
   EXPECT_EQ(identifierOf(1000), "1000");
   auto q = questionFromLine("x,Ana,TRUE,1 de enero de 2000,wiki/Ana,Cine,R1,85\r", 12);
@@ -44,6 +44,66 @@ TEST(QuestionDocument, APlayOrderPicksUsableLinesByIdentifier) {
   EXPECT_EQ(played[0].ID(), "003");
   EXPECT_EQ(played[1].nombre(), "A");
   EXPECT_EQ(played[2].edad(), "3");
+}
+
+// The one look at each line finds the same usable lines and dead people as
+// cutting every line into its fields: fields of every length put the
+// commas at every place of the sixteen-byte steps the look takes, lines end
+// on a comma, at the seventh comma and just short of it.
+TEST(QuestionDocument, OneLookAtEachLineAgreesWithCuttingItIntoFields) {
+  std::vector<std::string> owned;
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int i = 0; i < 3000; ++i) {
+    int fields = 5 + static_cast<int>(next() % 6);  // five to ten
+    std::string line;
+    for (int f = 0; f < fields; ++f) {
+      if (f > 0) line += ',';
+      if (f == 2) line += next() % 2 ? "TRUE" : (next() % 2 ? "FALSE" : "TRUEX");
+      else line.append(next() % 24, static_cast<char>('a' + f));
+    }
+    if (next() % 5 == 0) line += ',';
+    owned.push_back(line);
+  }
+  std::vector<std::string_view> lines(owned.begin(), owned.end());
+  UsableLines found = findUsableLines(lines, static_cast<int>(lines.size()));
+  std::vector<int> expected;
+  for (std::size_t i = 0; i < owned.size(); ++i) {
+    auto f = cutFields(owned[i]);
+    int number = static_cast<int>(i + 1);
+    EXPECT_EQ(found.usable(number), f.size() >= 8) << owned[i];
+    if (f.size() < 8) continue;
+    expected.push_back(number);
+    EXPECT_EQ(found.dead(number), f[2] == "TRUE") << owned[i];
+  }
+  EXPECT_EQ(found.numbers, expected);
+  EXPECT_EQ(questionLines(lines, static_cast<int>(lines.size())), expected);
+
+  // The questions made from the look are those made from their lines.
+  auto quick = questionsOf(lines, expected, found);
+  auto plain = questionsOf(lines, expected);
+  ASSERT_EQ(quick.size(), plain.size());
+  for (std::size_t i = 0; i < quick.size(); ++i) {
+    EXPECT_EQ(quick[i].numero, plain[i].numero);
+    EXPECT_EQ(quick[i].muerto, plain[i].muerto);
+    EXPECT_EQ(quick[i].linea, plain[i].linea);
+  }
+  EXPECT_EQ(linesInOrder(cutOrder("003 002 x 001"), found), linesInOrder(cutOrder("003 002 x 001"), expected));
+  EXPECT_TRUE(questionsOf(lines, {0, -4, static_cast<int>(lines.size()) + 1}, found).empty())
+      << "numbers that are no line make nothing";
+}
+
+// Identifiers packed into one list read as the identifiers one by one.
+TEST(QuestionDocument, PackedIdentifiersReadAsTheirTexts) {
+  TextList ids = identifiersOf({1, 42, 999, 1000, 123456789});
+  EXPECT_EQ(ids, (TextList{"001", "042", "999", "1000", "123456789"}));
+  TextList both = ids;
+  both.append(TextList{"x", ""});
+  ASSERT_EQ(both.size(), 7u);
+  EXPECT_EQ(both[4], "123456789");
+  EXPECT_EQ(both[5], "x");
+  EXPECT_EQ(both[6], "");
+  EXPECT_EQ(ids.size(), 5u) << "a copy is a list of its own";
 }
 
 // Photos are found by the identifier the question carries, looked up once
