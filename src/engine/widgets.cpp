@@ -38,6 +38,7 @@ void Image::describe(Describe<Image>& d) {
       .field<&Image::fillDirection>("fillDirection")
       .field<&Image::filled>("filled")
       .field<&Image::cornerRadius>("cornerRadius")
+      .field<&Image::inset>("inset")
       .field<&Image::outlineWidth>("outlineWidth")
       .field<&Image::outlineColor>("outlineColor")
       .field<&Image::keepAspect>("keepAspect")

@@ -43,6 +43,10 @@ class Image : public Component {
   Color outlineColor{0, 0, 0, 0};
   bool keepAspect = false;
   bool catchesPointer = true;  // blocks the pointer from what lies under it
+  // Drawn this far (canvas units) inside its object's rectangle on every
+  // side: a tile drawn smaller than the cell it is tapped in. The pointer
+  // still meets the whole rectangle.
+  float inset = 0;
 };
 
 class RawPicture : public Component {

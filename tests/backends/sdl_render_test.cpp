@@ -112,6 +112,27 @@ TEST_F(SdlRenderTest, RoundsCornersDrawsOutlinesAndFocusRings) {
   EXPECT_TRUE(is(150, 492, kWhite));
 }
 
+// An inset image is drawn inside its rectangle and its focus ring hugs what
+// is drawn, while the whole rectangle stays the object's.
+TEST_F(SdlRenderTest, AnInsetImageAndItsFocusRingAreDrawnInsideTheRectangle) {
+  image("Back", nullptr, {0, 0, 1080, 1920}, {1, 1, 1, 1});
+  // Output (50, 500, 200, 100); inset 40 units is 20 output pixels.
+  SceneObject* tile = add("Tile", nullptr, {100, 1000, 400, 200});
+  Image* face = tile->add<Image>();
+  face->color = {0, 0, 1, 1};
+  face->inset = 40;
+  tile->add<Button>()->focused = true;
+  draw();
+  EXPECT_TRUE(is(150, 550, kBlue));
+  EXPECT_TRUE(is(71, 550, kBlue));
+  EXPECT_TRUE(is(150, 521, kBlue));
+  // The ring's dark gap, then the accent, outside the drawn face.
+  EXPECT_TRUE(is(150, 519, {10, 18, 33}, 10));
+  EXPECT_TRUE(is(150, 517, {252, 163, 17}, 10));
+  EXPECT_TRUE(is(66, 550, {252, 163, 17}, 10));
+  EXPECT_TRUE(is(60, 550, kWhite)) << "nothing is drawn out to the rectangle's own edge";
+}
+
 TEST_F(SdlRenderTest, FillAmountDrawsThePartByMethod) {
   struct Case {
     FillDirection method;
@@ -250,6 +271,7 @@ TEST_F(SdlRenderTest, SkippingWhatDoesNotShowLeavesEveryPixelAsDrawnInFull) {
     for (int i = 0; i < 30; ++i) {
       Image* row = image("Row", rows, {10, 10 + i * 100.0f, 980, 90}, {0.9f, 0.6f, 0.1f, 1});
       row->cornerRadius = 20;
+      if (i % 3 == 1) row->inset = 7.5f;
       image("Dot", row->object(), {20, 20, 50, 50}, {0.1f, 0.1f, 0.1f, 1});
     }
     SceneObject* popup = add("Popup", canvas, {0, 0, 1080, 1920});

@@ -70,6 +70,14 @@ SDL_Rect clipPixels(const Letterbox& box, const ScreenRect& clip) {
   return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
+// Where an image is drawn in its object's output rectangle `r`, at `px`
+// and `py` output pixels per canvas unit across and down.
+SDL_FRect insetOf(const Image& img, const SDL_FRect& r, float px, float py) {
+  if (img.inset <= 0) return r;
+  float ix = img.inset * px, iy = img.inset * py;
+  return {r.x + ix, r.y + iy, r.w - 2 * ix, r.h - 2 * iy};
+}
+
 // The hover tint a hovered usable button gives its object's pictures.
 Color hoverOf(const SceneObject& o) {
   if (auto* b = o.get<Button>(); b && b->enabled() && b->hovered && b->usable) return b->hoverTint;
@@ -447,7 +455,7 @@ SdlRenderer::Cover SdlRenderer::findCover(SceneObject& root) {
     for (auto& c : o.components()) {
       auto* img = dynamic_cast<const Image*>(c.get());
       if (!img || c->destroyed() || !c->enabled()) continue;
-      if (img->picture || (img->filled && img->fill < 1) || img->outlineWidth * unit > 0) continue;
+      if (img->picture || (img->filled && img->fill < 1) || img->outlineWidth * unit > 0 || img->inset > 0) continue;
       if (std::min(img->cornerRadius * unit, std::min(r.w, r.h) / 2) > 0.5f) continue;
       SDL_Color color = toSdl(mul(img->color, hover));
       if (color.a == 255) found = {&o, img, color};
@@ -884,7 +892,7 @@ void SdlRenderer::evict() {
 // ---------------------------------------------------------------- widgets
 
 void SdlRenderer::drawImage(const Image& img, const UiFrame& f, Color hover) {
-  SDL_FRect r = box_.toOutput(f.rect());
+  SDL_FRect r = insetOf(img, box_.toOutput(f.rect()), box_.scale * f.sx, box_.scale * f.sy);
   if (r.w <= 0 || r.h <= 0) return;
   Color color = mul(img.color, hover);
   float unit = box_.scale * std::min(f.sx, f.sy);
@@ -1021,8 +1029,11 @@ void SdlRenderer::drawFocusRing(const SceneObject& o, const UiFrame& f) {
   SDL_FRect r = box_.toOutput(f.rect());
   float ring = std::max(1.0f, kFocusRing * box_.scale);
   float radius = 0;
-  if (auto* img = o.get<Image>())
+  if (auto* img = o.get<Image>()) {
+    // Around what is drawn: an inset image is ringed where it shows.
+    r = insetOf(*img, r, box_.scale * f.sx, box_.scale * f.sy);
     radius = std::min(img->cornerRadius * box_.scale * std::min(f.sx, f.sy), std::min(r.w, r.h) / 2);
+  }
   // Three bands, so that the ring stands out on any colour: a dark gap
   // around the button (an accent button's own colour does not run into the
   // ring), the accent ring, and a thin light edge (against dark or accent
