@@ -37,7 +37,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* w
   std::uintmax_t size = fs::file_size(path, ec);
   if (!ec && size > limit) return refuse(why, "is larger than " + std::to_string(limit) + " bytes");
   std::string bytes;
-  reserveLarge(bytes, ec ? 0 : static_cast<std::size_t>(size));
+  reserveLarge(bytes, ec ? 0 : static_cast<std::size_t>(size), true);
   bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
   std::streambuf* buf = in.rdbuf();
   std::streamsize got = bytes.empty() ? 0 : buf->sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()));

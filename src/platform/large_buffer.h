@@ -10,17 +10,18 @@
 namespace sino {
 
 // Asks for large pages over the part of [start, start + bytes) that they can
-// cover whole, before the buffer is first written; small buffers, and
-// systems without large pages, are left as they are. Only advice: the
-// buffer works the same either way.
-void adviseLargeBuffer(void* start, std::size_t bytes);
+// cover whole, before the buffer is first written; when the buffer will be
+// `writtenWhole`, also has its memory made at once instead of a page fault
+// at a time. Small buffers, and systems without either, are left as they
+// are. Only advice: the buffer works the same either way.
+void adviseLargeBuffer(void* start, std::size_t bytes, bool writtenWhole = false);
 
 // Reserves room for `count` elements in `c` (a vector or a string) and
-// gives that advice for it.
+// gives that advice for it; `writtenWhole` when all `count` will be filled.
 template <class Container>
-void reserveLarge(Container& c, std::size_t count) {
+void reserveLarge(Container& c, std::size_t count, bool writtenWhole = false) {
   c.reserve(count);
-  adviseLargeBuffer(c.data(), c.capacity() * sizeof(*c.data()));
+  adviseLargeBuffer(c.data(), (writtenWhole ? count : c.capacity()) * sizeof(*c.data()), writtenWhole);
 }
 
 }  // namespace sino

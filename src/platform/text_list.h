@@ -44,8 +44,9 @@ class TextList {
     ends_.reserve(ends_.size() + o.ends_.size());
     for (std::uint32_t e : o.ends_) ends_.push_back(base + e);
   }
+  // Room for `count` texts of `chars` characters in all (an estimate).
   void reserve(std::size_t count, std::size_t chars) {
-    reserveLarge(ends_, count);
+    reserveLarge(ends_, count, true);
     reserveLarge(chars_, chars);
   }
   void clear() {

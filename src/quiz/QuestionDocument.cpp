@@ -208,8 +208,8 @@ UsableLines findUsableLines(const std::vector<std::string_view>& lines, int coun
                             const std::function<void(int)>& skipped) {
   UsableLines found;
   std::size_t n = std::min(lines.size(), static_cast<std::size_t>(std::max(0, count)));
-  reserveLarge(found.numbers, n);
-  reserveLarge(found.state, n + 1);
+  reserveLarge(found.numbers, n, true);
+  reserveLarge(found.state, n + 1, true);
   found.state.assign(n + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
     int number = static_cast<int>(i + 1);
@@ -249,7 +249,7 @@ std::vector<int> linesInOrder(const TextList& pieces, const UsableLines& usable)
 std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers,
                                   const UsableLines& usable) {
   std::vector<Question> built;
-  reserveLarge(built, numbers.size());
+  reserveLarge(built, numbers.size(), true);
   for (int number : numbers) {
     std::size_t i = static_cast<std::size_t>(number - 1);
     if (!usable.usable(number) || i >= lines.size()) continue;
