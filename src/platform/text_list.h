@@ -2,13 +2,16 @@
 //
 // A play order of a million pieces costs a few bytes a piece this way,
 // where a list of separate texts costs a text object (32 bytes) each and a
-// write to fresh memory for every one. Elements are read as views, which
-// stay valid until the list is next changed.
+// write to fresh memory for every one. A copy shares the buffer until
+// either list is changed, so handing a million identifiers to a second
+// list costs nothing. Elements are read as views, which stay valid until
+// the list is next changed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,36 +27,45 @@ class TextList {
     for (std::string_view t : texts) push_back(t);
   }
 
-  std::size_t size() const { return ends_.size(); }
-  bool empty() const { return ends_.empty(); }
+  std::size_t size() const { return store_ ? store_->ends.size() : 0; }
+  bool empty() const { return size() == 0; }
   // The characters of all the texts together.
-  std::size_t chars() const { return chars_.size(); }
+  std::size_t chars() const { return store_ ? store_->chars.size() : 0; }
   std::string_view operator[](std::size_t i) const {
-    std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(chars_).substr(begin, ends_[i] - begin);
+    const Store& s = *store_;
+    std::size_t begin = i == 0 ? 0 : s.ends[i - 1];
+    return std::string_view(s.chars).substr(begin, s.ends[i] - begin);
   }
   // Offsets are 32-bit: every text that becomes a list (a stored play order,
   // a question document) is far below 4 GiB.
   void push_back(std::string_view text) {
-    chars_.append(text);
-    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+    Store& s = own();
+    s.chars.append(text);
+    s.ends.push_back(static_cast<std::uint32_t>(s.chars.size()));
   }
   void append(const TextList& o) {
-    auto base = static_cast<std::uint32_t>(chars_.size());
-    chars_.append(o.chars_);
-    ends_.reserve(ends_.size() + o.ends_.size());
-    for (std::uint32_t e : o.ends_) ends_.push_back(base + e);
+    if (o.empty()) return;
+    if (empty()) {
+      store_ = o.store_;
+      return;
+    }
+    Store& s = own();
+    auto base = static_cast<std::uint32_t>(s.chars.size());
+    s.chars.append(o.store_->chars);
+    s.ends.reserve(s.ends.size() + o.size());
+    for (std::uint32_t e : o.store_->ends) s.ends.push_back(base + e);
   }
   // Room for `count` texts of `chars` characters in all (an estimate).
   void reserve(std::size_t count, std::size_t chars) {
-    reserveLarge(ends_, count, true);
-    reserveLarge(chars_, chars);
+    Store& s = own();
+    reserveLarge(s.ends, count, true);
+    reserveLarge(s.chars, chars);
   }
-  void clear() {
-    chars_.clear();
-    ends_.clear();
+  void clear() { store_.reset(); }
+  bool operator==(const TextList& o) const {
+    if (size() != o.size()) return false;
+    return empty() || store_ == o.store_ || (store_->chars == o.store_->chars && store_->ends == o.store_->ends);
   }
-  bool operator==(const TextList& o) const = default;
 
   class const_iterator {
    public:
@@ -75,8 +87,17 @@ class TextList {
   const_iterator end() const { return {this, size()}; }
 
  private:
-  std::string chars_;
-  std::vector<std::uint32_t> ends_;
+  struct Store {
+    std::string chars;
+    std::vector<std::uint32_t> ends;
+  };
+  // The buffer, made or unshared before a change.
+  Store& own() {
+    if (!store_) store_ = std::make_shared<Store>();
+    else if (store_.use_count() > 1) store_ = std::make_shared<Store>(*store_);
+    return *store_;
+  }
+  std::shared_ptr<Store> store_;
 };
 
 }  // namespace sino

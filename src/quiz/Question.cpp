@@ -35,7 +35,7 @@ bool Question::esDelNivel(std::string_view tag) const {
 QuestionTexts& Question::texts() const {
   if (QuestionTexts* t = hechos.get()) return *t;
   QuestionTexts& t = hechos.make();
-  textsFromLine(t, linea, numero);
+  textsFromLine(t, linea(), numero);
   return t;
 }
 

@@ -1,7 +1,7 @@
 // One famous person of the question bank.
 //
 // A bank may hold a million questions, so a question keeps only what play
-// needs at once: its line of the document (a view: the document must
+// needs at once (48 bytes): its line of the document (a view: the document must
 // outlive the question), its line number, whether the person is dead, the
 // level's seconds and the photo once looked up. Its texts (identifier,
 // level tag, name, dates, link, category, challenge, age) are made from the
@@ -59,12 +59,22 @@ class MadeTexts {
 struct Question {
   static void describe(Describe<Question>& d);
 
-  std::string_view linea;   // the document's line of this question
   std::int32_t numero = 0;  // its line number, 1-based
   std::int32_t segundosNivel = 0;
+  std::uint32_t lineaLargo_ = 0;  // see linea()
   bool muerto = false;
   Picture foto;
   mutable MadeTexts hechos;  // the texts, once read
+  const char* lineaInicio_ = nullptr;
+
+  // The document's line of this question, set and read through these two:
+  // kept as a start and a 32-bit length packed beside the numbers above, a
+  // question is 48 bytes, not 56 (a line is far below 4 GiB).
+  std::string_view linea() const { return {lineaInicio_, lineaLargo_}; }
+  void setLinea(std::string_view line) {
+    lineaInicio_ = line.data();
+    lineaLargo_ = static_cast<std::uint32_t>(line.size());
+  }
 
   const std::string& ID() const { return texts().ID; }
   const std::string& nivel() const { return texts().nivel; }
@@ -81,5 +91,6 @@ struct Question {
   // The texts, made from the line if they are not yet.
   QuestionTexts& texts() const;
 };
+static_assert(sizeof(void*) != 8 || sizeof(Question) == 48, "a question of a bank of a million is 48 bytes");
 
 }  // namespace sino

@@ -141,7 +141,7 @@ bool fillQuestion(Question& q, std::string_view line, int number) {
   // (Question::texts).
   const char* commas[3];
   if (scanCommas(line, commas, 3, 7) < 7) return false;
-  q.linea = line;
+  q.setLinea(line);
   q.numero = number;
   q.muerto = std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
   q.hechos.clear();
@@ -254,7 +254,7 @@ std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, co
     std::size_t i = static_cast<std::size_t>(number - 1);
     if (!usable.usable(number) || i >= lines.size()) continue;
     Question& q = built.emplace_back();
-    q.linea = lines[i];
+    q.setLinea(lines[i]);
     q.numero = number;
     q.muerto = usable.dead(number);
   }

@@ -86,7 +86,7 @@ TEST(QuestionDocument, OneLookAtEachLineAgreesWithCuttingItIntoFields) {
   for (std::size_t i = 0; i < quick.size(); ++i) {
     EXPECT_EQ(quick[i].numero, plain[i].numero);
     EXPECT_EQ(quick[i].muerto, plain[i].muerto);
-    EXPECT_EQ(quick[i].linea, plain[i].linea);
+    EXPECT_EQ(quick[i].linea(), plain[i].linea());
   }
   EXPECT_EQ(linesInOrder(cutOrder("003 002 x 001"), found), linesInOrder(cutOrder("003 002 x 001"), expected));
   EXPECT_TRUE(questionsOf(lines, {0, -4, static_cast<int>(lines.size()) + 1}, found).empty())
@@ -104,6 +104,12 @@ TEST(QuestionDocument, PackedIdentifiersReadAsTheirTexts) {
   EXPECT_EQ(both[5], "x");
   EXPECT_EQ(both[6], "");
   EXPECT_EQ(ids.size(), 5u) << "a copy is a list of its own";
+  TextList shared;
+  shared.append(ids);
+  shared.push_back("7");
+  EXPECT_EQ(ids, (TextList{"001", "042", "999", "1000", "123456789"})) << "a change leaves the list it came from";
+  EXPECT_EQ(shared[5], "7");
+  EXPECT_EQ(cutOrder(""), (TextList{""})) << "an empty order is one empty piece";
 }
 
 // Photos are found by the identifier the question carries, looked up once
