@@ -14,7 +14,7 @@
 
 #include "backends/sdl/sdl_offscreen.h"
 #include "engine/runtime.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 namespace {

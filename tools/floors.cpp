@@ -7,7 +7,7 @@
 namespace sino {
 namespace {
 
-const char* const kGameFolders[] = {"quiz", "shell", "services", "pad", "ui"};
+const char* const kGameFolders[] = {"common", "quiz", "shell", "services", "pad", "ui"};
 
 struct Place {
   int floor;
@@ -20,7 +20,7 @@ std::optional<Place> placeOf(std::string_view path) {
   auto slash = path.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
   std::string_view top = path.substr(0, slash);
-  if (top == "platform") return Place{0, "platform"};
+  if (top == "api") return Place{0, "api"};
   if (top == "engine") return Place{1, "engine"};
   if (top == "app") return Place{3, "app"};
   for (const char* g : kGameFolders)
@@ -35,7 +35,7 @@ std::optional<Place> placeOf(std::string_view path) {
 }
 
 const char* floorName(int floor) {
-  static const char* const names[] = {"platform", "engine", "game and backends", "app"};
+  static const char* const names[] = {"api", "engine", "game and backends", "app"};
   return names[floor];
 }
 
@@ -48,7 +48,7 @@ std::optional<std::string> brokenFloorRule(std::string_view from, std::string_vi
   auto b = placeOf(header);
   if (!a || !b) return std::nullopt;
   if (a->game && (b->folder == "engine" || b->backend))
-    return "game code includes only platform/ headers, other game code and the standard library";
+    return "game code includes only api/ headers, other game code and the standard library";
   if (a->backend && b->backend && a->folder != b->folder) return "a backend includes no other backend's folder";
   if (b->floor > a->floor)
     return "a file includes no header from a floor above its own (" + a->folder + "/ is on the " +
@@ -73,7 +73,7 @@ std::vector<FloorFault> checkFloors(const std::filesystem::path& srcFolder) {
   for (auto& path : files) {
     std::string file = path.lexically_relative(srcFolder).generic_string();
     if (!onAFloor(file)) {
-      faults.push_back({file, 0, "lies in a folder on no floor (platform/, engine/, quiz/, shell/, services/, pad/, "
+      faults.push_back({file, 0, "lies in a folder on no floor (api/, engine/, quiz/, shell/, services/, pad/, "
                                  "ui/, backends/<name>/, app/)"});
       continue;
     }

@@ -1,8 +1,8 @@
 // The floors of the source tree, and the rules an include must keep. Low to
-// high: platform/; engine/; the game (quiz/ shell/ services/ pad/ ui/) and the
+// high: api/; engine/; the game (quiz/ shell/ services/ pad/ ui/) and the
 // backends (backends/<name>/); app/. A file includes headers from its own
 // floor or below, and besides:
-// - game code includes no engine/ or backends/ header (only platform/, other
+// - game code includes no engine/ or backends/ header (only api/, other
 //   game code and the standard library);
 // - a backend includes no other backend's folder.
 #pragma once

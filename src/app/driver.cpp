@@ -17,11 +17,11 @@
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
-#include "platform/audio.h"
-#include "platform/settings.h"
-#include "platform/system.h"
-#include "platform/ui.h"
-#include "platform/window_state.h"
+#include "api/audio.h"
+#include "api/settings.h"
+#include "api/system.h"
+#include "api/ui.h"
+#include "api/window_state.h"
 
 namespace sino {
 

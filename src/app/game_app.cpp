@@ -18,12 +18,12 @@
 #ifdef SINO_HAVE_SDL
 #include "backends/sdl/sdl_capture.h"
 #endif
-#include "platform/resources.h"
-#include "platform/review.h"
-#include "platform/share.h"
-#include "platform/web.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/resources.h"
+#include "api/review.h"
+#include "api/share.h"
+#include "api/web.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino {
 

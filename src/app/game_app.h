@@ -12,7 +12,7 @@
 #include "engine/i18n_table.h"
 #include "engine/layout_loader.h"
 #include "engine/runtime.h"
-#include "platform/capture.h"
+#include "api/capture.h"
 
 namespace sino {
 

@@ -11,7 +11,7 @@
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
 #include "engine/read_file.h"
-#include "platform/system.h"
+#include "api/system.h"
 
 using namespace sino;
 

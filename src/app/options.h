@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -23,7 +23,7 @@
 #include "backends/sdl/sdl_window_habits.h"
 #include "engine/frame_loop.h"
 #include "engine/ui_input.h"
-#include "platform/system.h"
+#include "api/system.h"
 #endif
 
 namespace sino {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/result.h"
+#include "api/result.h"
 
 namespace sino {
 

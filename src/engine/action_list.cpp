@@ -10,8 +10,8 @@
 #include "engine/call_text.h"
 #include "engine/field_traits.h"
 #include "engine/renamed_names.h"
-#include "platform/actions.h"
-#include "platform/describe.h"
+#include "api/actions.h"
+#include "api/describe.h"
 
 namespace sino {
 

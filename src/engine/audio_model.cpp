@@ -2,9 +2,9 @@
 // A device backend mixes from this; headless, it is all there is.
 #include <algorithm>
 
-#include "platform/audio.h"
-#include "platform/describe.h"
-#include "platform/resources.h"
+#include "api/audio.h"
+#include "api/describe.h"
+#include "api/resources.h"
 
 namespace sino {
 

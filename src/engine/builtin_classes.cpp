@@ -1,9 +1,9 @@
 #include "engine/builtin_classes.h"
 
-#include "platform/audio.h"
-#include "platform/capture.h"
-#include "platform/contacts2d.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/capture.h"
+#include "api/contacts2d.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 // widgets, audio channels, contact boxes and render targets.
 #pragma once
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -1,7 +1,7 @@
 // Where an interface object is on the canvas, for game code, which sees
-// the places of objects only through platform/ui.h.
+// the places of objects only through api/ui.h.
 #include "engine/ui_geometry.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -8,8 +8,8 @@
 #include "engine/components_of.h"
 #include "engine/frame_systems.h"
 #include "engine/ui_geometry.h"
-#include "platform/contacts2d.h"
-#include "platform/describe.h"
+#include "api/contacts2d.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "engine/faults.h"
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

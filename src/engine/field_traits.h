@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

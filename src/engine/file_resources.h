@@ -8,8 +8,8 @@
 #include <vector>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/resources.h"
+#include "api/audio.h"
+#include "api/resources.h"
 
 namespace sino {
 

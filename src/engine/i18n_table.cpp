@@ -1,7 +1,7 @@
 #include "engine/i18n_table.h"
 #include "engine/json_text.h"
 #include "engine/read_file.h"
-#include "platform/system.h"
+#include "api/system.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/result.h"
+#include "api/result.h"
 
 namespace sino {
 

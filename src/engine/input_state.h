@@ -1,8 +1,8 @@
 // Input state written by the front end (window or script) and read by the
-// game through platform/input.h.
+// game through api/input.h.
 #pragma once
 
-#include "platform/input.h"
+#include "api/input.h"
 
 namespace sino::input {
 

@@ -1,7 +1,7 @@
-// The JSON reader of platform/json.h over nlohmann-json: one parsed document
+// The JSON reader of api/json.h over nlohmann-json: one parsed document
 // shared by every value read from it; a value is the document and a pointer
 // into it.
-#include "platform/json.h"
+#include "api/json.h"
 
 #include "engine/json_text.h"
 

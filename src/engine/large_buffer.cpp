@@ -1,4 +1,4 @@
-#include "platform/large_buffer.h"
+#include "api/large_buffer.h"
 
 #include <cstdint>
 #include <utility>

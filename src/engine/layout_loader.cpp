@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/audio.h"
-#include "platform/resources.h"
+#include "api/audio.h"
+#include "api/resources.h"
 #include "engine/field_traits.h"
 #include "engine/json_text.h"
 #include "engine/read_file.h"

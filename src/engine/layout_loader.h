@@ -29,8 +29,8 @@
 
 #include "engine/i18n_table.h"
 #include "engine/runtime.h"
-#include "platform/describe.h"
-#include "platform/result.h"
+#include "api/describe.h"
+#include "api/result.h"
 
 namespace sino {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <variant>
 
-#include "platform/settings.h"
+#include "api/settings.h"
 
 namespace sino {
 

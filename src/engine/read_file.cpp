@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/large_buffer.h"
+#include "api/large_buffer.h"
 
 namespace sino {
 

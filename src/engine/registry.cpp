@@ -1,6 +1,6 @@
 // The registry of described classes: lookups by name and by C++ type, and
 // the refusal of a class described twice.
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 // The render target's description; the drawing backend captures it.
-#include "platform/capture.h"
-#include "platform/describe.h"
+#include "api/capture.h"
+#include "api/describe.h"
 
 namespace sino {
 

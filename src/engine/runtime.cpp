@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/describe.h"
-#include "platform/scene.h"
+#include "api/describe.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

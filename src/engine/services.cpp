@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/memory_settings.h"
-#include "platform/ads.h"
-#include "platform/analytics.h"
-#include "platform/capture.h"
-#include "platform/remote_config.h"
-#include "platform/resources.h"
-#include "platform/review.h"
-#include "platform/share.h"
-#include "platform/system.h"
-#include "platform/web.h"
-#include "platform/audio.h"
+#include "api/ads.h"
+#include "api/analytics.h"
+#include "api/capture.h"
+#include "api/remote_config.h"
+#include "api/resources.h"
+#include "api/review.h"
+#include "api/share.h"
+#include "api/system.h"
+#include "api/web.h"
+#include "api/audio.h"
 
 namespace sino {
 

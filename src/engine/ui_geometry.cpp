@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 

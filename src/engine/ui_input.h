@@ -39,7 +39,7 @@
 
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 

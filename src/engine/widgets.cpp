@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/describe.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/ui.h"
 
 namespace sino {
 

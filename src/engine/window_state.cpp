@@ -1,4 +1,4 @@
-#include "platform/window_state.h"
+#include "api/window_state.h"
 
 #include <atomic>
 

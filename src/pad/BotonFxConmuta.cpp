@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -2,9 +2,9 @@
 // clip's length; the bar's end releases the button and the clip ends by itself.
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/audio.h"
-#include "platform/describe.h"
+#include "api/audio.h"
+#include "api/describe.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
 

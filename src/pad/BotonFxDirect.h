@@ -9,9 +9,9 @@
 #include <string>
 
 #include "pad/Enumeraciones.h"
-#include "platform/audio.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "pad/ColorBotonFxDirect.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pad/Enumeraciones.h"
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

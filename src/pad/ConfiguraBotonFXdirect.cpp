@@ -2,8 +2,8 @@
 
 #include "pad/BotonFxDirect.h"
 #include "pad/PadManager.h"
-#include "platform/describe.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/ui.h"
 #include "shell/CambiaIdioma.h"
 
 namespace sino {

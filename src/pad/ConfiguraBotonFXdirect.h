@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "pad/Enumeraciones.h"
-#include "platform/audio.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "api/audio.h"
+#include "api/resources.h"
+#include "api/scene.h"
 
 namespace sino {
 

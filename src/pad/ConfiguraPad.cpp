@@ -2,7 +2,7 @@
 
 #include "pad/ReiniciaPad.h"
 #include "pad/SalirPantalla.h"
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {

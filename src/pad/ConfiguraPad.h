@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "pad/ControladorPadManager.h"
 
 #include "pad/BotonFxDirect.h"
-#include "platform/describe.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pad/PadManager.h"
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

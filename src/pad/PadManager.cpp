@@ -1,10 +1,10 @@
 #include "pad/PadManager.h"
 
 #include "pad/BotonFxDirect.h"
-#include "platform/audio.h"
-#include "platform/describe.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/describe.h"
+#include "api/system.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pad/ConfiguraBotonFXdirect.h"
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

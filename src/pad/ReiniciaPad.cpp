@@ -1,7 +1,7 @@
 #include "pad/ReiniciaPad.h"
 
 #include "pad/ConfiguraPad.h"
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

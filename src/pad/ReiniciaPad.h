@@ -2,7 +2,7 @@
 // fresh one through the entry that opened it last.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

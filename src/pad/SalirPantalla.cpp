@@ -1,6 +1,6 @@
 #include "pad/SalirPantalla.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {

@@ -2,7 +2,7 @@
 // the main menu with the menu music.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -1,9 +1,9 @@
 #include "pad/TecladoPad.h"
 
 #include "pad/BotonFxDirect.h"
-#include "platform/describe.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/input.h"
+#include "api/ui.h"
 
 namespace sino {
 

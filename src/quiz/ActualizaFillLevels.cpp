@@ -1,10 +1,10 @@
 #include "quiz/ActualizaFillLevels.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <algorithm>
 
-#include "platform/settings.h"
+#include "api/settings.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {

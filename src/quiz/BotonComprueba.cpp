@@ -1,6 +1,6 @@
 #include "quiz/BotonComprueba.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 // no behaviour of its own.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "quiz/BotonJuego.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {

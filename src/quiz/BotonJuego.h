@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

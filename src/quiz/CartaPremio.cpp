@@ -1,11 +1,11 @@
 #include "quiz/CartaPremio.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/saturating.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/saturating.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

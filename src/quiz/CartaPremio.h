@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

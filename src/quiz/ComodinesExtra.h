@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
-#include "quiz/Enumeraciones.h"
-#include "shell/ValueLabel.h"
+#include "api/scene.h"
+#include "api/ui.h"
+#include "common/Enumeraciones.h"
+#include "common/ValueLabel.h"
 
 namespace sino {
 

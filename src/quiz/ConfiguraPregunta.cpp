@@ -1,6 +1,6 @@
 #include "quiz/ConfiguraPregunta.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -1,14 +1,14 @@
 #include "quiz/Cronometro.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <clocale>
 
-#include "platform/settings.h"
+#include "api/settings.h"
 #include "quiz/MotorJuego.h"
 #include "services/AdScript.h"
-#include "shell/NumberFormat.h"
-#include "shell/Vista.h"
+#include "common/NumberFormat.h"
+#include "common/Vista.h"
 
 namespace sino {
 

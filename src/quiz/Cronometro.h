@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "platform/audio.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
-#include "quiz/Enumeraciones.h"
+#include "api/audio.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/ui.h"
+#include "common/Enumeraciones.h"
 
 namespace sino {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "quiz/Enumeraciones.h"
+#include "common/Enumeraciones.h"
 
 namespace sino {
 

@@ -1,10 +1,10 @@
 #include "quiz/EsteticaComodin.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
+#include "api/describe.h"
+#include "api/settings.h"
 #include "quiz/DatosComodin.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

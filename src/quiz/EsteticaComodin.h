@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/scene.h"
-#include "quiz/Enumeraciones.h"
+#include "api/scene.h"
+#include "common/Enumeraciones.h"
 
 namespace sino {
 

@@ -1,7 +1,7 @@
 #include "quiz/Estrella.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
+#include "api/describe.h"
+#include "api/settings.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {

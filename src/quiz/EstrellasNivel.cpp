@@ -1,6 +1,6 @@
 #include "quiz/EstrellasNivel.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/PintaEstrellas.h"
 

@@ -1,6 +1,6 @@
 #include "quiz/GridRandom.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/BotonJuego.h"
 
 namespace sino {

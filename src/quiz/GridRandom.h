@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "api/resources.h"
+#include "api/scene.h"
 
 namespace sino {
 

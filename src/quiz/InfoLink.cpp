@@ -1,6 +1,6 @@
 #include "quiz/InfoLink.h"
 
-#include "platform/link_text.h"
+#include "api/link_text.h"
 
 namespace sino {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/describe.h"
-#include "platform/settings.h"
+#include "api/describe.h"
+#include "api/settings.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "quiz/ListaNiveles.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
-#include "shell/NumberFormat.h"
+#include "common/NumberFormat.h"
 
 namespace sino {
 

@@ -3,17 +3,17 @@
 // timer, and the forwarders to the app shell and the ad object.
 #include "quiz/MotorJuego.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/single_instance.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/single_instance.h"
+#include "api/system.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "services/AdScript.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/text_list.h"
-#include "platform/ui.h"
-#include "quiz/Enumeraciones.h"
+#include "api/audio.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/text_list.h"
+#include "api/ui.h"
+#include "common/Enumeraciones.h"
 #include "quiz/Question.h"
 #include "quiz/QuestionDocument.h"
 

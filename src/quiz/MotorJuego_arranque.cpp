@@ -1,12 +1,12 @@
 // The quiz controller's start-up chain and main menu: the loading screen's
 // look and counter, the checks after the logo (remote values, version,
 // consent), the menu kinds with the hand hint, and the steps after consent.
-#include "platform/settings.h"
-#include "platform/saturating.h"
+#include "api/settings.h"
+#include "api/saturating.h"
 #include "quiz/MotorJuego.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -2,15 +2,15 @@
 // timer, the remove joker takes wrong answers away, the see joker answers
 // the level. A held joker is spent first, then its price in coins; with too
 // few coins the joker's reward button offers a rewarded video.
-#include "platform/settings.h"
-#include "platform/saturating.h"
+#include "api/settings.h"
+#include "api/saturating.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/Cronometro.h"
 #include "quiz/EsteticaComodin.h"
 #include "quiz/MotorJuego.h"
 #include "services/BotonReward.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

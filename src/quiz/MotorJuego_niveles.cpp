@@ -2,8 +2,8 @@
 // reached, a replay of a level below it picked from the level list, the step
 // to the next level after an answer, the level buttons' refresh, and the
 // reset of progress with the progress bars.
-#include "platform/settings.h"
-#include "platform/saturating.h"
+#include "api/settings.h"
+#include "api/saturating.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/describe.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/resources.h"
+#include "api/settings.h"
+#include "api/system.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/CaptionGrammar.h"
 #include "quiz/CartaPremio.h"
@@ -18,7 +18,7 @@
 #include "quiz/QuestionDocument.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -1,14 +1,14 @@
 // A passed level: stars into coins, the next level, the level-up screen and,
 // every few passes, the prize cards, then the way on to the next level.
-#include "platform/settings.h"
-#include "platform/system.h"
-#include "platform/saturating.h"
+#include "api/settings.h"
+#include "api/system.h"
+#include "api/saturating.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/PintaEstrellas.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

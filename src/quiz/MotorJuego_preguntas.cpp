@@ -3,9 +3,9 @@
 // the play order kept for this installation.
 #include <optional>
 
-#include "platform/resources.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/resources.h"
+#include "api/settings.h"
+#include "api/system.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/QuestionDocument.h"
 #include "quiz/QuestionPrefab.h"

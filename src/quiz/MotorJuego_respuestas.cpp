@@ -1,14 +1,14 @@
 // Judging an answer, lives and the game-over screen, retries, and the music
 // of the level and of the final win.
-#include "platform/settings.h"
-#include "platform/system.h"
-#include "platform/saturating.h"
+#include "api/settings.h"
+#include "api/system.h"
+#include "api/saturating.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

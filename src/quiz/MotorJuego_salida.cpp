@@ -4,7 +4,7 @@
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

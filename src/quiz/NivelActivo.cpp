@@ -1,8 +1,8 @@
 #include "quiz/NivelActivo.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/MotorJuego.h"
-#include "shell/NumberFormat.h"
+#include "common/NumberFormat.h"
 
 namespace sino {
 

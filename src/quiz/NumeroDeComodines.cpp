@@ -1,8 +1,8 @@
 #include "quiz/NumeroDeComodines.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/DatosComodin.h"
-#include "shell/NumberFormat.h"
+#include "common/NumberFormat.h"
 
 namespace sino {
 

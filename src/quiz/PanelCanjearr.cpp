@@ -1,8 +1,8 @@
 #include "quiz/PanelCanjearr.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 // pay its price.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -2,8 +2,8 @@
 // second star display.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "quiz/PrecioMonedasComodin.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/DatosComodin.h"
 
 namespace sino {

@@ -1,6 +1,6 @@
 #include "quiz/Question.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/QuestionDocument.h"
 
 namespace sino {

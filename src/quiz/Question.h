@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/resources.h"
+#include "api/resources.h"
 
 namespace sino {
 

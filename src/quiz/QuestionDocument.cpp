@@ -1,6 +1,6 @@
 #include "quiz/QuestionDocument.h"
 
-#include "platform/large_buffer.h"
+#include "api/large_buffer.h"
 
 #include <algorithm>
 #include <charconv>

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/resources.h"
-#include "platform/text_list.h"
+#include "api/resources.h"
+#include "api/text_list.h"
 #include "quiz/Question.h"
 
 namespace sino {

@@ -1,6 +1,6 @@
 #include "quiz/QuestionPrefab.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

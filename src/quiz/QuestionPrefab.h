@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/text_list.h"
+#include "api/scene.h"
+#include "api/text_list.h"
 #include "quiz/Question.h"
 
 namespace sino {

@@ -1,6 +1,6 @@
 #include "quiz/QuitarElementoComodin.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {

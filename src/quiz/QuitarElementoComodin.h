@@ -1,7 +1,7 @@
 // An object of the remove joker that this yes-or-no game does not show.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

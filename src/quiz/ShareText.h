@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -7,7 +7,7 @@
 #include "quiz/ComodinesExtra.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
-#include "quiz/Enumeraciones.h"
+#include "common/Enumeraciones.h"
 #include "quiz/EsteticaComodin.h"
 #include "quiz/Estrella.h"
 #include "quiz/EstrellasNivel.h"

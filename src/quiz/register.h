@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

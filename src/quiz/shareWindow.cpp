@@ -1,6 +1,6 @@
 #include "quiz/shareWindow.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

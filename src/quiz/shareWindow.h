@@ -2,8 +2,8 @@
 // its operations do nothing in this game.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

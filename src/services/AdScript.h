@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads.h"
-#include "platform/scene.h"
-#include "platform/window_state.h"
+#include "api/ads.h"
+#include "api/scene.h"
+#include "api/window_state.h"
 
 namespace sino {
 

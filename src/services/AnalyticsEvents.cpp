@@ -1,8 +1,8 @@
 #include "services/AnalyticsEvents.h"
 
-#include "platform/analytics.h"
-#include "platform/describe.h"
-#include "platform/single_instance.h"
+#include "api/analytics.h"
+#include "api/describe.h"
+#include "api/single_instance.h"
 
 namespace sino {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "services/ApareceBanner.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -2,8 +2,8 @@
 // ad service; `Aparece` is bound in the layout.
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/scene.h"
+#include "api/audio.h"
+#include "api/scene.h"
 
 namespace sino {
 

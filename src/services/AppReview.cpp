@@ -1,10 +1,10 @@
 #include "services/AppReview.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/single_instance.h"
-#include "platform/system.h"
-#include "platform/saturating.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/single_instance.h"
+#include "api/system.h"
+#include "api/saturating.h"
 
 namespace sino {
 

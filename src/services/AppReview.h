@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/review.h"
-#include "platform/scene.h"
+#include "api/review.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -1,7 +1,7 @@
 #include "services/BotonReward.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
+#include "api/describe.h"
+#include "api/settings.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "services/AdScript.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/actions.h"
-#include "platform/scene.h"
+#include "api/actions.h"
+#include "api/scene.h"
 
 namespace sino {
 

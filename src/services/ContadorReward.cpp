@@ -1,8 +1,8 @@
 #include "services/ContadorReward.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/saturating.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/saturating.h"
 
 namespace sino {
 

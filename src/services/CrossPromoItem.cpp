@@ -1,7 +1,7 @@
 #include "services/CrossPromoItem.h"
 
-#include "platform/describe.h"
-#include "platform/json.h"
+#include "api/describe.h"
+#include "api/json.h"
 
 namespace sino {
 

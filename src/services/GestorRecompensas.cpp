@@ -1,10 +1,10 @@
 #include "services/GestorRecompensas.h"
 
-#include "platform/describe.h"
-#include "platform/audio.h"
-#include "platform/settings.h"
-#include "platform/single_instance.h"
-#include "platform/saturating.h"
+#include "api/describe.h"
+#include "api/audio.h"
+#include "api/settings.h"
+#include "api/single_instance.h"
+#include "api/saturating.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {

@@ -1,8 +1,8 @@
 #include "services/MoreGames.h"
 
-#include "platform/describe.h"
-#include "platform/system.h"
-#include "platform/web.h"
+#include "api/describe.h"
+#include "api/system.h"
+#include "api/web.h"
 #include "services/AdScript.h"
 #include "shell/IniciandoApp.h"
 

@@ -1,7 +1,7 @@
 #include "services/MoreGamesBuilder.h"
 
-#include "platform/describe.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/system.h"
 #include "services/MoreGames.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"

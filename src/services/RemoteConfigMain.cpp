@@ -1,14 +1,14 @@
 #include "services/RemoteConfigMain.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
 
-#include "platform/single_instance.h"
-#include "platform/system.h"
+#include "api/single_instance.h"
+#include "api/system.h"
 
 namespace sino {
 

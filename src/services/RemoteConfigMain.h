@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/remote_config.h"
-#include "platform/scene.h"
+#include "api/remote_config.h"
+#include "api/scene.h"
 
 namespace sino {
 

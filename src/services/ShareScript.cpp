@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/describe.h"
-#include "platform/share.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/share.h"
+#include "api/system.h"
 #include "services/AnalyticsEvents.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/CambiaIdioma.h"

@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/async.h"
-#include "platform/capture.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/async.h"
+#include "api/capture.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

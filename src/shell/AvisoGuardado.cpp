@@ -1,8 +1,8 @@
 #include "shell/AvisoGuardado.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -4,7 +4,7 @@
 // to write meanwhile; nothing here changes what is stored.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

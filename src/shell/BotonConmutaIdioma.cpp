@@ -1,7 +1,7 @@
 #include "shell/BotonConmutaIdioma.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
+#include "api/describe.h"
+#include "api/settings.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
 

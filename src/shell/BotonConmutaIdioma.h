@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

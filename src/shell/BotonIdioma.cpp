@@ -1,6 +1,6 @@
 #include "shell/BotonIdioma.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "shell/CambiaIdioma.h"
 
 namespace sino {

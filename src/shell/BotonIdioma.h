@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

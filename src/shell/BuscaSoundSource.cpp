@@ -1,7 +1,7 @@
 #include "shell/BuscaSoundSource.h"
 
-#include "platform/describe.h"
-#include "platform/audio.h"
+#include "api/describe.h"
+#include "api/audio.h"
 
 namespace sino {
 

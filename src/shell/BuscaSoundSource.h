@@ -2,7 +2,7 @@
 // replays that channel's own clip from its start.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

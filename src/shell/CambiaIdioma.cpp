@@ -1,11 +1,11 @@
 #include "shell/CambiaIdioma.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <utility>
 
-#include "platform/settings.h"
-#include "platform/ui.h"
+#include "api/settings.h"
+#include "api/ui.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene.h"
-#include "platform/settings.h"
+#include "api/scene.h"
+#include "api/settings.h"
 
 namespace sino {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/NumberFormat.h"
-#include "shell/Vista.h"
+#include "common/NumberFormat.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
-#include "quiz/Enumeraciones.h"
+#include "api/scene.h"
+#include "api/ui.h"
+#include "common/Enumeraciones.h"
 
 namespace sino {
 

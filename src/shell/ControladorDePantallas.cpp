@@ -1,12 +1,12 @@
 #include "shell/ControladorDePantallas.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/system.h"
 #include "services/AdScript.h"
 #include "shell/ContadorCarga.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

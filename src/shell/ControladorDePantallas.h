@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
-#include "quiz/Enumeraciones.h"
+#include "api/scene.h"
+#include "api/ui.h"
+#include "common/Enumeraciones.h"
 
 namespace sino {
 

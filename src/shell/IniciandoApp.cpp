@@ -4,23 +4,23 @@
 // IniciandoApp_comodines.cpp, its music and sound in IniciandoApp_musica.cpp.
 #include "shell/IniciandoApp.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/settings.h"
-#include "platform/single_instance.h"
-#include "platform/system.h"
+#include "api/settings.h"
+#include "api/single_instance.h"
+#include "api/system.h"
 #include "quiz/MotorJuego.h"
 #include "services/AdScript.h"
 #include "services/RemoteConfigMain.h"
 #include "services/ShareScript.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/ContadorCarga.h"
-#include "shell/NumberFormat.h"
-#include "shell/Vista.h"
+#include "common/NumberFormat.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -1,11 +1,11 @@
 // The app shell's three jokers: each one's values by kind, their prices and
 // rewards from the remote configuration, and their purchase with coins on
 // the exchange popup.
-#include "platform/settings.h"
-#include "platform/saturating.h"
+#include "api/settings.h"
+#include "api/saturating.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

@@ -1,9 +1,9 @@
 // The app shell's music and sound: the settings and switches at creation,
 // the button sound, the menu and level music, and the two switches of the
 // settings popup.
-#include "platform/settings.h"
+#include "api/settings.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Vista.h"
+#include "common/Vista.h"
 
 namespace sino {
 

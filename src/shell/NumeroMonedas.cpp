@@ -1,8 +1,8 @@
 #include "shell/NumeroMonedas.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "shell/IniciandoApp.h"
-#include "shell/NumberFormat.h"
+#include "common/NumberFormat.h"
 
 namespace sino {
 

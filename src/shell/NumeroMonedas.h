@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
-#include "shell/ValueLabel.h"
+#include "api/scene.h"
+#include "api/ui.h"
+#include "common/ValueLabel.h"
 
 namespace sino {
 

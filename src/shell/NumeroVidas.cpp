@@ -1,6 +1,6 @@
 #include "shell/NumeroVidas.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {

@@ -1,6 +1,6 @@
 #include "shell/register.h"
 
-#include "quiz/Enumeraciones.h"
+#include "common/Enumeraciones.h"
 #include "shell/AvisoGuardado.h"
 #include "shell/BotonConmutaIdioma.h"
 #include "shell/BotonIdioma.h"

@@ -1,6 +1,6 @@
 #include "ui/AbrirEscena.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -3,7 +3,7 @@
 // current one. The wait dies with the behaviour's object.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "ui/ApareceScreenControlls.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

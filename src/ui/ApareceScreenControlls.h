@@ -1,7 +1,7 @@
 // A panel that a press shows and a second press hides three seconds later.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

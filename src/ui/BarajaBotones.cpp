@@ -1,7 +1,7 @@
 #include "ui/BarajaBotones.h"
 
-#include "platform/describe.h"
-#include "platform/settings.h"
+#include "api/describe.h"
+#include "api/settings.h"
 #include "ui/Barajar.h"
 
 namespace sino {

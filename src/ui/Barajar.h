@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/system.h"
+#include "api/scene.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "ui/CanvasScaleScreen.h"
 
-#include "platform/describe.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/system.h"
+#include "api/ui.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {

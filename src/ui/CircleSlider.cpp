@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/describe.h"
-#include "platform/input.h"
+#include "api/describe.h"
+#include "api/input.h"
 
 namespace sino {
 

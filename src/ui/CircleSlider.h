@@ -9,8 +9,8 @@
 // (0 to 1), what a volume reads; `PonValor` places the knob at a value.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -1,7 +1,7 @@
 #include "ui/ControlaAtras.h"
 
-#include "platform/describe.h"
-#include "platform/input.h"
+#include "api/describe.h"
+#include "api/input.h"
 
 namespace sino {
 

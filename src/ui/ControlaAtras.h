@@ -4,8 +4,8 @@
 // so the back key closes an open popup and leaves the screen under it alone.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/describe.h"
-#include "platform/input.h"
+#include "api/describe.h"
+#include "api/input.h"
 
 namespace sino {
 

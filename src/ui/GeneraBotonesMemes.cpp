@@ -1,6 +1,6 @@
 #include "ui/GeneraBotonesMemes.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "ui/Barajar.h"
 
 namespace sino {

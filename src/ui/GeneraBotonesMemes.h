@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/describe.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/scene.h"
+#include "api/ui.h"
 
 namespace sino {
 

@@ -1,6 +1,6 @@
 #include "ui/OpenScene.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

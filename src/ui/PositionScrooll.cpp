@@ -1,6 +1,6 @@
 #include "ui/PositionScrooll.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/describe.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/ui.h"
 
 namespace sino {
 

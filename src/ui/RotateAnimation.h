@@ -5,7 +5,7 @@
 // so `from` ends at 0 degrees and `to` at 180. Angles are counterclockwise.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -1,7 +1,7 @@
 #include "ui/SetText.h"
 
-#include "platform/describe.h"
-#include "shell/NumberFormat.h"
+#include "api/describe.h"
+#include "common/NumberFormat.h"
 
 namespace sino {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/describe.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/system.h"
 
 namespace sino {
 

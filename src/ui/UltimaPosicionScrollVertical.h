@@ -7,7 +7,7 @@
 // shown still opens where the player left it. The value lives in memory only.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

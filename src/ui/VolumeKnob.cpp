@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/describe.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -18,9 +18,9 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/scene.h"
+#include "api/ui.h"
 #include "ui/CircleSlider.h"
 #include "ui/SetText.h"
 

@@ -1,7 +1,7 @@
 #include "ui/WriteToTxt.h"
 
-#include "platform/describe.h"
-#include "platform/system.h"
+#include "api/describe.h"
+#include "api/system.h"
 
 namespace sino {
 

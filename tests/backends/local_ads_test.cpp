@@ -10,7 +10,7 @@
 
 #include "backends/local_services/local_ads.h"
 #include "engine/memory_settings.h"
-#include "platform/settings.h"
+#include "api/settings.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

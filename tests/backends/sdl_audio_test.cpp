@@ -9,7 +9,7 @@
 
 #include "backends/sdl/sdl_audio.h"
 #include "engine/runtime.h"
-#include "platform/audio.h"
+#include "api/audio.h"
 
 namespace sino {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "backends/local_services/local_share.h"
 #include "backends/sdl/sdl_capture.h"
-#include "platform/share.h"
+#include "api/share.h"
 #include "services/ShareScript.h"
 #include "support/scene_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "backends/sdl/sdl_capture.h"
 #include "backends/sdl/sdl_offscreen.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

@@ -9,8 +9,8 @@
 #include "backends/sdl/sdl_offscreen.h"
 #include "backends/sdl/sdl_text.h"
 #include "engine/runtime.h"
-#include "platform/settings.h"
-#include "platform/ui.h"
+#include "api/settings.h"
+#include "api/ui.h"
 
 namespace sino {
 namespace {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "backends/sdl/sdl_offscreen.h"
-#include "platform/settings.h"
-#include "platform/ui.h"
+#include "api/settings.h"
+#include "api/ui.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
 #include "support/game_session.h"

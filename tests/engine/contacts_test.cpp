@@ -4,7 +4,7 @@
 
 #include "engine/frame_systems.h"
 #include "engine/runtime.h"
-#include "platform/contacts2d.h"
+#include "api/contacts2d.h"
 
 namespace sino {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "api/input.h"
+#include "api/ui.h"
 
 namespace sino {
 namespace {

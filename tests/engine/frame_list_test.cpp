@@ -8,8 +8,8 @@
 #include <map>
 #include <random>
 
-#include "platform/describe.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

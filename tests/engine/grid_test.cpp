@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/ui.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

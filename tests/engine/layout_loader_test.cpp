@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "engine/renamed_names.h"
-#include "platform/describe.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

@@ -7,7 +7,7 @@
 
 #include "engine/faults.h"
 #include "engine/field_traits.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

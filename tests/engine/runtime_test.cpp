@@ -4,7 +4,7 @@
 
 #include "engine/components_of.h"
 #include "engine/faults.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

@@ -6,7 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/layout_loader.h"
 #include "engine/memory_settings.h"
 #include "engine/runtime.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
+#include "api/resources.h"
+#include "api/settings.h"
 
 namespace {
 

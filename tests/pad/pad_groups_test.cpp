@@ -5,7 +5,7 @@
 #include "pad/BotonFxDirect.h"
 #include "pad/ControladorPadManager.h"
 #include "pad/PadManager.h"
-#include "platform/audio.h"
+#include "api/audio.h"
 #include "shell/CambiaIdioma.h"
 #include "support/scene_fixture.h"
 

@@ -2,7 +2,7 @@
 // path; pages elsewhere and paths that could read otherwise are refused.
 #include <gtest/gtest.h>
 
-#include "platform/link_text.h"
+#include "api/link_text.h"
 #include "quiz/InfoLink.h"
 
 namespace sino {

@@ -2,7 +2,7 @@
 // bar past the last question, and the level number labels' forms.
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
+#include "api/audio.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "quiz/LevelConfig.h"
-#include "shell/NumberFormat.h"
+#include "common/NumberFormat.h"
 #include "shell/IniciandoApp.h"
 #include "support/game_session.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file_resources.h"
-#include "platform/describe.h"
+#include "api/describe.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
 #include "support/files.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backends/local_services/local_ads.h"
-#include "platform/ads.h"
+#include "api/ads.h"
 #include "services/AdScript.h"
 #include "support/scene_fixture.h"
 

@@ -4,8 +4,8 @@
 // did not live to deliver.
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/settings.h"
+#include "api/audio.h"
+#include "api/settings.h"
 #include "services/AdScript.h"
 #include "services/BotonReward.h"
 #include "services/RemoteConfigMain.h"

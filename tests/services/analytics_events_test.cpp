@@ -3,8 +3,8 @@
 // stay, and the first instance keeps logging.
 #include <gtest/gtest.h>
 
-#include "platform/analytics.h"
-#include "platform/ui.h"
+#include "api/analytics.h"
+#include "api/ui.h"
 #include "services/AnalyticsEvents.h"
 #include "support/scene_fixture.h"
 

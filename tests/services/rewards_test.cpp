@@ -2,8 +2,8 @@
 // coin grants of the reward handlers against the app shell's state.
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/ui.h"
 #include "services/BotonReward.h"
 #include "services/ContadorReward.h"
 #include "services/GestorRecompensas.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/local_services/local_share.h"
-#include "platform/share.h"
+#include "api/share.h"
 #include "services/ShareScript.h"
 #include "shell/IniciandoApp.h"
 #include "support/scene_fixture.h"

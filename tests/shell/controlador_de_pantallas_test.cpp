@@ -3,7 +3,7 @@
 // the delayed steps of the start-up, the game screen and the exits.
 #include <gtest/gtest.h>
 
-#include "platform/ui.h"
+#include "api/ui.h"
 #include "shell/ControladorDePantallas.h"
 #include "support/scene_fixture.h"
 

@@ -3,8 +3,8 @@
 // joker count, a missing remote object).
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/ui.h"
+#include "api/audio.h"
+#include "api/ui.h"
 #include "shell/IniciandoApp.h"
 #include "support/scene_fixture.h"
 

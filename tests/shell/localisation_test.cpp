@@ -19,9 +19,9 @@
 
 #include "app/registration.h"
 #include "engine/file_resources.h"
-#include "platform/describe.h"
-#include "platform/resources.h"
-#include "platform/ui.h"
+#include "api/describe.h"
+#include "api/resources.h"
+#include "api/ui.h"
 #include "shell/BotonConmutaIdioma.h"
 #include "shell/BotonIdioma.h"
 #include "shell/CambiaIdioma.h"

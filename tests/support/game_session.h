@@ -12,8 +12,8 @@
 
 #include "app/game_app.h"
 #include "backends/headless/headless_clock.h"
-#include "platform/settings.h"
-#include "platform/ui.h"
+#include "api/settings.h"
+#include "api/ui.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino::testing_support {

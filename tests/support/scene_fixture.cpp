@@ -4,8 +4,8 @@
 
 #include "app/registration.h"
 #include "backends/headless/headless_clock.h"
-#include "platform/audio.h"
-#include "platform/resources.h"
+#include "api/audio.h"
+#include "api/resources.h"
 
 namespace sino::testing_support {
 

@@ -18,8 +18,8 @@
 #include "engine/layout_loader.h"
 #include "engine/memory_settings.h"
 #include "engine/runtime.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino::testing_support {
 

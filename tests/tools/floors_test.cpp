@@ -14,9 +14,9 @@ TEST(Floors, EachRuleRefusesItsIncludesAndNoOther) {
     const char* rule;  // a part of the rule broken; "" when allowed
   };
   const Case cases[] = {
-      {"engine/runtime.cpp", "platform/scene.h", ""},
+      {"engine/runtime.cpp", "api/scene.h", ""},
       {"engine/runtime.cpp", "engine/runtime.h", ""},
-      {"quiz/MotorJuego.cpp", "platform/ui.h", ""},
+      {"quiz/MotorJuego.cpp", "api/ui.h", ""},
       {"quiz/MotorJuego.cpp", "shell/IniciandoApp.h", ""},
       {"backends/sdl/sdl_renderer.cpp", "backends/sdl/sdl_text.h", ""},
       {"backends/sdl/sdl_renderer.cpp", "engine/runtime.h", ""},
@@ -24,13 +24,13 @@ TEST(Floors, EachRuleRefusesItsIncludesAndNoOther) {
       {"app/game_app.cpp", "quiz/register.h", ""},
       {"quiz/MotorJuego.cpp", "nlohmann/json.hpp", ""},
       {"quiz/MotorJuego.cpp", "MotorJuego.h", ""},
-      {"platform/scene.h", "engine/runtime.h", "from a floor above its own (platform/ is on the platform floor"},
+      {"api/scene.h", "engine/runtime.h", "from a floor above its own (api/ is on the api floor"},
       {"engine/runtime.cpp", "quiz/MotorJuego.h", "floor above its own (engine/ is on the engine floor"},
       {"engine/runtime.cpp", "backends/sdl/sdl_text.h", "floor above its own"},
       {"services/AdScript.cpp", "app/driver.h", "floor above its own"},
       {"backends/sqlite/sqlite_settings.cpp", "app/options.h", "floor above its own"},
-      {"shell/IniciandoApp.cpp", "engine/runtime.h", "game code includes only platform/ headers"},
-      {"ui/Panel.cpp", "backends/headless/headless_clock.h", "game code includes only platform/ headers"},
+      {"shell/IniciandoApp.cpp", "engine/runtime.h", "game code includes only api/ headers"},
+      {"ui/Panel.cpp", "backends/headless/headless_clock.h", "game code includes only api/ headers"},
       {"backends/headless/headless_clock.cpp", "backends/sdl/sdl_text.h", "no other backend's folder"},
   };
   for (const auto& c : cases) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui.h"
+#include "api/ui.h"
 #include "quiz/MotorJuego.h"
 #include "support/scene_fixture.h"
 #include "ui/CanvasScaleScreen.h"

@@ -9,8 +9,8 @@
 
 #include "engine/input_state.h"
 #include "engine/ui_input.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "api/input.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 #include "ui/ApareceScreenControlls.h"
 #include "ui/BarajaBotones.h"

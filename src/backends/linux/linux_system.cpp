@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/file_resources.h"
-#include "platform/link_text.h"
+#include "api/link_text.h"
 
 namespace sino {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

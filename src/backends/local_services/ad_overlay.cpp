@@ -1,6 +1,6 @@
 #include "backends/local_services/ad_overlay.h"
 
-#include "platform/describe.h"
+#include "api/describe.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backends/local_services/local_ads.h"
-#include "platform/ads.h"
+#include "api/ads.h"
 
 namespace sino {
 

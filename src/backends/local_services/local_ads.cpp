@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino {
 

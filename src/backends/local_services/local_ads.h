@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads.h"
+#include "api/ads.h"
 
 namespace sino {
 

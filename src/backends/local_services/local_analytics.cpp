@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/analytics.h"
+#include "api/analytics.h"
 
 namespace sino {
 

@@ -8,7 +8,7 @@
 
 #include "backends/local_services/capped_transfer.h"
 #include "engine/background_work.h"
-#include "platform/system.h"
+#include "api/system.h"
 #include "engine/json_text.h"
 #include "engine/read_file.h"
 

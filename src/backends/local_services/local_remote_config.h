@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/remote_config.h"
+#include "api/remote_config.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/review.h"
+#include "api/review.h"
 
 namespace sino {
 

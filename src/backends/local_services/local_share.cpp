@@ -1,6 +1,6 @@
 #include "backends/local_services/local_share.h"
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

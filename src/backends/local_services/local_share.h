@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/share.h"
+#include "api/share.h"
 
 namespace sino {
 

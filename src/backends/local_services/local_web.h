@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/web.h"
+#include "api/web.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "backends/local_services/review_card.h"
 
 #include "backends/local_services/local_review.h"
-#include "platform/describe.h"
-#include "platform/review.h"
+#include "api/describe.h"
+#include "api/review.h"
 
 namespace sino {
 

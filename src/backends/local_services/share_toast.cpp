@@ -1,7 +1,7 @@
 #include "backends/local_services/share_toast.h"
 
 #include "backends/local_services/local_share.h"
-#include "platform/describe.h"
+#include "api/describe.h"
 
 namespace sino {
 

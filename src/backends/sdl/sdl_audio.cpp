@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/system.h"
-#include "platform/window_state.h"
+#include "api/system.h"
+#include "api/window_state.h"
 
 namespace sino {
 

@@ -22,7 +22,7 @@
 
 #include "engine/components_of.h"
 #include "engine/runtime.h"
-#include "platform/audio.h"
+#include "api/audio.h"
 
 namespace sino {
 

@@ -7,7 +7,7 @@
 #include "backends/sdl/sdl_offscreen.h"
 #include "engine/background_work.h"
 #include "engine/picture_header.h"
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/capture.h"
+#include "api/capture.h"
 
 namespace sino {
 

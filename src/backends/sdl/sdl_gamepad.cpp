@@ -1,6 +1,6 @@
 #include "backends/sdl/sdl_gamepad.h"
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -2,7 +2,7 @@
 
 #include "backends/sdl/sdl_window_habits.h"
 #include "engine/input_state.h"
-#include "platform/window_state.h"
+#include "api/window_state.h"
 
 namespace sino {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_renderer.h"
-#include "platform/result.h"
+#include "api/result.h"
 
 namespace sino {
 

@@ -12,8 +12,8 @@
 #include <cstring>
 
 #include "engine/picture_header.h"
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino {
 

@@ -38,7 +38,7 @@
 
 #include "backends/sdl/sdl_text.h"
 #include "engine/ui_geometry.h"
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 

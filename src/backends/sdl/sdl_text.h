@@ -22,7 +22,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ui.h"
+#include "api/ui.h"
 
 namespace sino {
 

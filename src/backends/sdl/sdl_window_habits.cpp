@@ -1,6 +1,6 @@
 #include "backends/sdl/sdl_window_habits.h"
 
-#include "platform/settings.h"
+#include "api/settings.h"
 
 namespace sino {
 

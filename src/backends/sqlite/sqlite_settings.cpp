@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system.h"
+#include "api/system.h"
 
 namespace sino {
 

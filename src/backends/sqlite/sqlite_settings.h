@@ -33,7 +33,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "platform/settings.h"
+#include "api/settings.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

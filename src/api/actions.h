@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

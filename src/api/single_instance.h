@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 

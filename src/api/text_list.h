@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/large_buffer.h"
+#include "api/large_buffer.h"
 
 namespace sino {
 

@@ -27,11 +27,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/actions.h"
-#include "platform/audio.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/text_list.h"
+#include "api/actions.h"
+#include "api/audio.h"
+#include "api/resources.h"
+#include "api/scene.h"
+#include "api/text_list.h"
 
 namespace sino {
 

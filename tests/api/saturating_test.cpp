@@ -1,5 +1,5 @@
 // Sums of coins, lives, jokers and counters stop at the 32-bit limits.
-#include "platform/saturating.h"
+#include "api/saturating.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/resources.h"
+#include "api/resources.h"
 
 namespace sino {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/async.h"
+#include "api/async.h"
 
 namespace sino {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/async.h"
-#include "platform/resources.h"
-#include "platform/result.h"
-#include "platform/scene.h"
+#include "api/async.h"
+#include "api/resources.h"
+#include "api/result.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/async.h"
+#include "api/async.h"
 
 namespace sino {
 

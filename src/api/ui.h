@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/actions.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
+#include "api/actions.h"
+#include "api/resources.h"
+#include "api/scene.h"
 
 namespace sino {
 

@@ -3,7 +3,7 @@
 // leaves `instance` alone.
 #include <gtest/gtest.h>
 
-#include "platform/single_instance.h"
+#include "api/single_instance.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

@@ -4,8 +4,8 @@
 // scene load the first one keeps the claim.
 #include <gtest/gtest.h>
 
-#include "platform/single_instance.h"
-#include "platform/ui.h"
+#include "api/single_instance.h"
+#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {

@@ -3,7 +3,7 @@
 // the other object, once per new overlap.
 #pragma once
 
-#include "platform/scene.h"
+#include "api/scene.h"
 
 namespace sino {
 
