@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "api/faults.h"
+
 namespace sino {
 
 struct Vec2 {
@@ -173,7 +175,7 @@ class SceneObject : public Entity {
   Scene& scene() const;
 
   // Shown by its own flag; shown in the tree when it and every ancestor are.
-  bool shown() const { return active_; }
+  bool shown() const { return shown_; }
   bool shownInTree() const { return shownInTree_; }
   void setShown(bool on);
   void show() { setShown(true); }
@@ -243,7 +245,7 @@ class SceneObject : public Entity {
 
   std::string name_;
   Scene* scene_ = nullptr;
-  bool active_ = true;
+  bool shown_ = true;
   bool shownInTree_ = false;
   bool isSceneRoot_ = false;
   bool isTemplatesRoot_ = false;
@@ -310,10 +312,6 @@ class Scene {
   virtual void startRoutine(Component& owner, Routine routine) = 0;
   virtual void stopRoutines(Component& owner) = 0;
 };
-
-// Reports a fault in the game's own logic or data: logged always; a test
-// build turns it into a failure.
-void reportFault(std::string_view message);
 
 // ---- waiting routines ----
 

@@ -1,5 +1,6 @@
 #include "engine/faults.h"
 
+#include "api/faults.h"
 #include "api/system.h"
 
 namespace sino {

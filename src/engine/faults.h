@@ -1,6 +1,6 @@
-// Faults in the game's own logic or data (an unknown operation name, a bad
-// path): forgiving in play, loud in tests. The game logs and goes on; a test
-// installs a handler that fails the test.
+// Where faults reported through api/faults.h go besides the log: forgiving
+// in play, loud in tests. The game logs and goes on; a test installs a
+// handler that fails the test.
 #pragma once
 
 #include <functional>

@@ -11,7 +11,6 @@
 #include "engine/field_traits.h"
 #include "engine/json_text.h"
 #include "engine/read_file.h"
-#include "engine/renamed_names.h"
 
 namespace sino {
 
@@ -288,8 +287,7 @@ class Builder {
       if (!p)
         return ctx_.fail(file, at,
                          "expected a component " + className + " on " +
-                             (path.empty() ? "the object" : "\"" + path + "\"") + " of " + included + ", got none" +
-                             renamedHint(className));
+                             (path.empty() ? "the object" : "\"" + path + "\"") + " of " + included + ", got none");
       if (value.contains("class"))
         return ctx_.fail(file, at + "/class", "expected the fields of " + className + ", got \"class\"");
       if (value.contains("enabled")) {
@@ -323,7 +321,7 @@ class Builder {
       if (!known.count(k)) {
         ctx_.fail(file, pointer + "/" + escapePointer(k),
                   "expected one of name, tag, shown, rect, position, rotation, scale, components, children, got \"" +
-                      k + "\"" + renamedHint(k));
+                      k + "\"");
         return nullptr;
       }
     auto nameMember = member("name", j, file, pointer, layers);
@@ -394,7 +392,7 @@ class Builder {
     const ClassInfo* info = ctx_.registry.find(name);
     if (!info || !info->create)
       return ctx_.fail(file, pointer + "/class",
-                       "expected a registered component class, got \"" + name + "\"" + renamedHint(name));
+                       "expected a registered component class, got \"" + name + "\"");
     auto c = info->create();
     Component* raw = o->attach(c);
     if (j.contains("enabled")) {
@@ -435,7 +433,7 @@ class Builder {
       const FieldInfo* f = p.info->field(m.key);
       if (!f)
         return ctx_.fail(*m.file, m.pointer,
-                         "expected a field of " + p.info->name + ", got \"" + m.key + "\"" + renamedHint(m.key));
+                         "expected a field of " + p.info->name + ", got \"" + m.key + "\"");
       JsonReader r(ctx_, m.value, *m.file, m.pointer);
       readField(*f, p.component, r);
     }

@@ -19,7 +19,7 @@ Runtime::Runtime(const Registry& registry) : registry_(registry) {
   root_->isSceneRoot_ = true;
   root_->refreshShownInTree();
   templates_ = makeObject("#templates");
-  templates_->active_ = false;
+  templates_->shown_ = false;
   templates_->isTemplatesRoot_ = true;
 }
 

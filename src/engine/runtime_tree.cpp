@@ -49,7 +49,7 @@ std::vector<std::shared_ptr<Component>> Runtime::componentsIn(SceneObject& subtr
 std::shared_ptr<SceneObject> Runtime::cloneTree(const SceneObject& original, CopyMap& map) {
   auto copy = makeObject(original.name_);
   copy->tag = original.tag;
-  copy->active_ = original.active_;
+  copy->shown_ = original.shown_;
   copy->transform = original.transform;
   copy->rect = original.rect;
   map.emplace(&original, copy.get());

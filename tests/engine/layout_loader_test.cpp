@@ -4,7 +4,6 @@
 
 #include <sstream>
 
-#include "engine/renamed_names.h"
 #include "api/describe.h"
 #include "api/ui.h"
 #include "support/scene_fixture.h"
@@ -41,9 +40,6 @@ class LayoutLoaderTest : public testing_support::SceneFixture {
     });
   }
 };
-
-// The name a layout used before it was renamed to `now`.
-std::string was(std::string_view now) { return std::string(renamedFrom(now)); }
 
 // A layout of one object "A" whose button presses `call`, and an object "B".
 std::string pressLayout(const std::string& call) {
@@ -113,18 +109,6 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
        "which is a directory"},
       {"missing picture", R"({"objects":[{"name":"A","components":[{"class":"Image","picture":"FOTOS/NONE"}]}]})",
        "main.json", "/objects/0/components/0/picture", "picture that exists"},
-      // Names of the format before the engine took its own words: refused with the new one.
-      // (the old names come from the loader's own table, the one place that keeps them).
-      {"old object member", R"({"objects":[{"name":"A",")" + was("shown") + R"(":false}]})", "main.json",
-       "/objects/0/" + was("shown"), "(now \"shown\")"},
-      {"old field", R"({"objects":[{"name":"A","components":[{"class":"Button",")" + was("onPress") + R"(":[]}]}]})",
-       "main.json", "/objects/0/components/0/" + was("onPress"), "(now \"onPress\")"},
-      {"old class", R"({"objects":[{"name":"A","components":[{"class":")" + was("AudioChannel") + R"("}]}]})",
-       "main.json", "/objects/0/components/0/class", "(now \"AudioChannel\")"},
-      {"old operation",
-       R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"SceneObject","op":")" +
-           was("setShown") + R"(","arg":true}]}]}]})",
-       "main.json", "/objects/0/components/0/onPress/0/op", "(now \"setShown\")"},
       // Calls written as text.
       {"call without a target", pressLayout(R"("CallProbe.Ping")"), "main.json",
        "/objects/0/components/1/onPress/0", "TARGET Class.Operation"},

@@ -1,9 +1,12 @@
-// Behaviour of the widget model that does not depend on drawing: presses,
-// values, grid placement, scrolling and named animations; and how each
-// widget class describes itself to the registry.
+// The widget model of api/ui.h apart from drawing: presses, values, grid
+// placement, scrolling and named animations; how each widget class
+// describes itself to the registry; and where an interface object is on the
+// canvas, for game code, which sees the places of objects only through
+// api/ui.h.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui_geometry.h"
 #include "api/describe.h"
 #include "api/ui.h"
 
@@ -299,6 +302,11 @@ void Animation::apply() {
       }
     }
   }
+}
+
+Rect canvasRect(const SceneObject& object) {
+  ScreenRect r = frameOf(object).rect();
+  return {r.x, r.y, r.w, r.h};
 }
 
 }  // namespace sino

@@ -16,7 +16,7 @@ Scene& SceneObject::scene() const { return *scene_; }
 
 void SceneObject::refreshShownInTree() {
   bool parentShown = parent_ ? parent_->shownInTree_ : isSceneRoot_;
-  bool now = active_ && !destroyed() && parentShown;
+  bool now = shown_ && !destroyed() && parentShown;
   // Children follow their parent; an unchanged object leaves its subtree as it is.
   if (now == shownInTree_) return;
   shownInTree_ = now;
@@ -32,8 +32,8 @@ bool SceneObject::isTemplate() const {
 }
 
 void SceneObject::setShown(bool on) {
-  if (active_ == on || destroyed()) return;
-  active_ = on;
+  if (shown_ == on || destroyed()) return;
+  shown_ = on;
   if (parent_) ++parent_->childrenChanges_;
   refreshShownInTree();
   runtime().refreshActivation(*this);

@@ -9,7 +9,6 @@
 
 #include "engine/call_text.h"
 #include "engine/field_traits.h"
-#include "engine/renamed_names.h"
 #include "api/actions.h"
 #include "api/describe.h"
 
@@ -170,9 +169,9 @@ void readCallText(ValueReader& e, BoundCall& call, bool handsValue) {
   if (auto* expected = std::get_if<std::string>(&parsed)) return e.fail(*expected);
   const CallText& parts = std::get<CallText>(parsed);
   call.info = callClass(e.registry(), parts.className);
-  if (!call.info) return e.fail("a call of a registered class" + renamedHint(parts.className));
+  if (!call.info) return e.fail("a call of a registered class");
   call.op = call.info->op(parts.op);
-  if (!call.op) return e.fail("a call of an operation of " + call.info->name + renamedHint(parts.op));
+  if (!call.op) return e.fail("a call of an operation of " + call.info->name);
   CallTextArg arg(e, parts);
   readArg(arg, *call.op, call, handsValue);
   if (e.failed()) return;
@@ -185,12 +184,11 @@ void readCallObject(ValueReader& e, BoundCall& call, bool handsValue) {
       return e.member(k)->fail("one of target, class, op, arg");
   auto cls = e.member("class");
   call.info = cls->isText() ? callClass(e.registry(), cls->asText()) : nullptr;
-  if (!call.info) return cls->fail("a registered class" + (cls->isText() ? renamedHint(cls->asText()) : ""));
+  if (!call.info) return cls->fail("a registered class");
   auto opName = e.member("op");
   call.op = opName->isText() ? call.info->op(opName->asText()) : nullptr;
   if (!call.op)
-    return opName->fail("an operation of " + call.info->name +
-                        (opName->isText() ? renamedHint(opName->asText()) : ""));
+    return opName->fail("an operation of " + call.info->name);
   auto arg = e.member("arg");
   readArg(*arg, *call.op, call, handsValue);
   if (e.failed()) return;
