@@ -17,6 +17,7 @@ class ConfiguraPad : public Behaviour {
   static void describe(Describe<ConfiguraPad>& d);
   Ref<SceneObject> pantallaPad;
   Ref<SceneObject> posicionPrefab;
+  // "Sequenciador": the layout's spelling, kept; the plain word is "Secuenciador".
   Ref<SceneObject> prefabSequenciador;
   Ref<SceneObject> prefabTemporal;
   Ref<SalirPantalla> botonSalirPad;
@@ -24,7 +25,7 @@ class ConfiguraPad : public Behaviour {
   std::string textoTitulo;
   Ref<SceneObject> botonReiniciaPad;
 
-  void AbreSequenciador();
+  void AbreSequenciador();  // the layout's spelling of "AbreSecuenciador"
   void AbrePanelSonidos();
   void ReiniciaPad();
 

@@ -14,11 +14,11 @@ class ControladorPadManager : public Behaviour {
  public:
   static void describe(Describe<ControladorPadManager>& d);
   std::vector<Ref<PadManager>> padsManagers;
-  bool activadoPadManger = false;
+  bool activadoPadManger = false;  // the layout's spelling of "activadoPadManager"
   bool activadoPad = false;
   std::int32_t estadoPadsManager = 0;
   Ref<SceneObject> primerPadActivado;
-  bool asigandoOtrosNulls = false;
+  bool asigandoOtrosNulls = false;  // the layout's spelling of "asignandoOtrosNulls"
   Ref<SceneObject> botonComodin;
   Ref<SceneObject> fill;
 

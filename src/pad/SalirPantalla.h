@@ -10,7 +10,7 @@ class SalirPantalla : public Behaviour {
  public:
   static void describe(Describe<SalirPantalla>& d);
   Ref<SceneObject> prefabTemporal;
-  void SalirSequenciador();
+  void SalirSequenciador();  // the layout's spelling of "SalirSecuenciador"
 };
 
 }  // namespace sino

@@ -44,6 +44,7 @@ class Cronometro : public Behaviour {
   void beforeFirstFrame() override;
   void eachFrame(float dt) override;
 
+  // "Resetet": the layout's spelling, kept; the plain word is "Reset".
   void ResetetValues();
   void Stop();
   void PausaEmpieza();

@@ -80,7 +80,7 @@ class MotorJuego : public Behaviour {
   Ref<SceneObject> manoPlay;
   Ref<SceneObject> manoPlayJuegoTarlo;
   Ref<SceneObject> manoPlayJuegoQuelder;
-  bool quitarManoPLay = false;
+  bool quitarManoPLay = false;  // the layout's spelling of "quitarManoPlay"
   std::int32_t countManoPlay = 0;
 
   // ---- sound ----
@@ -295,11 +295,11 @@ class MotorJuego : public Behaviour {
 
   // ---- forwarders ----
   void ResetApp();
-  void EmpienzaDespuesDerReset();
+  void EmpienzaDespuesDerReset();  // the layout's spelling of "EmpiezaDespuesDelReset"
   void UpdateGame();
   void SalirDeUpdate();
   void SalirDelJuego();
-  void CierraPopPupShop();
+  void CierraPopPupShop();  // the layout's spelling of "CierraPopupShop"
   void SuenaSonidoBotonfallo();
   void BotonModoJuegoPulsado(SceneObject* boton);
   void ActivarBanner();

@@ -6,6 +6,7 @@
 
 namespace sino {
 
+// "Canjearr": the layout's spelling, kept; the plain word is "Canjear".
 class PanelCanjearr : public Behaviour {
  public:
   static void describe(Describe<PanelCanjearr>& d);

@@ -15,7 +15,7 @@ class ShareText : public Behaviour {
   Ref<Text> textoRespuestaBoton;
   Ref<SceneObject> iconoJuego;
   Ref<SceneObject> iconoShare;
-  Ref<SceneObject> objetoManeger;
+  Ref<SceneObject> objetoManeger;  // the layout's spelling of "objetoManager"
   std::int32_t estadoPantallaPartida = 0;
 };
 

@@ -33,6 +33,8 @@ class RemoteConfigMain : public Behaviour {
   std::int32_t recompensaComodinVer = 0;
   std::int32_t recompensaComodinTiempo = 0;
   std::int32_t precioComodinQuitar = 0;
+  // "Compodin": the spelling of the remote keys and the layout, kept; the
+  // plain word is "Comodin".
   std::int32_t precioCompodinTiempo = 0;
   std::int32_t precioCompodinVer = 0;
   std::int32_t precioCorazones = 0;

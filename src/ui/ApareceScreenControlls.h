@@ -5,10 +5,11 @@
 
 namespace sino {
 
+// "Controlls": the layout's spelling, kept; the plain word is "Controls".
 class ApareceScreenControlls : public Behaviour {
  public:
   static void describe(Describe<ApareceScreenControlls>& d);
-  Ref<SceneObject> screenControlls;
+  Ref<SceneObject> screenControlls;  // the layout's spelling of "screenControls"
   // Shows the panel; when it is shown already, hides it in three seconds.
   void ApareceSC();
   void DesapareceSC();

@@ -28,7 +28,8 @@ class InitCanvas : public Behaviour {
   static void describe(Describe<InitCanvas>& d);
 
   bool useImage = false;  // animate the images inside instead of the buttons
-  bool ramdom = true;     // shuffle the order of the objects
+  // "ramdom": the layout's spelling, kept; the plain word is "random".
+  bool ramdom = true;  // shuffle the order of the objects
   std::vector<Ref<Button>> ButtonToEnter;
   std::vector<Ref<Image>> ImageToEnter;
   float timeBetweenObject = 0.2f;  // frames between two entrances

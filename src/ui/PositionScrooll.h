@@ -7,9 +7,11 @@
 
 namespace sino {
 
+// "Scrooll": the layout's spelling, kept; the plain word is "Scroll".
 class PositionScrooll : public Behaviour {
  public:
   static void describe(Describe<PositionScrooll>& d);
+  // "Vertcal": the layout's spelling, kept; the plain word is "Vertical".
   Ref<Scrollbar> scrollVertcal;  // empty: the scroll bar on this object
   void onCreated() override;
   void beforeFirstFrame() override;
