@@ -21,22 +21,20 @@
 // A batch (beginBatch/endBatch) puts its changes in one transaction, so a
 // step that writes several keys is kept whole or not at all.
 //
+// Opening and the recovery from what is found at the path are in
+// sqlite_open.h; this class reads and writes over the connection it gets.
+//
 // Single-threaded: call it from the game's main thread.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
 
 #include "api/settings.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "backends/sqlite/sqlite_open.h"
 
 namespace sino {
 
@@ -76,42 +74,22 @@ class SqliteSettings final : public SettingsStore {
 
   const std::string& path() const { return path_; }
   // False when the store runs from memory only (no database could be made).
-  bool persistent() const { return db_ != nullptr; }
+  bool persistent() const { return static_cast<bool>(db_); }
   bool savesChanges() const override;
   // True while some change made in memory has not reached the database.
   bool hasUnsavedChanges() const { return needsResync_; }
 
  private:
-  using Value = std::variant<std::int32_t, std::string>;
+  SqliteSettings(std::string path, LogFn log, OpenedStore opened);
 
-  SqliteSettings(std::string path, LogFn log);
-
-  // Open steps; each returns an empty string on success, else what went wrong.
-  std::string openExisting();
-  // Reads the file at the path without writing anything (a read-only disk
-  // or file); "" when its settings were read.
-  std::string readWithoutWriting();
-  // Reads a copy of the file and its log made in the temporary folder.
-  std::string readCopy();
-  // Checks that the open database is ours and loads its rows.
-  std::string readContents();
-  std::string createEmpty();
-  static std::string makeLayout(sqlite3* db);
-  // While the store cannot write (db_ empty), makes the database it could
-  // not make or reopens for writing the one it read, then saves the whole
-  // copy in memory; attempts come with changes, at most one per kRetryGap
-  // unless `now`. True when the store writes again.
+  // While the store cannot write (db_ empty), lets writeAgain_ make the
+  // database or reopen the one it read, then saves the whole copy in
+  // memory; attempts come with changes, at most one every 2 s unless `now`.
+  // True when the store writes again.
   bool tryToWriteAgain(bool now);
-  std::string prepareStatements();
-  void closeDatabase();
-  // Moves a damaged file aside (with its companions); false when it could
-  // not, and the file was left where it is.
-  bool setAside(const std::string& why);
-  // Marks the file found as not a settings database of ours, for `why`.
-  std::string notOurs(std::string why);
 
-  void setValue(const std::string& key, Value value);
-  bool writeValue(const std::string& key, const Value& value);
+  void setValue(const std::string& key, StoredValue value);
+  bool writeValue(const std::string& key, const StoredValue& value);
   bool removeKey(const std::string& key);
   bool removeAll();
   bool resync();
@@ -120,18 +98,10 @@ class SqliteSettings final : public SettingsStore {
 
   std::string path_;
   LogFn log_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* delete_ = nullptr;
-  sqlite3_stmt* deleteAll_ = nullptr;
-  std::unordered_map<std::string, Value> values_;
+  SettingsConnection db_;  // empty while the store cannot write
+  StoredValues values_;
+  WriteAgain writeAgain_;
   bool needsResync_ = false;
-  bool notOurs_ = false;  // the file found is damaged or not ours
-  // What the store tries while it cannot write: nothing (no database can
-  // be written without losing what it holds), making the missing database,
-  // or reopening for writing the one it read.
-  enum class Retry { None, Create, Reopen } retry_ = Retry::None;
-  std::chrono::steady_clock::time_point nextAttempt_{};
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // a transaction of the outermost batch is open
   std::string lastError_;
