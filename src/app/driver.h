@@ -1,6 +1,8 @@
 // The headless driver: runs a script of commands against the game on the
 // fixed clock and reports what held. Exit status: 0 when every expectation
-// held, 1 when one or more failed, 2 when the script could not run.
+// held, 1 when one or more failed, 2 when the script could not run. The
+// commands themselves are the entries of the command table
+// (`app/command_table.h`).
 #pragma once
 
 #include <functional>
@@ -13,8 +15,13 @@
 
 namespace sino {
 
+class LocalAds;
+class LocalAnalytics;
+class LocalReview;
+class LocalShare;
 class Registry;
 class Runtime;
+struct Script;
 
 struct DriverHooks {
   // Runs one frame.
@@ -24,13 +31,13 @@ struct DriverHooks {
   std::function<bool()> quit;
   // Renders the current frame to a PNG; an error text when it cannot.
   std::function<Result<>(const std::string& file)> screenshot;
-  // Commands of other parts of the game (the ad network's, for example).
-  // Returns false when it does not know the command; may report a failed
-  // expectation through `fail(expected, got)` or a script error by
-  // returning true with `error` set.
-  using Fail = std::function<void(const std::string& expected, const std::string& got)>;
-  using Command = std::function<bool(const std::vector<std::string>& args, const Fail& fail, std::string& error)>;
-  std::vector<Command> commands;
+  // The local stand-ins of the online services that the commands of the ad
+  // network, analytics, the review and the share sheet steer and read; a
+  // run without one cannot run those commands.
+  LocalAds* ads = nullptr;
+  LocalAnalytics* analytics = nullptr;
+  LocalReview* review = nullptr;
+  LocalShare* share = nullptr;
 };
 
 class Driver {
@@ -41,8 +48,8 @@ class Driver {
   int run(const std::string& script, const std::string& name);
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Script> script_;
+  std::ostream& err_;
 };
 
 // Splits a script line into arguments; a double-quoted argument may hold

@@ -2,12 +2,10 @@
 // --script FILE it runs the script on the fixed clock and exits.
 #include <iostream>
 
-#include "app/ad_commands.h"
+#include "app/command_table.h"
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "app/options.h"
-#include "app/service_commands.h"
-#include "app/share_commands.h"
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
 #include "engine/read_file.h"
@@ -30,10 +28,10 @@ int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   hooks.frame = [&] { clock.frame(app.runtime()); };
   hooks.quit = [&] { return app.quitRequested(); };
   hooks.screenshot = screenshotHook(app);
-  hooks.commands.push_back(adCommands(app.localAds()));
-  hooks.commands.push_back(analyticsCommands(app.localAnalytics()));
-  hooks.commands.push_back(reviewCommands(app.localReview()));
-  hooks.commands.push_back(shareCommands(app.localShare()));
+  hooks.ads = &app.localAds();
+  hooks.analytics = &app.localAnalytics();
+  hooks.review = &app.localReview();
+  hooks.share = &app.localShare();
   Driver driver(app.runtime(), app.registry(), hooks, std::cout, std::cerr);
   return driver.run(*script, o.script);
 }
@@ -49,6 +47,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::cout << help() << std::flush;
+    return 0;
+  }
+  if (parsed.options.helpScript) {
+    std::cout << scriptHelp() << std::flush;
     return 0;
   }
   if (parsed.options.version) {

@@ -27,7 +27,7 @@ std::string usage() {
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
          "            [--scene NAME] [--fps N] [--realtime] [--seed N] [--platform NAME]\n"
          "            [--screenshot FILE --after SECONDS] [--verbose]"
- " [--version] [--help]\n";
+ " [--version] [--help] [--help-script]\n";
 }
 
 std::string help() {
@@ -56,7 +56,8 @@ std::string help() {
          "                       in the window: save the frame as PNG after SECONDS, then quit\n"
          "  --verbose            print every log line on the terminal, not only warnings and errors\n"
          "  --version            print the version and exit\n"
-         "  --help               print this help and exit\n";
+         "  --help               print this help and exit\n"
+         "  --help-script        print the commands a script may use and exit\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -89,6 +90,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--realtime") o.realtime = true;
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--help-script") o.helpScript = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--script") { if ((v = needPath(i, a))) o.script = *v; }
     else if (a == "--data-dir") { if ((v = needPath(i, a))) o.dataDir = *v; }

@@ -1,19 +1,20 @@
-#include "app/share_commands.h"
-
+// The driver's commands of the share sheet: which target apps count as
+// installed, and expectations on the last share request. Documented in
+// docs/automation.md, "Commands of the share sheet".
 #include <filesystem>
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "app/parse_number.h"
+#include "app/script_command.h"
 #include "backends/local_services/local_share.h"
 
 namespace sino {
 
 namespace {
 
-const char* const kUsage = "expected share installed|removed PACKAGE";
-const char* const kExpectUsage =
-    "expected expect share text|subject|file|target VALUE | expect shares N";
+// Both expectations of the share sheet answer a line of neither form with
+// both forms.
+const char* const kExpectUsage = "expected expect share text|subject|file|target VALUE | expect shares N";
 
 // "\n" in an expected text stands for a line break, so a script can name a
 // text of several lines on one line.
@@ -36,27 +37,28 @@ std::string escape(const std::string& s) {
   return out;
 }
 
-void expectShare(LocalShare& sheet, const std::vector<std::string>& a, const DriverHooks::Fail& fail,
-                 std::string& error) {
-  if (a[1] == "shares") {
-    auto n = a.size() == 3 ? parseWhole<std::size_t>(a[2]) : std::nullopt;
-    if (!n) {
-      error = kExpectUsage;
-      return;
-    }
-    if (sheet.requests().size() != *n) fail("shares " + a[2], std::to_string(sheet.requests().size()));
-    return;
-  }
-  if (a.size() != 4) {
-    error = kExpectUsage;
-    return;
-  }
+void steer(Script& s, const Args& a) {
+  LocalShare& sheet = s.share();
+  if (a.size() != 3 || (a[1] != "installed" && a[1] != "removed")) s.badUsage();
+  sheet.setInstalled(a[2], a[1] == "installed");
+}
+
+void expectShares(Script& s, const Args& a) {
+  LocalShare& sheet = s.share();
+  auto n = a.size() == 3 ? parseWhole<std::size_t>(a[2]) : std::nullopt;
+  if (!n) s.bad(kExpectUsage);
+  if (sheet.requests().size() != *n) s.fail("shares " + a[2], std::to_string(sheet.requests().size()));
+}
+
+// a[0] "expect", a[1] "share"
+void expectShare(Script& s, const Args& a) {
+  // `expect share` alone names no property of the request.
+  if (a.size() < 3) s.bad("unknown expectation share");
+  LocalShare& sheet = s.share();
   const std::string& what = a[2];
-  if (what != "text" && what != "subject" && what != "file" && what != "target") {
-    error = kExpectUsage;
-    return;
-  }
-  if (sheet.requests().empty()) return fail("share " + what + " " + a[3], "no share");
+  if (a.size() != 4 || (what != "text" && what != "subject" && what != "file" && what != "target"))
+    s.bad(kExpectUsage);
+  if (sheet.requests().empty()) return s.fail("share " + what + " " + a[3], "no share");
   const ShareRequest& r = sheet.requests().back();
   std::string want = unescape(a[3]);
   std::string got;
@@ -75,25 +77,20 @@ void expectShare(LocalShare& sheet, const std::vector<std::string>& a, const Dri
     got = r.files.empty() ? "none" : r.files.front();
     same = got == want || (!r.files.empty() && std::filesystem::path(got).filename() == want);
   }
-  if (!same) fail("share " + what + " " + a[3], "\"" + escape(got) + "\"");
+  if (!same) s.fail("share " + what + " " + a[3], "\"" + escape(got) + "\"");
 }
+
+const ScriptCommand kCommands[] = {
+    {"share", "share installed|removed PACKAGE", steer},
+};
+
+const ScriptCommand kExpectations[] = {
+    {"shares", "expect shares N", expectShares},
+    {"share", "expect share text|subject|file|target VALUE", expectShare},
+};
 
 }  // namespace
 
-DriverHooks::Command shareCommands(LocalShare& sheet) {
-  return [&sheet](const std::vector<std::string>& a, const DriverHooks::Fail& fail, std::string& error) {
-    if (a.empty()) return false;
-    if (a[0] == "share") {
-      if (a.size() == 3 && (a[1] == "installed" || a[1] == "removed")) sheet.setInstalled(a[2], a[1] == "installed");
-      else error = kUsage;
-      return true;
-    }
-    if (a[0] == "expect" && a.size() >= 2 && (a[1] == "shares" || (a[1] == "share" && a.size() >= 3))) {
-      expectShare(sheet, a, fail, error);
-      return true;
-    }
-    return false;
-  };
-}
+CommandFamily shareCommands() { return {kCommands, kExpectations}; }
 
 }  // namespace sino

@@ -5,11 +5,8 @@
 
 #include <ostream>
 
-#include "app/ad_commands.h"
 #include "app/driver.h"
 #include "app/game_app.h"
-#include "app/service_commands.h"
-#include "app/share_commands.h"
 #include "backends/headless/headless_clock.h"
 
 namespace {
@@ -50,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clock.frame(app->runtime());
   };
   hooks.quit = [&] { return frames >= kFramesPerScript || app->quitRequested(); };
-  hooks.commands.push_back(adCommands(app->localAds()));
-  hooks.commands.push_back(analyticsCommands(app->localAnalytics()));
-  hooks.commands.push_back(reviewCommands(app->localReview()));
-  hooks.commands.push_back(shareCommands(app->localShare()));
+  hooks.ads = &app->localAds();
+  hooks.analytics = &app->localAnalytics();
+  hooks.review = &app->localReview();
+  hooks.share = &app->localShare();
   std::ostream nowhere(nullptr);
   Driver driver(app->runtime(), app->registry(), hooks, nowhere, nowhere);
   (void)driver.run(std::string(fuzz::textOf(data, size)), "fuzz.sino");
