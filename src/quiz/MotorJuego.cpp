@@ -20,7 +20,9 @@ namespace sino {
 MotorJuego* MotorJuego::instance = nullptr;
 
 void MotorJuego::onCreated() {
-  if (!claimSceneInstance(*this, instance)) return;
+  bool claimed = claimSceneInstance(*this, instance);
+  Partida::instance = instance;
+  if (!claimed) return;
   SettingsStore& store = settings();
   if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
   if (!store.has(keyLevelTarlo)) store.setInt(keyLevelTarlo, 1);
@@ -59,7 +61,15 @@ void MotorJuego::eachFrame(float) {
   }
 }
 
-void MotorJuego::onDestroyed() { releaseSingleInstance(*this, instance); }
+void MotorJuego::onDestroyed() {
+  releaseSingleInstance(*this, instance);
+  Partida::instance = instance;
+}
+
+void MotorJuego::OcultaCronometroSinConexion() {
+  if (!esJuegoPorTiempo || !JuegoEmpezado) return;
+  if (Cronometro* crono = cronoNivel.get()) crono->object()->hide();
+}
 
 // ---- forwarders ----
 

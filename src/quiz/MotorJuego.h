@@ -20,6 +20,7 @@
 #include "common/Enumeraciones.h"
 #include "quiz/Question.h"
 #include "quiz/QuestionDocument.h"
+#include "shell/Partida.h"
 
 namespace sino {
 class Cronometro;
@@ -29,7 +30,7 @@ class ConfiguraPregunta;
 
 namespace sino {
 
-class MotorJuego : public Behaviour {
+class MotorJuego : public Behaviour, public Partida {
  public:
   static void describe(Describe<MotorJuego>& d);
   static MotorJuego* instance;
@@ -280,7 +281,8 @@ class MotorJuego : public Behaviour {
   void GuardaDatosNivel(std::int32_t nivel);
 
   // ---- start-up and menus ----
-  void JuegoStart();
+  void JuegoStart() override;
+  void OcultaCronometroSinConexion() override;
   void CompruebaInicio();
   void EsteticaCargando(const Picture& icono, SceneObject* texto);
   void Modotarlo();

@@ -25,7 +25,10 @@ void AdScript::onCreated() {
   }
 }
 
-void AdScript::Singleton() { claimSingleInstance(*this, instance); }
+void AdScript::Singleton() {
+  claimSingleInstance(*this, instance);
+  Publicidad::instance = instance;
+}
 
 void AdScript::beforeFirstFrame() {
   if (instance != this) return;
@@ -50,6 +53,7 @@ void AdScript::onDestroyed() {
   interstitial_Ad.reset();
   rewardedAd.reset();
   releaseSingleInstance(*this, instance);
+  Publicidad::instance = instance;
 }
 
 void AdScript::Empieza() {

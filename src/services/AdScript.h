@@ -19,10 +19,11 @@
 #include "api/ads.h"
 #include "api/scene.h"
 #include "api/window_state.h"
+#include "shell/Publicidad.h"
 
 namespace sino {
 
-class AdScript : public Behaviour {
+class AdScript : public Behaviour, public Publicidad {
  public:
   static void describe(Describe<AdScript>& d);
   static AdScript* instance;
@@ -70,11 +71,11 @@ class AdScript : public Behaviour {
   void Singleton();
   void Empieza();
   // 1: the banner; 2: a counted interstitial; anything else: nothing.
-  void VerPublicidad(std::int32_t tipoPubli);
+  void VerPublicidad(std::int32_t tipoPubli) override;
   void Display_Banner();
-  void RemoveBanner();
+  void RemoveBanner() override;
   void ShowInterstitial();
-  void ShowInterstitialDirect();
+  void ShowInterstitialDirect() override;
   void ShowRewardedVideo();
   void RecompensaDeVideo();
 

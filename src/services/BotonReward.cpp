@@ -2,10 +2,9 @@
 
 #include "api/describe.h"
 #include "api/settings.h"
-#include "quiz/Cronometro.h"
-#include "quiz/MotorJuego.h"
 #include "services/AdScript.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Partida.h"
 
 namespace sino {
 
@@ -36,9 +35,7 @@ void BotonReward::quitaIcono() {
 void BotonReward::CompruebaBoton() {
   IniciandoApp* app = IniciandoApp::instance;
   if (app && !app->conectadoAInternet) {
-    MotorJuego* motor = MotorJuego::instance;
-    if (motor && motor->esJuegoPorTiempo && motor->JuegoEmpezado)
-      if (Cronometro* crono = motor->cronoNivel.get()) crono->object()->hide();
+    if (Partida* partida = Partida::instance) partida->OcultaCronometroSinConexion();
     app->PopupAbre(app->popupSinConexionGame.get());
     return;
   }

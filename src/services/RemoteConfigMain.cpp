@@ -39,14 +39,40 @@ std::string fechaHora(double secondsSinceEpoch) {
 
 }  // namespace
 
-void RemoteConfigMain::onCreated() { claimSingleInstance(*this, instance); }
+void RemoteConfigMain::onCreated() {
+  claimSingleInstance(*this, instance);
+  OrigenAjustesRemotos::instance = instance;
+}
 
 void RemoteConfigMain::beforeFirstFrame() {
   if (instance != this) return;
   startRoutine(CompruebaDependencias());
 }
 
-void RemoteConfigMain::onDestroyed() { releaseSingleInstance(*this, instance); }
+void RemoteConfigMain::onDestroyed() {
+  releaseSingleInstance(*this, instance);
+  OrigenAjustesRemotos::instance = instance;
+}
+
+AjustesRemotos RemoteConfigMain::ajustesRemotos() const {
+  AjustesRemotos a;
+  a.version = version;
+  a.urlUpdate = urlUpdate;
+  a.activarTiempoGenerico = activarTiempoGenerico;
+  a.activarBotonShop = activarBotonShop;
+  a.monedasRewardShop = monedasRewardShop;
+  a.frecuenciaNivelesPremio = frecuenciaNivelesPremio;
+  a.tiempoExtraComodin = tiempoExtraComodin;
+  a.monedasRecompensaNivel = monedasRecompensaNivel;
+  a.precioCorazones = precioCorazones;
+  a.precioCompodinTiempo = precioCompodinTiempo;
+  a.precioComodinQuitar = precioComodinQuitar;
+  a.precioCompodinVer = precioCompodinVer;
+  a.recompensaComodinTiempo = recompensaComodinTiempo;
+  a.recompensaComodinQuitarUno = recompensaComodinQuitarUno;
+  a.recompensaComodinVer = recompensaComodinVer;
+  return a;
+}
 
 Routine RemoteConfigMain::CompruebaDependencias() {
   auto check = remoteConfig().checkDependencies();

@@ -9,10 +9,11 @@
 
 #include "api/remote_config.h"
 #include "api/scene.h"
+#include "shell/AjustesRemotos.h"
 
 namespace sino {
 
-class RemoteConfigMain : public Behaviour {
+class RemoteConfigMain : public Behaviour, public OrigenAjustesRemotos {
  public:
   static void describe(Describe<RemoteConfigMain>& d);
   static RemoteConfigMain* instance;
@@ -56,6 +57,7 @@ class RemoteConfigMain : public Behaviour {
   void onCreated() override;
   void beforeFirstFrame() override;
   void onDestroyed() override;
+  AjustesRemotos ajustesRemotos() const override;
 
   // Writes the value of "main_title_name" to the log.
   void DisplayData();

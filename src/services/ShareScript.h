@@ -20,10 +20,11 @@
 #include "api/resources.h"
 #include "api/scene.h"
 #include "api/ui.h"
+#include "shell/DestinoCompartir.h"
 
 namespace sino {
 
-class ShareScript : public Behaviour {
+class ShareScript : public Behaviour, public DestinoCompartir {
  public:
   static void describe(Describe<ShareScript>& d);
   // The size of the shared picture of a capture.
@@ -42,6 +43,8 @@ class ShareScript : public Behaviour {
   // Localised labels: the subject line and the words before the link.
   Ref<Text> textoAsunto;
   Ref<Text> textoDescarga;
+
+  void recibeDatosCompartir(const std::string& url, const Picture& imagen, const Ref<Text>& etiqueta) override;
 
   void ShareNormal();
   void WhatsappShare();

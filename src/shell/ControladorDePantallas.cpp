@@ -3,9 +3,9 @@
 #include "api/describe.h"
 #include "api/settings.h"
 #include "api/system.h"
-#include "services/AdScript.h"
 #include "shell/ContadorCarga.h"
 #include "shell/IniciandoApp.h"
+#include "shell/Publicidad.h"
 #include "common/Vista.h"
 
 namespace sino {
@@ -137,7 +137,7 @@ void ControladorDePantallas::AbrePantallaJuego() { ActivaPantalla(pantallaJuego.
 
 void ControladorDePantallas::SalirDeLaApp() {
   if (pantallaActivada && pantallaActivada == pantallaMenu)
-    if (AdScript* ads = AdScript::instance) ads->ShowInterstitialDirect();
+    if (Publicidad* ads = Publicidad::instance) ads->ShowInterstitialDirect();
   callLater("ExitGame", 0.3f);
 }
 
@@ -166,15 +166,15 @@ void ControladorDePantallas::AbreWinFinal() { ActivaPantalla(pantallaWinFinal.ge
 // ------------------------------------------------------------ advertising
 
 void ControladorDePantallas::ActivarInterstitial() {
-  if (AdScript* ads = AdScript::instance) ads->VerPublicidad(2);
+  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(2);
 }
 
 void ControladorDePantallas::ActivarBanner() {
-  if (AdScript* ads = AdScript::instance) ads->VerPublicidad(1);
+  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(1);
 }
 
 void ControladorDePantallas::DesactivarBanner() {
-  if (AdScript* ads = AdScript::instance) ads->RemoveBanner();
+  if (Publicidad* ads = Publicidad::instance) ads->RemoveBanner();
 }
 
 void ControladorDePantallas::CompruebaPubliPantalla() {

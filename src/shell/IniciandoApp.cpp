@@ -13,12 +13,12 @@
 #include "api/settings.h"
 #include "api/single_instance.h"
 #include "api/system.h"
-#include "quiz/MotorJuego.h"
-#include "services/AdScript.h"
-#include "services/RemoteConfigMain.h"
-#include "services/ShareScript.h"
+#include "shell/AjustesRemotos.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/ContadorCarga.h"
+#include "shell/DestinoCompartir.h"
+#include "shell/Partida.h"
+#include "shell/Publicidad.h"
 #include "common/NumberFormat.h"
 #include "common/Vista.h"
 
@@ -148,23 +148,24 @@ void IniciandoApp::CompruebaPolitica() {
 }
 
 void IniciandoApp::CompruebaVersion() {
-  RemoteConfigMain* remote = RemoteConfigMain::instance;
-  versionRemote = remote ? remote->version : "";
+  OrigenAjustesRemotos* remote = OrigenAjustesRemotos::instance;
+  versionRemote = remote ? remote->ajustesRemotos().version : "";
   if (versionRemote.empty()) versionRemote = versionJuegoActual;
 }
 
 void IniciandoApp::CompruebaInicio() {
   countPremio = settings().getInt(keyContadorPremio);
-  if (RemoteConfigMain* r = RemoteConfigMain::instance) {
-    copiaComodinesRemotos(*r);
-    valorMonedasRewardShop = r->monedasRewardShop;
-    valorCorazones = r->precioCorazones;
-    frecuenciaPremioNivel = r->frecuenciaNivelesPremio;
-    tiempoExtraComodin = r->tiempoExtraComodin;
-    monedasRecompensaNivel = r->monedasRecompensaNivel;
-    if (r->activarTiempoGenerico >= 1) tiempoNivel = r->activarTiempoGenerico;
-    if (r->activarBotonShop == 0) mostrar(botonShop, false);
-    else if (r->activarBotonShop == 1) mostrar(botonShop, true);
+  if (OrigenAjustesRemotos* origen = OrigenAjustesRemotos::instance) {
+    AjustesRemotos r = origen->ajustesRemotos();
+    copiaComodinesRemotos(r);
+    valorMonedasRewardShop = r.monedasRewardShop;
+    valorCorazones = r.precioCorazones;
+    frecuenciaPremioNivel = r.frecuenciaNivelesPremio;
+    tiempoExtraComodin = r.tiempoExtraComodin;
+    monedasRecompensaNivel = r.monedasRecompensaNivel;
+    if (r.activarTiempoGenerico >= 1) tiempoNivel = r.activarTiempoGenerico;
+    if (r.activarBotonShop == 0) mostrar(botonShop, false);
+    else if (r.activarBotonShop == 1) mostrar(botonShop, true);
   }
   CambiaDatosShareGame();
   CompruebaVersion();
@@ -188,7 +189,7 @@ void IniciandoApp::AceptaPolitica() {
   settings().setInt(keyPolitica, 1);
   aceptadaPolitica = true;
   ActivarBanner();
-  if (MotorJuego* quiz = MotorJuego::instance) quiz->JuegoStart();
+  if (Partida* quiz = Partida::instance) quiz->JuegoStart();
   ActivaPantalla(pantallaCargando.get());
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
@@ -225,10 +226,11 @@ void IniciandoApp::AbrePanelEfectosSonidos(SceneObject* panelSonido) {
 }
 
 void IniciandoApp::AbreShop() {
-  if (RemoteConfigMain* r = RemoteConfigMain::instance) {
-    rewardComodinTiempo = r->recompensaComodinTiempo;
-    rewardComodinQuitarUno = r->recompensaComodinQuitarUno;
-    valorMonedasRewardShop = r->monedasRewardShop;
+  if (OrigenAjustesRemotos* origen = OrigenAjustesRemotos::instance) {
+    AjustesRemotos r = origen->ajustesRemotos();
+    rewardComodinTiempo = r.recompensaComodinTiempo;
+    rewardComodinQuitarUno = r.recompensaComodinQuitarUno;
+    valorMonedasRewardShop = r.monedasRewardShop;
   }
   PopupAbre(popupShop.get());
 }
@@ -283,19 +285,19 @@ void IniciandoApp::Resetea() {
 // ------------------------------------------------------------ advertising forwarders
 
 void IniciandoApp::ActivarBanner() {
-  if (AdScript* ads = AdScript::instance) ads->VerPublicidad(1);
+  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(1);
 }
 
 void IniciandoApp::ActivarInterstitial() {
-  if (AdScript* ads = AdScript::instance) ads->VerPublicidad(2);
+  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(2);
 }
 
 void IniciandoApp::ActivarInterstitialDirect() {
-  if (AdScript* ads = AdScript::instance) ads->ShowInterstitialDirect();
+  if (Publicidad* ads = Publicidad::instance) ads->ShowInterstitialDirect();
 }
 
 void IniciandoApp::DesactivarBanner() {
-  if (AdScript* ads = AdScript::instance) ads->RemoveBanner();
+  if (Publicidad* ads = Publicidad::instance) ads->RemoveBanner();
 }
 
 // ------------------------------------------------------------ language and sharing
@@ -308,17 +310,16 @@ void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
 }
 
 void IniciandoApp::CambiaDatosShareGame() {
-  if (RemoteConfigMain* r = RemoteConfigMain::instance) {
+  if (OrigenAjustesRemotos* origen = OrigenAjustesRemotos::instance) {
     // An empty fetched link would leave the update button opening nothing:
     // the built-in store link stays.
-    if (!r->urlUpdate.empty()) urlUpdate = r->urlUpdate;
-    urlGameShare = r->urlUpdate;
+    std::string url = origen->ajustesRemotos().urlUpdate;
+    if (!url.empty()) urlUpdate = url;
+    urlGameShare = url;
   }
-  ShareScript* s = buttonShare.get();
+  DestinoCompartir* s = buttonShare ? buttonShare->get<DestinoCompartir>() : nullptr;
   if (!s) return;
-  s->urlGame = urlGameShare;
-  s->imageToShare = imageToShare;
-  s->textoIdioma = textoIdiomaShare;
+  s->recibeDatosCompartir(urlGameShare, imageToShare, textoIdiomaShare);
   Text* etiqueta = textoIdiomaShare.get();
   CambiaIdioma* c = etiqueta ? etiqueta->object()->get<CambiaIdioma>() : nullptr;
   if (!c) return;

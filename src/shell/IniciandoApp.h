@@ -19,9 +19,8 @@
 
 namespace sino {
 
-class RemoteConfigMain;
+struct AjustesRemotos;
 struct ContadorCarga;
-class ShareScript;
 
 class IniciandoApp : public Behaviour {
  public:
@@ -141,7 +140,9 @@ class IniciandoApp : public Behaviour {
 
   // ---- sharing ----
   std::string urlGameShare;
-  Ref<ShareScript> buttonShare;
+  // The object carrying the share object (a `DestinoCompartir`), which is
+  // handed the link, the picture and the label below.
+  Ref<SceneObject> buttonShare;
   Picture imageToShare;
   Ref<Text> textoIdiomaShare;
   std::string textEspShare, textEngShare, textChnShare, textDeuShare, textFraShare, textGreShare, textInaShare,
@@ -238,7 +239,7 @@ class IniciandoApp : public Behaviour {
   ContadorCarga contadorCarga();
   void compraComodin(COMODIN_TIPO tipo);
   // Prices and video rewards of the three jokers from the remote configuration.
-  void copiaComodinesRemotos(const RemoteConfigMain& remote);
+  void copiaComodinesRemotos(const AjustesRemotos& remote);
 };
 
 }  // namespace sino

@@ -3,7 +3,7 @@
 // the exchange popup.
 #include "api/settings.h"
 #include "api/saturating.h"
-#include "services/RemoteConfigMain.h"
+#include "shell/AjustesRemotos.h"
 #include "shell/IniciandoApp.h"
 #include "common/Vista.h"
 
@@ -17,21 +17,21 @@ struct CamposComodin {
   std::int32_t IniciandoApp::*valor;
   std::int32_t IniciandoApp::*reward;
   Ref<SceneObject> IniciandoApp::*objeto;
-  std::int32_t RemoteConfigMain::*precioRemoto;
-  std::int32_t RemoteConfigMain::*recompensaRemota;
+  std::int32_t AjustesRemotos::*precioRemoto;
+  std::int32_t AjustesRemotos::*recompensaRemota;
 };
 
 // In the order of COMODIN_TIPO.
 constexpr CamposComodin kCampos[] = {
     {&IniciandoApp::comodinTiempoNumero, &IniciandoApp::keyComodinTiempo, &IniciandoApp::valorComodinTiempo,
-     &IniciandoApp::rewardComodinTiempo, &IniciandoApp::objetoComodinTiempo, &RemoteConfigMain::precioCompodinTiempo,
-     &RemoteConfigMain::recompensaComodinTiempo},
+     &IniciandoApp::rewardComodinTiempo, &IniciandoApp::objetoComodinTiempo, &AjustesRemotos::precioCompodinTiempo,
+     &AjustesRemotos::recompensaComodinTiempo},
     {&IniciandoApp::comodinQuitarUnoNumero, &IniciandoApp::keyComodinQuitarUno, &IniciandoApp::valorComodinQuitarUno,
      &IniciandoApp::rewardComodinQuitarUno, &IniciandoApp::objetoComodinQuitarUno,
-     &RemoteConfigMain::precioComodinQuitar, &RemoteConfigMain::recompensaComodinQuitarUno},
+     &AjustesRemotos::precioComodinQuitar, &AjustesRemotos::recompensaComodinQuitarUno},
     {&IniciandoApp::comodinVerNumero, &IniciandoApp::keyComodinVer, &IniciandoApp::valorComodinVer,
-     &IniciandoApp::rewardComodinVer, &IniciandoApp::objetoComodinVer, &RemoteConfigMain::precioCompodinVer,
-     &RemoteConfigMain::recompensaComodinVer},
+     &IniciandoApp::rewardComodinVer, &IniciandoApp::objetoComodinVer, &AjustesRemotos::precioCompodinVer,
+     &AjustesRemotos::recompensaComodinVer},
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ IniciandoApp::Comodin IniciandoApp::comodin(COMODIN_TIPO tipo) {
   return {this->*c.numero, this->*c.key, this->*c.valor, this->*c.reward, this->*c.objeto};
 }
 
-void IniciandoApp::copiaComodinesRemotos(const RemoteConfigMain& remote) {
+void IniciandoApp::copiaComodinesRemotos(const AjustesRemotos& remote) {
   for (const CamposComodin& c : kCampos) {
     this->*c.valor = remote.*c.precioRemoto;
     this->*c.reward = remote.*c.recompensaRemota;

@@ -1,0 +1,21 @@
+// The quiz controller as the floors below it see it: the app shell starts
+// the game's play data once the player accepts the policy, and a reward
+// button pressed without a connection lets the level in play put its clock
+// away under the no-connection popup. The quiz controller registers itself
+// as `instance` while it holds its scene instance.
+#pragma once
+
+namespace sino {
+
+class Partida {
+ public:
+  // The quiz controller of the scene, or null.
+  static inline Partida* instance = nullptr;
+
+  virtual ~Partida() = default;
+  virtual void JuegoStart() = 0;
+  // A timed level that has started hides its clock.
+  virtual void OcultaCronometroSinConexion() = 0;
+};
+
+}  // namespace sino

@@ -1,0 +1,23 @@
+// The advertising object as the app shell sees it: the shell's screens ask
+// for the banner and the interstitials through this, and the advertising
+// object (a service above the shell) registers itself as `instance` while it
+// holds its own single instance.
+#pragma once
+
+#include <cstdint>
+
+namespace sino {
+
+class Publicidad {
+ public:
+  // The advertising object of the run, or null.
+  static inline Publicidad* instance = nullptr;
+
+  virtual ~Publicidad() = default;
+  // 1: the banner; 2: a counted interstitial; anything else: nothing.
+  virtual void VerPublicidad(std::int32_t tipoPubli) = 0;
+  virtual void ShowInterstitialDirect() = 0;
+  virtual void RemoveBanner() = 0;
+};
+
+}  // namespace sino
