@@ -21,7 +21,7 @@ MotorJuego* MotorJuego::instance = nullptr;
 
 void MotorJuego::onCreated() {
   bool claimed = claimSceneInstance(*this, instance);
-  Partida::instance = instance;
+  QuizControl::instance = instance;
   if (!claimed) return;
   SettingsStore& store = settings();
   if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
@@ -63,10 +63,10 @@ void MotorJuego::eachFrame(float) {
 
 void MotorJuego::onDestroyed() {
   releaseSingleInstance(*this, instance);
-  Partida::instance = instance;
+  QuizControl::instance = instance;
 }
 
-void MotorJuego::OcultaCronometroSinConexion() {
+void MotorJuego::hideClockWhileOffline() {
   if (!esJuegoPorTiempo || !JuegoEmpezado) return;
   if (Cronometro* crono = cronoNivel.get()) crono->object()->hide();
 }

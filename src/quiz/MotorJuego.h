@@ -20,7 +20,7 @@
 #include "common/Enumeraciones.h"
 #include "quiz/Question.h"
 #include "quiz/QuestionDocument.h"
-#include "shell/Partida.h"
+#include "shell/QuizControl.h"
 
 namespace sino {
 class Cronometro;
@@ -30,7 +30,7 @@ class ConfiguraPregunta;
 
 namespace sino {
 
-class MotorJuego : public Behaviour, public Partida {
+class MotorJuego : public Behaviour, public QuizControl {
  public:
   static void describe(Describe<MotorJuego>& d);
   static MotorJuego* instance;
@@ -282,7 +282,7 @@ class MotorJuego : public Behaviour, public Partida {
 
   // ---- start-up and menus ----
   void JuegoStart() override;
-  void OcultaCronometroSinConexion() override;
+  void hideClockWhileOffline() override;
   void CompruebaInicio();
   void EsteticaCargando(const Picture& icono, SceneObject* texto);
   void Modotarlo();

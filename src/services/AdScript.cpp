@@ -27,7 +27,7 @@ void AdScript::onCreated() {
 
 void AdScript::Singleton() {
   claimSingleInstance(*this, instance);
-  Publicidad::instance = instance;
+  AdSlots::instance = instance;
 }
 
 void AdScript::beforeFirstFrame() {
@@ -53,7 +53,7 @@ void AdScript::onDestroyed() {
   interstitial_Ad.reset();
   rewardedAd.reset();
   releaseSingleInstance(*this, instance);
-  Publicidad::instance = instance;
+  AdSlots::instance = instance;
 }
 
 void AdScript::Empieza() {

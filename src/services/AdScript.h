@@ -19,11 +19,11 @@
 #include "api/ads.h"
 #include "api/scene.h"
 #include "api/window_state.h"
-#include "shell/Publicidad.h"
+#include "shell/AdSlots.h"
 
 namespace sino {
 
-class AdScript : public Behaviour, public Publicidad {
+class AdScript : public Behaviour, public AdSlots {
  public:
   static void describe(Describe<AdScript>& d);
   static AdScript* instance;

@@ -4,7 +4,7 @@
 #include "api/settings.h"
 #include "services/AdScript.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Partida.h"
+#include "shell/QuizControl.h"
 
 namespace sino {
 
@@ -35,7 +35,7 @@ void BotonReward::quitaIcono() {
 void BotonReward::CompruebaBoton() {
   IniciandoApp* app = IniciandoApp::instance;
   if (app && !app->conectadoAInternet) {
-    if (Partida* partida = Partida::instance) partida->OcultaCronometroSinConexion();
+    if (QuizControl* partida = QuizControl::instance) partida->hideClockWhileOffline();
     app->PopupAbre(app->popupSinConexionGame.get());
     return;
   }

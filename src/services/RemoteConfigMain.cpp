@@ -41,7 +41,7 @@ std::string fechaHora(double secondsSinceEpoch) {
 
 void RemoteConfigMain::onCreated() {
   claimSingleInstance(*this, instance);
-  OrigenAjustesRemotos::instance = instance;
+  RemoteTuningSource::instance = instance;
 }
 
 void RemoteConfigMain::beforeFirstFrame() {
@@ -51,11 +51,11 @@ void RemoteConfigMain::beforeFirstFrame() {
 
 void RemoteConfigMain::onDestroyed() {
   releaseSingleInstance(*this, instance);
-  OrigenAjustesRemotos::instance = instance;
+  RemoteTuningSource::instance = instance;
 }
 
-AjustesRemotos RemoteConfigMain::ajustesRemotos() const {
-  AjustesRemotos a;
+RemoteTuning RemoteConfigMain::currentTuning() const {
+  RemoteTuning a;
   a.version = version;
   a.urlUpdate = urlUpdate;
   a.activarTiempoGenerico = activarTiempoGenerico;

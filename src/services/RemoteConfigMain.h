@@ -9,11 +9,11 @@
 
 #include "api/remote_config.h"
 #include "api/scene.h"
-#include "shell/AjustesRemotos.h"
+#include "shell/RemoteTuning.h"
 
 namespace sino {
 
-class RemoteConfigMain : public Behaviour, public OrigenAjustesRemotos {
+class RemoteConfigMain : public Behaviour, public RemoteTuningSource {
  public:
   static void describe(Describe<RemoteConfigMain>& d);
   static RemoteConfigMain* instance;
@@ -57,7 +57,7 @@ class RemoteConfigMain : public Behaviour, public OrigenAjustesRemotos {
   void onCreated() override;
   void beforeFirstFrame() override;
   void onDestroyed() override;
-  AjustesRemotos ajustesRemotos() const override;
+  RemoteTuning currentTuning() const override;
 
   // Writes the value of "main_title_name" to the log.
   void DisplayData();

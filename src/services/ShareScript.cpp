@@ -44,7 +44,7 @@ void ShareScript::tomaEnlace() {
   if (RemoteConfigMain* r = RemoteConfigMain::instance) urlGame = r->urlUpdate;
 }
 
-void ShareScript::recibeDatosCompartir(const std::string& url, const Picture& imagen, const Ref<Text>& etiqueta) {
+void ShareScript::takeShareData(const std::string& url, const Picture& imagen, const Ref<Text>& etiqueta) {
   urlGame = url;
   imageToShare = imagen;
   textoIdioma = etiqueta;

@@ -20,11 +20,11 @@
 #include "api/resources.h"
 #include "api/scene.h"
 #include "api/ui.h"
-#include "shell/DestinoCompartir.h"
+#include "shell/ShareTarget.h"
 
 namespace sino {
 
-class ShareScript : public Behaviour, public DestinoCompartir {
+class ShareScript : public Behaviour, public ShareTarget {
  public:
   static void describe(Describe<ShareScript>& d);
   // The size of the shared picture of a capture.
@@ -44,7 +44,7 @@ class ShareScript : public Behaviour, public DestinoCompartir {
   Ref<Text> textoAsunto;
   Ref<Text> textoDescarga;
 
-  void recibeDatosCompartir(const std::string& url, const Picture& imagen, const Ref<Text>& etiqueta) override;
+  void takeShareData(const std::string& url, const Picture& imagen, const Ref<Text>& etiqueta) override;
 
   void ShareNormal();
   void WhatsappShare();

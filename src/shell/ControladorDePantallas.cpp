@@ -5,7 +5,7 @@
 #include "api/system.h"
 #include "shell/ContadorCarga.h"
 #include "shell/IniciandoApp.h"
-#include "shell/Publicidad.h"
+#include "shell/AdSlots.h"
 #include "common/Vista.h"
 
 namespace sino {
@@ -137,7 +137,7 @@ void ControladorDePantallas::AbrePantallaJuego() { ActivaPantalla(pantallaJuego.
 
 void ControladorDePantallas::SalirDeLaApp() {
   if (pantallaActivada && pantallaActivada == pantallaMenu)
-    if (Publicidad* ads = Publicidad::instance) ads->ShowInterstitialDirect();
+    if (AdSlots* ads = AdSlots::instance) ads->ShowInterstitialDirect();
   callLater("ExitGame", 0.3f);
 }
 
@@ -166,15 +166,15 @@ void ControladorDePantallas::AbreWinFinal() { ActivaPantalla(pantallaWinFinal.ge
 // ------------------------------------------------------------ advertising
 
 void ControladorDePantallas::ActivarInterstitial() {
-  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(2);
+  if (AdSlots* ads = AdSlots::instance) ads->VerPublicidad(2);
 }
 
 void ControladorDePantallas::ActivarBanner() {
-  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(1);
+  if (AdSlots* ads = AdSlots::instance) ads->VerPublicidad(1);
 }
 
 void ControladorDePantallas::DesactivarBanner() {
-  if (Publicidad* ads = Publicidad::instance) ads->RemoveBanner();
+  if (AdSlots* ads = AdSlots::instance) ads->RemoveBanner();
 }
 
 void ControladorDePantallas::CompruebaPubliPantalla() {

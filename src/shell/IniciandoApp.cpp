@@ -13,12 +13,12 @@
 #include "api/settings.h"
 #include "api/single_instance.h"
 #include "api/system.h"
-#include "shell/AjustesRemotos.h"
+#include "shell/RemoteTuning.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/ContadorCarga.h"
-#include "shell/DestinoCompartir.h"
-#include "shell/Partida.h"
-#include "shell/Publicidad.h"
+#include "shell/ShareTarget.h"
+#include "shell/QuizControl.h"
+#include "shell/AdSlots.h"
 #include "common/NumberFormat.h"
 #include "common/Vista.h"
 
@@ -148,15 +148,15 @@ void IniciandoApp::CompruebaPolitica() {
 }
 
 void IniciandoApp::CompruebaVersion() {
-  OrigenAjustesRemotos* remote = OrigenAjustesRemotos::instance;
-  versionRemote = remote ? remote->ajustesRemotos().version : "";
+  RemoteTuningSource* remote = RemoteTuningSource::instance;
+  versionRemote = remote ? remote->currentTuning().version : "";
   if (versionRemote.empty()) versionRemote = versionJuegoActual;
 }
 
 void IniciandoApp::CompruebaInicio() {
   countPremio = settings().getInt(keyContadorPremio);
-  if (OrigenAjustesRemotos* origen = OrigenAjustesRemotos::instance) {
-    AjustesRemotos r = origen->ajustesRemotos();
+  if (RemoteTuningSource* origen = RemoteTuningSource::instance) {
+    RemoteTuning r = origen->currentTuning();
     copiaComodinesRemotos(r);
     valorMonedasRewardShop = r.monedasRewardShop;
     valorCorazones = r.precioCorazones;
@@ -189,7 +189,7 @@ void IniciandoApp::AceptaPolitica() {
   settings().setInt(keyPolitica, 1);
   aceptadaPolitica = true;
   ActivarBanner();
-  if (Partida* quiz = Partida::instance) quiz->JuegoStart();
+  if (QuizControl* quiz = QuizControl::instance) quiz->JuegoStart();
   ActivaPantalla(pantallaCargando.get());
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
@@ -226,8 +226,8 @@ void IniciandoApp::AbrePanelEfectosSonidos(SceneObject* panelSonido) {
 }
 
 void IniciandoApp::AbreShop() {
-  if (OrigenAjustesRemotos* origen = OrigenAjustesRemotos::instance) {
-    AjustesRemotos r = origen->ajustesRemotos();
+  if (RemoteTuningSource* origen = RemoteTuningSource::instance) {
+    RemoteTuning r = origen->currentTuning();
     rewardComodinTiempo = r.recompensaComodinTiempo;
     rewardComodinQuitarUno = r.recompensaComodinQuitarUno;
     valorMonedasRewardShop = r.monedasRewardShop;
@@ -285,19 +285,19 @@ void IniciandoApp::Resetea() {
 // ------------------------------------------------------------ advertising forwarders
 
 void IniciandoApp::ActivarBanner() {
-  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(1);
+  if (AdSlots* ads = AdSlots::instance) ads->VerPublicidad(1);
 }
 
 void IniciandoApp::ActivarInterstitial() {
-  if (Publicidad* ads = Publicidad::instance) ads->VerPublicidad(2);
+  if (AdSlots* ads = AdSlots::instance) ads->VerPublicidad(2);
 }
 
 void IniciandoApp::ActivarInterstitialDirect() {
-  if (Publicidad* ads = Publicidad::instance) ads->ShowInterstitialDirect();
+  if (AdSlots* ads = AdSlots::instance) ads->ShowInterstitialDirect();
 }
 
 void IniciandoApp::DesactivarBanner() {
-  if (Publicidad* ads = Publicidad::instance) ads->RemoveBanner();
+  if (AdSlots* ads = AdSlots::instance) ads->RemoveBanner();
 }
 
 // ------------------------------------------------------------ language and sharing
@@ -310,16 +310,16 @@ void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
 }
 
 void IniciandoApp::CambiaDatosShareGame() {
-  if (OrigenAjustesRemotos* origen = OrigenAjustesRemotos::instance) {
+  if (RemoteTuningSource* origen = RemoteTuningSource::instance) {
     // An empty fetched link would leave the update button opening nothing:
     // the built-in store link stays.
-    std::string url = origen->ajustesRemotos().urlUpdate;
+    std::string url = origen->currentTuning().urlUpdate;
     if (!url.empty()) urlUpdate = url;
     urlGameShare = url;
   }
-  DestinoCompartir* s = buttonShare ? buttonShare->get<DestinoCompartir>() : nullptr;
+  ShareTarget* s = buttonShare ? buttonShare->get<ShareTarget>() : nullptr;
   if (!s) return;
-  s->recibeDatosCompartir(urlGameShare, imageToShare, textoIdiomaShare);
+  s->takeShareData(urlGameShare, imageToShare, textoIdiomaShare);
   Text* etiqueta = textoIdiomaShare.get();
   CambiaIdioma* c = etiqueta ? etiqueta->object()->get<CambiaIdioma>() : nullptr;
   if (!c) return;

@@ -19,7 +19,7 @@
 
 namespace sino {
 
-struct AjustesRemotos;
+struct RemoteTuning;
 struct ContadorCarga;
 
 class IniciandoApp : public Behaviour {
@@ -140,7 +140,7 @@ class IniciandoApp : public Behaviour {
 
   // ---- sharing ----
   std::string urlGameShare;
-  // The object carrying the share object (a `DestinoCompartir`), which is
+  // The object carrying the share object (a `ShareTarget`), which is
   // handed the link, the picture and the label below.
   Ref<SceneObject> buttonShare;
   Picture imageToShare;
@@ -239,7 +239,7 @@ class IniciandoApp : public Behaviour {
   ContadorCarga contadorCarga();
   void compraComodin(COMODIN_TIPO tipo);
   // Prices and video rewards of the three jokers from the remote configuration.
-  void copiaComodinesRemotos(const AjustesRemotos& remote);
+  void copiaComodinesRemotos(const RemoteTuning& remote);
 };
 
 }  // namespace sino

@@ -3,7 +3,7 @@
 // the exchange popup.
 #include "api/settings.h"
 #include "api/saturating.h"
-#include "shell/AjustesRemotos.h"
+#include "shell/RemoteTuning.h"
 #include "shell/IniciandoApp.h"
 #include "common/Vista.h"
 
@@ -17,21 +17,21 @@ struct CamposComodin {
   std::int32_t IniciandoApp::*valor;
   std::int32_t IniciandoApp::*reward;
   Ref<SceneObject> IniciandoApp::*objeto;
-  std::int32_t AjustesRemotos::*precioRemoto;
-  std::int32_t AjustesRemotos::*recompensaRemota;
+  std::int32_t RemoteTuning::*precioRemoto;
+  std::int32_t RemoteTuning::*recompensaRemota;
 };
 
 // In the order of COMODIN_TIPO.
 constexpr CamposComodin kCampos[] = {
     {&IniciandoApp::comodinTiempoNumero, &IniciandoApp::keyComodinTiempo, &IniciandoApp::valorComodinTiempo,
-     &IniciandoApp::rewardComodinTiempo, &IniciandoApp::objetoComodinTiempo, &AjustesRemotos::precioCompodinTiempo,
-     &AjustesRemotos::recompensaComodinTiempo},
+     &IniciandoApp::rewardComodinTiempo, &IniciandoApp::objetoComodinTiempo, &RemoteTuning::precioCompodinTiempo,
+     &RemoteTuning::recompensaComodinTiempo},
     {&IniciandoApp::comodinQuitarUnoNumero, &IniciandoApp::keyComodinQuitarUno, &IniciandoApp::valorComodinQuitarUno,
      &IniciandoApp::rewardComodinQuitarUno, &IniciandoApp::objetoComodinQuitarUno,
-     &AjustesRemotos::precioComodinQuitar, &AjustesRemotos::recompensaComodinQuitarUno},
+     &RemoteTuning::precioComodinQuitar, &RemoteTuning::recompensaComodinQuitarUno},
     {&IniciandoApp::comodinVerNumero, &IniciandoApp::keyComodinVer, &IniciandoApp::valorComodinVer,
-     &IniciandoApp::rewardComodinVer, &IniciandoApp::objetoComodinVer, &AjustesRemotos::precioCompodinVer,
-     &AjustesRemotos::recompensaComodinVer},
+     &IniciandoApp::rewardComodinVer, &IniciandoApp::objetoComodinVer, &RemoteTuning::precioCompodinVer,
+     &RemoteTuning::recompensaComodinVer},
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ IniciandoApp::Comodin IniciandoApp::comodin(COMODIN_TIPO tipo) {
   return {this->*c.numero, this->*c.key, this->*c.valor, this->*c.reward, this->*c.objeto};
 }
 
-void IniciandoApp::copiaComodinesRemotos(const AjustesRemotos& remote) {
+void IniciandoApp::copiaComodinesRemotos(const RemoteTuning& remote) {
   for (const CamposComodin& c : kCampos) {
     this->*c.valor = remote.*c.precioRemoto;
     this->*c.reward = remote.*c.recompensaRemota;

@@ -1,7 +1,7 @@
 // The tuning values the app shell takes from the remote configuration, as
 // one plain record, and where they come from: the remote configuration
 // object (a service above the shell) registers itself as
-// `OrigenAjustesRemotos::instance` while it holds its own single instance
+// `RemoteTuningSource::instance` while it holds its own single instance
 // and fills the record from its values each time the shell asks.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace sino {
 
-struct AjustesRemotos {
+struct RemoteTuning {
   std::string version;
   std::string urlUpdate;
   std::int32_t activarTiempoGenerico = 0;
@@ -29,14 +29,14 @@ struct AjustesRemotos {
   std::int32_t recompensaComodinVer = 0;
 };
 
-class OrigenAjustesRemotos {
+class RemoteTuningSource {
  public:
   // The remote configuration object of the run, or null.
-  static inline OrigenAjustesRemotos* instance = nullptr;
+  static inline RemoteTuningSource* instance = nullptr;
 
-  virtual ~OrigenAjustesRemotos() = default;
+  virtual ~RemoteTuningSource() = default;
   // The values in force now.
-  virtual AjustesRemotos ajustesRemotos() const = 0;
+  virtual RemoteTuning currentTuning() const = 0;
 };
 
 }  // namespace sino

@@ -7,15 +7,15 @@
 
 namespace sino {
 
-class Partida {
+class QuizControl {
  public:
   // The quiz controller of the scene, or null.
-  static inline Partida* instance = nullptr;
+  static inline QuizControl* instance = nullptr;
 
-  virtual ~Partida() = default;
+  virtual ~QuizControl() = default;
   virtual void JuegoStart() = 0;
   // A timed level that has started hides its clock.
-  virtual void OcultaCronometroSinConexion() = 0;
+  virtual void hideClockWhileOffline() = 0;
 };
 
 }  // namespace sino

@@ -8,12 +8,12 @@
 
 namespace sino {
 
-class Publicidad {
+class AdSlots {
  public:
   // The advertising object of the run, or null.
-  static inline Publicidad* instance = nullptr;
+  static inline AdSlots* instance = nullptr;
 
-  virtual ~Publicidad() = default;
+  virtual ~AdSlots() = default;
   // 1: the banner; 2: a counted interstitial; anything else: nothing.
   virtual void VerPublicidad(std::int32_t tipoPubli) = 0;
   virtual void ShowInterstitialDirect() = 0;

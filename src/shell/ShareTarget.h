@@ -12,10 +12,10 @@
 
 namespace sino {
 
-class DestinoCompartir {
+class ShareTarget {
  public:
-  virtual ~DestinoCompartir() = default;
-  virtual void recibeDatosCompartir(const std::string& urlGame, const Picture& imagen, const Ref<Text>& textoIdioma) = 0;
+  virtual ~ShareTarget() = default;
+  virtual void takeShareData(const std::string& urlGame, const Picture& imagen, const Ref<Text>& textoIdioma) = 0;
 };
 
 }  // namespace sino
