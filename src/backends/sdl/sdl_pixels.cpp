@@ -132,7 +132,7 @@ bool SoftwarePixels::writable() const {
   return target_ && enabled_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_);
 }
 
-bool SoftwarePixels::begin(const SDL_Rect& r, const SDL_Rect* clip, SDL_Rect& out) const {
+bool SoftwarePixels::startWrite(const SDL_Rect& r, const SDL_Rect* clip, SDL_Rect& out) const {
   SDL_Rect surface{0, 0, target_->w, target_->h};
   SDL_RenderFlush(renderer_);
   return SDL_IntersectRect(&r, clip ? clip : &surface, &out) && SDL_IntersectRect(&out, &surface, &out);
@@ -140,7 +140,7 @@ bool SoftwarePixels::begin(const SDL_Rect& r, const SDL_Rect* clip, SDL_Rect& ou
 
 bool SoftwarePixels::fill(const SDL_Rect& filled, const SDL_Rect* clip, SDL_Color c) {
   if (!writable()) return false;
-  if (SDL_Rect area; begin(filled, clip, area)) fillArgb8888(target_, area, c);
+  if (SDL_Rect area; startWrite(filled, clip, area)) fillArgb8888(target_, area, c);
   return true;
 }
 
@@ -148,7 +148,7 @@ bool SoftwarePixels::blend(const SDL_FRect& dst, const SDL_Rect* clip, SDL_Color
   // Worth it for large fills only; small ones stay in the renderer's queue.
   constexpr float kMinPixels = 64 * 64;
   if (dst.w * dst.h < kMinPixels || !writable()) return false;
-  if (SDL_Rect area; begin(filledPixels(dst), clip, area)) blendArgb8888(target_, area, c);
+  if (SDL_Rect area; startWrite(filledPixels(dst), clip, area)) blendArgb8888(target_, area, c);
   return true;
 }
 
@@ -163,7 +163,7 @@ bool SoftwarePixels::copy(const std::vector<Uint32>& argb, int width, int height
   // stays with it.
   SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if (d.w != s.w || d.h != s.h || s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) return false;
-  if (SDL_Rect area; begin(d, clip, area))
+  if (SDL_Rect area; startWrite(d, clip, area))
     copyArgb8888(target_, area, argb.data(), width, s.x + area.x - d.x, s.y + area.y - d.y, m);
   return true;
 }

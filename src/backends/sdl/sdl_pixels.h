@@ -47,7 +47,7 @@ class SoftwarePixels {
   bool writable() const;
   // Flushes what the renderer has queued, which lies under the write, and
   // gives `r` inside the clip and the surface; false when none of it is.
-  bool begin(const SDL_Rect& r, const SDL_Rect* clip, SDL_Rect& out) const;
+  bool startWrite(const SDL_Rect& r, const SDL_Rect* clip, SDL_Rect& out) const;
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_ = nullptr;

@@ -1,11 +1,11 @@
 // Draws the widget model with an SDL_Renderer: the 1080 x 1920 reference
 // canvas scaled to fit the output, black bars where the aspect differs.
 //
-// Each frame goes through four parts, one file each: the walk lists what
-// the scene draws as plain commands (sdl_widget_walk), the draw list finds
-// what differs from the last frame (engine/draw_list), the painter draws
-// the damaged rectangles from the cached textures (sdl_command_painter,
-// sdl_picture_cache), writing straight into a software target's pixels
+// A frame goes through parts with one file each: the walk lists what the
+// scene draws as plain commands (sdl_widget_walk), the draw list finds what
+// differs from the last frame (engine/draw_list), and the painter draws the
+// damaged rectangles (sdl_command_painter) from the cached textures
+// (sdl_picture_cache), writing straight into a software target's pixels
 // where that gives the same pixels (sdl_pixels).
 //
 // Drawing onto a software target, whose pixels stay from one frame to the
