@@ -160,7 +160,7 @@ int session(int levels, int width, int height, const fs::path& shots, bool whole
     off.draw(s.runtime().root());
     drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     nothingDrawn += off.renderer().lastDamage().empty();
-    for (const SDL_Rect& r : off.renderer().lastDamage()) pixelsDrawn += double(r.w) * r.h;
+    for (const sino::PixelRect& r : off.renderer().lastDamage()) pixelsDrawn += double(r.w) * r.h;
     if (drawMs.size() % 60 == 0) peakRss = std::max(peakRss, statusMb("VmRSS"));
   };
   if (!shots.empty()) fs::create_directories(shots);

@@ -390,7 +390,7 @@ TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedLeavesEveryPixelAsDrawnInFull) {
             firstX = x, firstY = y;
       EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
       long area = 0;
-      for (const SDL_Rect& r : quick.renderer().lastDamage()) area += long(r.w) * r.h;
+      for (const PixelRect& r : quick.renderer().lastDamage()) area += long(r.w) * r.h;
       if (step.drawn == Nothing) {
         EXPECT_EQ(area, 0);
       } else if (step.drawn == Part) {

@@ -243,7 +243,7 @@ TEST_F(ShippedScreensTest, EveryFrameOfASessionLooksTheSameAsOneDrawnWhole) {
                           static_cast<Uint8*>(b->pixels) + y * b->pitch, std::size_t(kW) * 4) != 0;
     if (rows > 0 && differing++ < 5) ADD_FAILURE() << "frame " << frames << ": " << rows << " rows differ";
     untouched += quick.renderer().lastDamage().empty();
-    for (const SDL_Rect& r : quick.renderer().lastDamage()) drawn += long(r.w) * r.h;
+    for (const PixelRect& r : quick.renderer().lastDamage()) drawn += long(r.w) * r.h;
   };
   for (int level = 0; frames < kFrames && level < 20; ++level) {
     ASSERT_TRUE(session_->toQuestion()) << "no question after " << frames << " frames";
