@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "api/services.h"
+
 namespace sino {
 
 struct Vec2 {
@@ -309,6 +311,9 @@ class Scene {
   virtual void callLater(Component& target, std::string_view operation, float seconds) = 0;
   virtual void startRoutine(Component& owner, Routine routine) = 0;
   virtual void stopRoutines(Component& owner) = 0;
+
+  // The device-side services this scene's behaviours use (api/services.h).
+  virtual const Services& services() const = 0;
 };
 
 // Reports a fault in the game's own logic or data: logged always; a test

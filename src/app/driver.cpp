@@ -465,9 +465,9 @@ struct Driver::Impl {
     if (a[2] == "int") {
       auto v = parseInt32(a[3]);
       if (!v) bad("set-store int needs an int32, got " + a[3]);
-      settings().setInt(a[1], *v);
+      rt.services().settings().setInt(a[1], *v);
     } else {
-      settings().setText(a[1], a[3]);
+      rt.services().settings().setText(a[1], a[3]);
     }
   }
 
@@ -553,7 +553,7 @@ struct Driver::Impl {
       if (shown != (kind == "shown")) fail(a[2] + " " + kind, shown ? "shown" : "hidden");
     } else if (kind == "store") {
       need(4);
-      SettingsStore& s = settings();
+      SettingsStore& s = rt.services().settings();
       if (a[3] == "absent") {
         if (s.has(a[2])) fail("store " + a[2] + " absent", s.textOf(a[2]));
       } else if (!s.has(a[2]) || s.textOf(a[2]) != a[3]) {
@@ -648,7 +648,7 @@ struct Driver::Impl {
       Resolved shown = resolve("IniciandoApp.pantallaActivada");
       out << describe(shown.view.object) << std::endl;
     } else if (what == "store" && a.size() == 3) {
-      out << (settings().has(a[2]) ? settings().textOf(a[2]) : "absent") << std::endl;
+      out << (rt.services().settings().has(a[2]) ? rt.services().settings().textOf(a[2]) : "absent") << std::endl;
     } else if (what == "field" && a.size() == 3) {
       Resolved r = resolve(a[2]);
       out << (r.isList ? std::to_string(r.count) + " elements" : r.view.text) << std::endl;

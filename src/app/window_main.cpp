@@ -80,15 +80,12 @@ int runWindow(GameApp& app) {
   // The desktop stands in for the phone's share sheet: the picture opens in
   // the desktop's viewer and the text goes to the clipboard.
   LocalShare::Desktop desktop;
-  desktop.openFile = [](const std::string& path) {
-    auto* sys = dynamic_cast<LinuxSystem*>(&system());
-    return sys && sys->openFile(path);
-  };
+  desktop.openFile = [&system = app.linuxSystem()](const std::string& path) { return system.openFile(path); };
   desktop.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   app.localShare().setDesktop(desktop);
   UiInput ui(runtime);
   SdlInput events(window->window(), drawer, ui);
-  SdlWindowHabits habits(window->window());
+  SdlWindowHabits habits(window->window(), runtime.services().settings());
   const Options& options = app.options();
   bool wantShot = !options.screenshot.empty();
 

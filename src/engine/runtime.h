@@ -14,6 +14,7 @@
 
 #include "api/describe.h"
 #include "api/scene.h"
+#include "api/services.h"
 
 namespace sino {
 
@@ -25,6 +26,9 @@ class Runtime final : public Scene {
   Runtime& operator=(const Runtime&) = delete;
 
   const Registry& registry() const { return registry_; }
+  // Null services until the app or a test hands in its own.
+  const Services& services() const override { return services_; }
+  void setServices(const Services& services) { services_ = services; }
 
   // ---- the tree ----
   SceneObject& root() { return *root_; }
@@ -135,6 +139,7 @@ class Runtime final : public Scene {
   std::shared_ptr<SceneObject> makeObject(std::string name);
 
   const Registry& registry_;
+  Services services_;
   std::shared_ptr<SceneObject> root_;
   std::shared_ptr<SceneObject> templates_;
   // Every registered component, in creation order. The weak handle says

@@ -39,6 +39,7 @@ class SmallBehavioursTest : public testing_support::SceneFixture {
   // A new scene in place of the last one.
   void fresh() {
     runtime_ = std::make_unique<Runtime>(registry_);
+    useServices();
     addStandardSystems(*runtime_);
   }
   static constexpr const char* kThreeButtons = R"([ { "name": "A" }, { "name": "B" }, { "name": "C" } ])";
@@ -303,7 +304,8 @@ TEST_F(SmallBehavioursTest, ScrollMemoryPutsTheListBackWhereItWasLeftAndHoldsIt)
   EXPECT_FLOAT_EQ(canvasRect(*at("/View/List")).y, -400);
 }
 
-// The data folder is the test's own, and the assets are never written.
+// The data folder is the test's own, and the assets are never written; the
+// log still goes to the fixture's system.
 class TextFileTest : public SmallBehavioursTest {
  protected:
   class DataSystem : public testing_support::FixedSystem {
@@ -319,9 +321,8 @@ class TextFileTest : public SmallBehavioursTest {
   };
   void SetUp() override {
     data_.folder = (folder_ / "data").string();
-    installSystem(&data_);
+    services_.withSystem(data_);
   }
-  void TearDown() override { installSystem(&system_); }
   void run(const std::string& text) {
     fresh();
     writeLayout("main.json", R"({ "objects": [ { "name": "T", "components": [ { "class": "ToTextFile", "textoToTxt": ")" +
@@ -349,7 +350,7 @@ TEST_F(TextFileTest, AFolderThatCannotBeMadeIsLoggedAndPlayGoesOn) {
   fs::create_directories(folder_);
   std::ofstream(folder_ / "data") << "a file where the folder should be";
   run("texto");
-  EXPECT_TRUE(data_.logged("ToTextFile: no se pudo crear")) << "logged";
+  EXPECT_TRUE(system_.logged("ToTextFile: no se pudo crear")) << "logged";
   frames(2);
 }
 
