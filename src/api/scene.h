@@ -41,6 +41,7 @@ class SceneObject;
 class Component;
 class Scene;
 class Runtime;
+class Input;
 struct ClassInfo;
 template <class C>
 class Describe;
@@ -314,6 +315,8 @@ class Scene {
 
   // The device-side services this scene's behaviours use (api/services.h).
   virtual const Services& services() const = 0;
+  // The frame's input as the game reads it (api/input.h).
+  virtual const Input& input() const = 0;
 };
 
 // Reports a fault in the game's own logic or data: logged always; a test

@@ -13,7 +13,6 @@
 #include "backends/sdl/sdl_gamepad.h"
 #endif
 #include "engine/field_traits.h"
-#include "engine/input_state.h"
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
@@ -89,8 +88,11 @@ struct Driver::Impl {
   std::vector<std::string> logLines;
   std::size_t logMark = 0;
   int logObserver = 0;
-  // Pointer and keyboard as the window feeds them (drag, wheel, navigation keys).
+  // Pointer and keyboard as the window feeds them (drag, wheel, navigation
+  // keys), at once, between frames.
   UiInput ui;
+  // Where the back key and typed keys go when no frame takes them.
+  FrameInput nowhere;
 #ifdef SINO_HAVE_SDL
   SdlGamepad gamepad;
 #endif
@@ -242,12 +244,25 @@ struct Driver::Impl {
         {"left", UiInput::Nav::Left},     {"right", UiInput::Nav::Right},     {"enter", UiInput::Nav::Activate},
         {"pageup", UiInput::Nav::PageUp}, {"pagedown", UiInput::Nav::PageDown}};
     bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
-    if (a.size() == 2 && a[1] == "back") return input::queueBackKey();
-    if (typed) return input::queueTypedKey(a[1][0]);
+    if (a.size() == 2 && a[1] == "back") return nextInput().navigate(UiInput::Nav::Back);
+    if (typed) return nextInput().type(a[1][0]);
     for (auto& [name, nav] : named)
       if (a.size() == 2 && a[1] == name) return ui.navigate(nav);
     bad("expected key back | key LETTER-OR-DIGIT | key tab|up|down|left|right|enter|pageup|pagedown");
   }
+
+  FrameInput& nextInput() { return hooks.nextInput ? hooks.nextInput() : nowhere; }
+
+#ifdef SINO_HAVE_SDL
+  // A controller event through the window's mapping: what it asks of the
+  // interface is done at once, the back key goes down in the next frame.
+  void padEvent(const SDL_Event& e) {
+    FrameInput in;
+    gamepad.handle(e, in);
+    if (in.back) nextInput().back = true;
+    ui.take(in);
+  }
+#endif
 
   // `pad BUTTON` / `pad stick-x|stick-y VALUE`: a controller event as SDL
   // delivers it, through the window's gamepad mapping.
@@ -264,16 +279,14 @@ struct Driver::Impl {
         if (a[1] == name) {
           e.type = SDL_CONTROLLERBUTTONDOWN;
           e.cbutton.button = Uint8(button);
-          gamepad.handle(e, ui);
-          return;
+          return padEvent(e);
         }
     auto value = a.size() == 3 ? parseWhole<int>(a[2]) : std::nullopt;
     if (value && *value >= -32768 && *value <= 32767 && (a[1] == "stick-x" || a[1] == "stick-y")) {
       e.type = SDL_CONTROLLERAXISMOTION;
       e.caxis.axis = Uint8(a[1] == "stick-x" ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY);
       e.caxis.value = Sint16(*value);
-      gamepad.handle(e, ui);
-      return;
+      return padEvent(e);
     }
     bad("expected pad up|down|left|right|a|b|start | pad stick-x|stick-y VALUE");
 #else

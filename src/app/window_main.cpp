@@ -84,7 +84,7 @@ int runWindow(GameApp& app) {
   desktop.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   app.localShare().setDesktop(desktop);
   UiInput ui(runtime);
-  SdlInput events(window->window(), drawer, ui);
+  SdlInput events(window->window(), drawer);
   SdlWindowHabits habits(window->window(), runtime.services().settings());
   const Options& options = app.options();
   bool wantShot = !options.screenshot.empty();
@@ -94,7 +94,8 @@ int runWindow(GameApp& app) {
   bool presented = false;
   SdlFrameClock clock(window->vsync());
   FrameParts parts;
-  parts.gatherInput = [&] { return events.pollEvents() && !app.quitRequested(); };
+  parts.gatherInput = [&](FrameInput& in) { return events.pollEvents(in) && !app.quitRequested(); };
+  parts.ui = &ui;
   parts.frameTime = [&] { return clock.frameTime(); };
   parts.afterStep = [&](double) {
     mixer.update(runtime);

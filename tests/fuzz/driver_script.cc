@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++frames;
     clock.frame(app->runtime());
   };
+  hooks.nextInput = [&]() -> FrameInput& { return clock.nextInput(); };
   hooks.quit = [&] { return frames >= kFramesPerScript || app->quitRequested(); };
   hooks.commands.push_back(adCommands(app->localAds()));
   hooks.commands.push_back(analyticsCommands(app->localAnalytics()));

@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "app/registration.h"
-#include "backends/headless/headless_clock.h"
 #include "engine/log_sink.h"
 #include "api/audio.h"
 #include "api/resources.h"
@@ -24,7 +23,6 @@ SceneFixture::SceneFixture() {
   runtime_ = std::make_unique<Runtime>(registry_);
   useServices();
   addStandardSystems(*runtime_);
-  input::reset();
   playHistory().clear();
 }
 
@@ -54,8 +52,7 @@ void SceneFixture::load(const std::string& name) {
 }
 
 void SceneFixture::frames(int n) {
-  HeadlessClock clock(60, false);
-  for (int i = 0; i < n; ++i) clock.frame(*runtime_);
+  for (int i = 0; i < n; ++i) clock_.frame(*runtime_);
 }
 
 SceneObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/headless_clock.h"
 #include "engine/file_resources.h"
 #include "engine/frame_systems.h"
 #include "engine/i18n_table.h"
-#include "engine/input_state.h"
 #include "engine/layout_loader.h"
 #include "engine/memory_settings.h"
 #include "engine/null_services.h"
@@ -77,6 +77,8 @@ class SceneFixture : public ::testing::Test {
   std::optional<LayoutError> tryLoad(const std::string& name = "main.json");
   // Runs whole frames of 1/60 s.
   void frames(int n);
+  // The input record the next frame takes (the back key, typed keys).
+  FrameInput& nextInput() { return clock_.nextInput(); }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   SceneObject* at(const std::string& path);
   Runtime& scene() { return *runtime_; }
@@ -97,6 +99,7 @@ class SceneFixture : public ::testing::Test {
   Services services_;
   Registry registry_;
   std::unique_ptr<Runtime> runtime_;
+  HeadlessClock clock_{60, false};
 };
 
 }  // namespace sino::testing_support

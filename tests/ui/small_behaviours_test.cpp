@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/input_state.h"
 #include "engine/ui_input.h"
 #include "api/input.h"
 #include "api/ui.h"
@@ -152,9 +151,9 @@ TEST_F(SmallBehavioursTest, TheBackKeyInTwoFramesInARowPressesTwice) {
   int presses = 0;
   at("/Screen/Back")->get<Button>()->onPress.add([&] { ++presses; });
   frames(1);
-  input::queueBackKey();
+  nextInput().back = true;
   frames(1);
-  input::queueBackKey();
+  nextInput().back = true;
   frames(1);
   frames(1);
   EXPECT_EQ(presses, 2);
@@ -167,7 +166,7 @@ TEST_F(SmallBehavioursTest, TheFrameRateShowsWhileOnAndKeepsItsTextOnAFrameOfNoL
   load();
   frames(1);
   EXPECT_FALSE(at("/Fps")->shown());
-  input::queueTypedKey('p');
+  nextInput().type('p');
   frames(1);
   ASSERT_TRUE(at("/Fps")->shown());
   const std::string& text = at("/Fps")->get<Text>()->text;
@@ -178,7 +177,7 @@ TEST_F(SmallBehavioursTest, TheFrameRateShowsWhileOnAndKeepsItsTextOnAFrameOfNoL
   the<FpsGames>()->eachFrame(0);
   EXPECT_TRUE(at("/Fps")->shown());
   EXPECT_EQ(at("/Fps")->get<Text>()->text, before);
-  input::queueTypedKey('p');
+  nextInput().type('p');
   frames(1);
   EXPECT_FALSE(at("/Fps")->shown());
 }
@@ -208,7 +207,7 @@ TEST_F(SmallBehavioursTest, TheRoundSliderFollowsThePointerOutsideItsDeadArc) {
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.where);
-    input::setPointer(c.pointer, true);
+    scene().input().setPointer(c.pointer, true);
     knob->OnHandleDrag();
     EXPECT_NEAR(rotationYUp(*at("/Knob")), c.rotation, 0.05);
     EXPECT_NEAR(at("/Fill")->get<Image>()->fill, c.fill, 2e-4);
@@ -259,7 +258,7 @@ TEST_F(SmallBehavioursTest, TheRoundSliderPlacedAtAValueShowsWhatADragThereWould
     std::string text = at("/Value")->get<Text>()->text;
     EXPECT_NEAR(knob->valor, c.kept, 1e-5);
     EXPECT_NEAR(fill, c.kept * 0.75f, 1e-5);
-    input::setPointer(c.pointer, true);
+    scene().input().setPointer(c.pointer, true);
     knob->OnHandleDrag();
     EXPECT_NEAR(rotationYUp(*at("/Knob")), rotation, 0.05);
     EXPECT_NEAR(at("/Fill")->get<Image>()->fill, fill, 1e-4);
