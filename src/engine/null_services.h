@@ -6,19 +6,10 @@
 
 #include <random>
 
+#include "api/services.h"
 #include "api/system.h"
 
 namespace sino {
-
-class SettingsStore;
-class Resources;
-class RemoteConfigService;
-class AdService;
-class AnalyticsService;
-class ReviewService;
-class ShareService;
-class Web;
-class Capture;
 
 // System services with fixed answers and no device behind them. Tests
 // build their fakes on it and replace only what they need.
