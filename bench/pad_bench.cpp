@@ -12,11 +12,11 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/sdl_audio.h"
 #include "engine/frame_loop.h"
-#include "engine/input_state.h"
 #include "pad/BotonFxDirect.h"
 #include "pad/ConfiguraBotonFXdirect.h"
 #include "support/game_session.h"
@@ -35,14 +35,16 @@ struct Bench {
   Session& s;
   sino::SdlMixer mixer;
   std::function<void()> onInput;  // what the player does in the next frame
+  sino::FrameInput next;           // the keys of the next frame
   double lastUpdateMs = 0;
   double worstUpdateMs = 0;  // since the last reset
   sino::FrameParts parts;
 
   explicit Bench(Session& session) : s(session) {
-    parts.gatherInput = [this] {
+    parts.gatherInput = [this](sino::FrameInput& in) {
       if (onInput) onInput();
       onInput = nullptr;
+      in = std::exchange(next, {});
       return true;
     };
     parts.frameTime = [] { return 1.0 / 60; };
@@ -113,7 +115,7 @@ int main() {
       worstMs = std::max(worstMs, bench.lastUpdateMs);
       bench.frames(3);
     }
-    int key = bench.latency([] { sino::input::queueTypedKey('2'); }, {buttons[1]});
+    int key = bench.latency([&] { bench.next.type('2'); }, {buttons[1]});
     // Four pads in the same frame, of those that a press always starts.
     bench.frames(180);
     std::vector<sino::BotonFxDirect*> four;

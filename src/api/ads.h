@@ -84,7 +84,4 @@ class AdService {
   virtual std::shared_ptr<RewardedVideo> makeRewardedVideo(const std::string& unitId) = 0;
 };
 
-AdService& ads();
-void installAds(AdService* service);
-
 }  // namespace sino

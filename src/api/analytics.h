@@ -29,7 +29,4 @@ class AnalyticsService {
   virtual void logEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
 };
 
-AnalyticsService& analytics();
-void installAnalytics(AnalyticsService* service);
-
 }  // namespace sino

@@ -38,7 +38,4 @@ class Capture {
   virtual std::shared_ptr<AsyncOp> savePng(const Picture& picture, const std::string& path) = 0;
 };
 
-Capture& capture();
-void installCapture(Capture* c);
-
 }  // namespace sino

@@ -42,7 +42,4 @@ class RemoteConfigService {
   virtual LastFetch lastFetch() const = 0;
 };
 
-RemoteConfigService& remoteConfig();
-void installRemoteConfig(RemoteConfigService* service);
-
 }  // namespace sino

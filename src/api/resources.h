@@ -60,7 +60,4 @@ class Resources {
   virtual std::string root() const = 0;
 };
 
-Resources& resources();
-void installResources(Resources* r);
-
 }  // namespace sino

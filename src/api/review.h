@@ -37,7 +37,4 @@ class ReviewService {
   virtual std::unique_ptr<ReviewPrompt> makePrompt() = 0;
 };
 
-ReviewService& review();
-void installReview(ReviewService* service);
-
 }  // namespace sino

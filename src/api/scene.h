@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "api/faults.h"
+#include "api/services.h"
 
 namespace sino {
 
@@ -41,6 +42,7 @@ class SceneObject;
 class Component;
 class Scene;
 class Runtime;
+class Input;
 struct ClassInfo;
 template <class C>
 class Describe;
@@ -311,6 +313,11 @@ class Scene {
   virtual void callLater(Component& target, std::string_view operation, float seconds) = 0;
   virtual void startRoutine(Component& owner, Routine routine) = 0;
   virtual void stopRoutines(Component& owner) = 0;
+
+  // The device-side services this scene's behaviours use (api/services.h).
+  virtual const Services& services() const = 0;
+  // The frame's input as the game reads it (api/input.h).
+  virtual const Input& input() const = 0;
 };
 
 // ---- waiting routines ----

@@ -53,16 +53,12 @@ class SettingsBatch {
   SettingsStore& store_;
 };
 
-SettingsStore& settings();
-void installSettings(SettingsStore* store);
-
-// Says whether the installed store may hold other values than when it was
-// last asked: true on the first call, after any change, and when another
-// store has been installed since.
+// Says whether the store may hold other values than when it was last
+// asked: true on the first call, after any change, and when it is asked of
+// another store than the last time.
 class SettingsWatch {
  public:
-  bool moved() {
-    const SettingsStore& store = settings();
+  bool moved(const SettingsStore& store) {
     bool moved = &store != store_ || store.changes() != seen_;
     store_ = &store;
     seen_ = store.changes();

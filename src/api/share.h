@@ -22,7 +22,4 @@ class ShareService {
   virtual void open(const ShareRequest& request) = 0;
 };
 
-ShareService& share();
-void installShare(ShareService* service);
-
 }  // namespace sino

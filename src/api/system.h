@@ -51,9 +51,6 @@ class SystemServices {
   virtual Result<> createFolder(const std::string& path) = 0;
 };
 
-SystemServices& system();
-void installSystem(SystemServices* services);
-
 // The diagnostic log, as the game writes it.
 void log(std::string_view line);
 void logWarning(std::string_view line);

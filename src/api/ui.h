@@ -65,7 +65,7 @@ class Button : public Component {
   ActionList onPointerEnter;
   ActionList onPointerExit;
   // Raised when the pointer goes down on the button and each time it moves
-  // until it comes up (`input::pointerPosition()` says where): a button with
+  // until it comes up (`scene().input().pointerPosition()` says where): a button with
   // such calls is dragged, not tapped, and never scrolls the view around it.
   ActionList onDrag;
   Color hoverTint{1.08f, 1.08f, 1.08f, 1};

@@ -28,7 +28,4 @@ class Web {
   virtual std::shared_ptr<PictureDownload> downloadPicture(const std::string& url) = 0;
 };
 
-Web& web();
-void installWeb(Web* w);
-
 }  // namespace sino

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "api/input.h"
 #include "api/result.h"
 
 namespace sino {
@@ -26,6 +27,9 @@ struct Script;
 struct DriverHooks {
   // Runs one frame.
   std::function<void()> frame;
+  // The input record the next frame takes: `key back` and `key CHAR` write
+  // there. Without it those keys reach no frame.
+  std::function<FrameInput&()> nextInput;
   int fps = 60;
   bool quitRequested() const { return quit && quit(); }
   std::function<bool()> quit;

@@ -63,7 +63,7 @@ void shownOrHidden(Script& s, const Args& a) {
 
 void store(Script& s, const Args& a) {
   need(s, a, 4);
-  SettingsStore& st = settings();
+  SettingsStore& st = s.rt.services().settings();
   if (a[3] == "absent") {
     if (st.has(a[2])) s.fail("store " + a[2] + " absent", st.textOf(a[2]));
   } else if (!st.has(a[2]) || st.textOf(a[2]) != a[3]) {

@@ -7,23 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "app/app_services.h"
 #include "app/options.h"
-#include "engine/file_resources.h"
 #include "engine/i18n_table.h"
 #include "engine/layout_loader.h"
 #include "engine/runtime.h"
-#include "api/capture.h"
 
 namespace sino {
-
-class LinuxSystem;
-class LocalAds;
-class LocalAnalytics;
-class LocalReview;
-class LocalRemoteConfig;
-class LocalShare;
-class LocalWeb;
-class SqliteSettings;
 
 class GameApp {
  public:
@@ -40,10 +30,12 @@ class GameApp {
   const I18nTable& i18n() const { return i18n_; }
   std::string assetsFolder() const { return assets_; }
   bool quitRequested() const;
-  LocalAds& localAds() { return *ads_; }
-  LocalAnalytics& localAnalytics() { return *analytics_; }
-  LocalReview& localReview() { return *review_; }
-  LocalShare& localShare() { return *share_; }
+  // The concrete services, for the commands and the window that drive them.
+  LinuxSystem& linuxSystem() { return services_->linuxSystem(); }
+  LocalAds& localAds() { return services_->localAds(); }
+  LocalAnalytics& localAnalytics() { return services_->localAnalytics(); }
+  LocalReview& localReview() { return services_->localReview(); }
+  LocalShare& localShare() { return services_->localShare(); }
 
   // The assets folder to use: the option, the installed copy, or the source tree's.
   static std::string findAssets(const std::string& option);
@@ -51,20 +43,11 @@ class GameApp {
  private:
   Options options_;
   std::string assets_;
-  std::unique_ptr<LinuxSystem> system_;
-  std::unique_ptr<SqliteSettings> settings_;
-  std::unique_ptr<FileResources> resources_;
-  // Reset first in the destructor, while the runtime it posts to lives.
-  std::unique_ptr<LocalRemoteConfig> remote_;
-  std::unique_ptr<LocalWeb> web_;
-  std::unique_ptr<LocalAds> ads_;
-  std::unique_ptr<LocalAnalytics> analytics_;
-  std::unique_ptr<LocalReview> review_;
-  std::unique_ptr<LocalShare> share_;
-  std::unique_ptr<Capture> capture_;
   I18nTable i18n_;
   Registry registry_;
   Runtime runtime_{registry_};
+  // Made by start(); goes after the scene and before the runtime.
+  std::unique_ptr<AppServices> services_;
   std::unique_ptr<LayoutLoader> loader_;
 };
 

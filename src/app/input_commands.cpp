@@ -11,7 +11,6 @@
 #ifdef SINO_HAVE_SDL
 #include "backends/sdl/sdl_gamepad.h"
 #endif
-#include "engine/input_state.h"
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 
@@ -25,12 +24,23 @@ void key(Script& s, const Args& a) {
       {"left", UiInput::Nav::Left},     {"right", UiInput::Nav::Right},     {"enter", UiInput::Nav::Activate},
       {"pageup", UiInput::Nav::PageUp}, {"pagedown", UiInput::Nav::PageDown}};
   bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
-  if (a.size() == 2 && a[1] == "back") return input::queueBackKey();
-  if (typed) return input::queueTypedKey(a[1][0]);
+  if (a.size() == 2 && a[1] == "back") return s.nextInput().navigate(UiInput::Nav::Back);
+  if (typed) return s.nextInput().type(a[1][0]);
   for (auto& [name, nav] : named)
     if (a.size() == 2 && a[1] == name) return s.ui.navigate(nav);
   s.badUsage();
 }
+
+#ifdef SINO_HAVE_SDL
+// A controller event through the window's mapping: what it asks of the
+// interface is done at once, the back key goes down in the next frame.
+void padEvent(Script& s, const SDL_Event& e) {
+  FrameInput in;
+  s.gamepad->handle(e, in);
+  if (in.back) s.nextInput().back = true;
+  s.ui.take(in);
+}
+#endif
 
 // `pad BUTTON` / `pad stick-x|stick-y VALUE`: a controller event as SDL
 // delivers it, through the window's gamepad mapping.
@@ -47,16 +57,14 @@ void pad(Script& s, const Args& a) {
       if (a[1] == name) {
         e.type = SDL_CONTROLLERBUTTONDOWN;
         e.cbutton.button = Uint8(button);
-        s.gamepad->handle(e, s.ui);
-        return;
+        return padEvent(s, e);
       }
   auto value = a.size() == 3 ? parseWhole<int>(a[2]) : std::nullopt;
   if (value && *value >= -32768 && *value <= 32767 && (a[1] == "stick-x" || a[1] == "stick-y")) {
     e.type = SDL_CONTROLLERAXISMOTION;
     e.caxis.axis = Uint8(a[1] == "stick-x" ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY);
     e.caxis.value = Sint16(*value);
-    s.gamepad->handle(e, s.ui);
-    return;
+    return padEvent(s, e);
   }
   s.badUsage();
 #else

@@ -26,6 +26,7 @@ int runHeadless(GameApp& app, const std::optional<std::string>& script) {
   DriverHooks hooks;
   hooks.fps = clock.fps();
   hooks.frame = [&] { clock.frame(app.runtime()); };
+  hooks.nextInput = [&]() -> FrameInput& { return clock.nextInput(); };
   hooks.quit = [&] { return app.quitRequested(); };
   hooks.screenshot = screenshotHook(app);
   hooks.ads = &app.localAds();

@@ -42,9 +42,9 @@ void setStore(Script& s, const Args& a) {
   if (a[2] == "int") {
     auto v = parseInt32(a[3]);
     if (!v) s.bad("set-store int needs an int32, got " + a[3]);
-    settings().setInt(a[1], *v);
+    s.rt.services().settings().setInt(a[1], *v);
   } else {
-    settings().setText(a[1], a[3]);
+    s.rt.services().settings().setText(a[1], a[3]);
   }
 }
 
@@ -107,7 +107,7 @@ void print(Script& s, const Args& a) {
     Resolved shown = s.resolve("IniciandoApp.pantallaActivada");
     s.out << Script::describe(shown.view.object) << std::endl;
   } else if (what == "store" && a.size() == 3) {
-    s.out << (settings().has(a[2]) ? settings().textOf(a[2]) : "absent") << std::endl;
+    s.out << (s.rt.services().settings().has(a[2]) ? s.rt.services().settings().textOf(a[2]) : "absent") << std::endl;
   } else if (what == "field" && a.size() == 3) {
     Resolved r = s.resolve(a[2]);
     s.out << (r.isList ? std::to_string(r.count) + " elements" : r.view.text) << std::endl;

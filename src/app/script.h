@@ -63,8 +63,11 @@ struct Script {
   // Every diagnostic line written during the run, and how far `expect log` has read.
   std::vector<std::string> logLines;
   std::size_t logMark = 0;
-  // Pointer and keyboard as the window feeds them (drag, wheel, navigation keys).
+  // Pointer and keyboard as the window feeds them (drag, wheel, navigation
+  // keys), at once, between frames.
   UiInput ui;
+  // Where the back key and typed keys go when no frame takes them.
+  FrameInput nowhere;
 #ifdef SINO_HAVE_SDL
   // The window's gamepad mapping, which remembers where each stick was.
   std::unique_ptr<SdlGamepad> gamepad;
@@ -75,6 +78,9 @@ struct Script {
   // The current line does not have one of its command's forms: "expected USAGE".
   [[noreturn]] void badUsage() const;
   void fail(const std::string& expected, const std::string& got);
+
+  // The input record the next frame takes.
+  FrameInput& nextInput() { return hooks.nextInput ? hooks.nextInput() : nowhere; }
 
   // ---- time ----
   void runFrames(long long n);

@@ -80,15 +80,12 @@ int runWindow(GameApp& app) {
   // The desktop stands in for the phone's share sheet: the picture opens in
   // the desktop's viewer and the text goes to the clipboard.
   LocalShare::Desktop desktop;
-  desktop.openFile = [](const std::string& path) {
-    auto* sys = dynamic_cast<LinuxSystem*>(&system());
-    return sys && sys->openFile(path);
-  };
+  desktop.openFile = [&system = app.linuxSystem()](const std::string& path) { return system.openFile(path); };
   desktop.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   app.localShare().setDesktop(desktop);
   UiInput ui(runtime);
-  SdlInput events(window->window(), drawer, ui);
-  SdlWindowHabits habits(window->window());
+  SdlInput events(window->window(), drawer);
+  SdlWindowHabits habits(window->window(), runtime.services().settings());
   const Options& options = app.options();
   bool wantShot = !options.screenshot.empty();
 
@@ -97,7 +94,8 @@ int runWindow(GameApp& app) {
   bool presented = false;
   SdlFrameClock clock(window->vsync());
   FrameParts parts;
-  parts.gatherInput = [&] { return events.pollEvents() && !app.quitRequested(); };
+  parts.gatherInput = [&](FrameInput& in) { return events.pollEvents(in) && !app.quitRequested(); };
+  parts.ui = &ui;
   parts.frameTime = [&] { return clock.frameTime(); };
   parts.afterStep = [&](double) {
     mixer.update(runtime);

@@ -73,7 +73,7 @@ void AudioChannel::playOnce(const SoundClip& shot, float volumeScale) {
 }
 
 void AudioChannel::playClip(std::string path) {
-  SoundClip c = resources().clip(path);
+  SoundClip c = scene().services().resources().clip(path);
   if (!c) return reportFault("playClip: no sound clip \"" + path + "\"");
   playOnce(c);
 }

@@ -109,13 +109,13 @@ class JsonReader : public ValueReader {
   }
   Picture picture() override {
     std::string p = asText();
-    Picture pic = resources().picture(p);
+    Picture pic = ctx_.runtime.services().resources().picture(p);
     if (!pic) fail("a picture that exists under the assets folder");
     return pic;
   }
   SoundClip clip() override {
     std::string p = asText();
-    SoundClip c = resources().clip(p);
+    SoundClip c = ctx_.runtime.services().resources().clip(p);
     if (!c) fail("a sound clip that exists under the assets folder");
     return c;
   }

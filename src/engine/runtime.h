@@ -14,6 +14,8 @@
 
 #include "api/describe.h"
 #include "api/scene.h"
+#include "api/input.h"
+#include "api/services.h"
 
 namespace sino {
 
@@ -25,6 +27,13 @@ class Runtime final : public Scene {
   Runtime& operator=(const Runtime&) = delete;
 
   const Registry& registry() const { return registry_; }
+  // Null services until the app or a test hands in its own.
+  const Services& services() const override { return services_; }
+  void setServices(const Services& services) { services_ = services; }
+  // The frame's input: read by the game; the input step and the interface
+  // write it.
+  const Input& input() const override { return input_; }
+  Input& input() { return input_; }
 
   // ---- the tree ----
   SceneObject& root() { return *root_; }
@@ -135,6 +144,8 @@ class Runtime final : public Scene {
   std::shared_ptr<SceneObject> makeObject(std::string name);
 
   const Registry& registry_;
+  Services services_;
+  Input input_;
   std::shared_ptr<SceneObject> root_;
   std::shared_ptr<SceneObject> templates_;
   // Every registered component, in creation order. The weak handle says

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/input_state.h"
 
 namespace sino {
 
@@ -131,7 +130,7 @@ void UiInput::pointerMove(Vec2 p) {
   Vec2 last = pointer_;
   pointer_ = p;
   pointerInside_ = true;
-  input::setPointer(p, down_);
+  runtime_.input().setPointer(p, down_);
   if (down_ && sliding_) return slideTo(p);
   if (down_ && dragButton_) {
     if (Button* b = dragButton_.get(); b && usable(b)) b->onDrag.run();
@@ -165,7 +164,7 @@ void UiInput::pointerDown(Vec2 p) {
   pointerInside_ = true;
   down_ = true;
   dragging_ = false;
-  input::setPointer(p, true);
+  runtime_.input().setPointer(p, true);
   DrawList list = drawList();
   if (Slider* s = sliderIn(list, p)) {
     sliding_ = s;
@@ -188,7 +187,7 @@ void UiInput::pointerDown(Vec2 p) {
 
 void UiInput::pointerUp(Vec2 p) {
   pointer_ = p;
-  input::setPointer(p, false);
+  runtime_.input().setPointer(p, false);
   Button* b = pressed_.get();
   bool press = b && !dragging_ && buttonAt(p) == b;
   release();
@@ -304,8 +303,32 @@ void UiInput::scrollIntoView(Button& b) {
   else if (r.y < v.y) s->scrollBy((r.y - v.y) / view.sy);
 }
 
+void UiInput::take(const FrameInput& in) {
+  using Kind = FrameInput::Event::Kind;
+  for (const FrameInput::Event& e : in.events) {
+    switch (e.kind) {
+      case Kind::PointerMove: pointerMove(e.at); break;
+      case Kind::PointerDown: pointerDown(e.at); break;
+      case Kind::PointerUp: pointerUp(e.at); break;
+      case Kind::PointerLeave: pointerLeave(); break;
+      case Kind::Wheel: wheel(e.at, e.notches); break;
+      case Kind::Navigate: navigate(e.nav); break;
+      case Kind::OpenSettings: openSettings(); break;
+    }
+  }
+}
+
+void UiInput::openSettings() {
+  for (Button* b : focusOrder())
+    if (b->object()->name() == "Settings") {
+      focusOn(b);
+      navigate(Nav::Activate);
+      return;
+    }
+}
+
 void UiInput::navigate(Nav nav) {
-  if (nav == Nav::Back) return input::queueBackKey();
+  if (nav == Nav::Back) return;
   if (nav == Nav::PageUp || nav == Nav::PageDown) {
     if (ScrollView* s = keyboardScroll()) {
       float page = restingFrameOf(*s->object()).rect().h * 0.8f;

@@ -39,13 +39,14 @@
 
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
+#include "api/input.h"
 #include "api/ui.h"
 
 namespace sino {
 
 class UiInput {
  public:
-  enum class Nav { Next, Previous, Up, Down, Left, Right, Activate, Back, PageUp, PageDown };
+  using Nav = NavKey;
 
   // Canvas units the pointer travels before a press inside a scrolling view
   // becomes a drag that scrolls it.
@@ -64,7 +65,15 @@ class UiInput {
   void pointerLeave();
   // Wheel notches at the pointer; positive scrolls towards the top.
   void wheel(Vec2 canvas, float notches);
+  // Back is not the interface's: the frame's record carries it to the game
+  // (FrameInput::back), so here it does nothing.
   void navigate(Nav nav);
+  // Presses the usable Settings button the focus may visit now (the
+  // menu's), moving the focus onto it first so the ring shows what was
+  // pressed; nothing when none is shown.
+  void openSettings();
+  // The record's events, in order (the frame's input step).
+  void take(const FrameInput& in);
 
   // Once per frame after the frame step: drops hover, press and focus from
   // buttons that went away or cannot be used, gives the focus to the first

@@ -15,8 +15,8 @@ void mostrar(const Ref<Image>& image, bool on) {
   if (Image* i = image.get()) i->object()->setShown(on);
 }
 
-bool enEspanol() {
-  std::string idioma = IniciandoApp::instance ? IniciandoApp::instance->idioma : idiomaGuardado();
+bool enEspanol(const SettingsStore& store) {
+  std::string idioma = IniciandoApp::instance ? IniciandoApp::instance->idioma : idiomaGuardado(store);
   return idioma == "Spanish";
 }
 
@@ -86,14 +86,14 @@ void BotonFxDirect::CambiaBotonEstetica() {
 void BotonFxDirect::escribeTexto(Text* label, const std::string& texto) {
   if (!label) return;
   CambiaIdioma* idioma = label->object()->get<CambiaIdioma>();
-  std::string* slot = idioma ? (enEspanol() ? &idioma->textEsp : &idioma->textEng) : nullptr;
+  std::string* slot = idioma ? (enEspanol(scene().services().settings()) ? &idioma->textEsp : &idioma->textEng) : nullptr;
   if (slot && slot->empty()) *slot = texto;
   else label->text = texto;
   if (idioma) idioma->CambiaIdiomaExterno();
 }
 
 void BotonFxDirect::CompruebaTextos1() {
-  if (const char* nombre = nombreDelTipo(botonTipo, enEspanol())) escribeTexto(objetoTexto1.get(), nombre);
+  if (const char* nombre = nombreDelTipo(botonTipo, enEspanol(scene().services().settings()))) escribeTexto(objetoTexto1.get(), nombre);
 }
 
 void BotonFxDirect::CompruebaTextos2() { escribeTexto(objetoTexto2.get(), sonidoFxDirect.name); }

@@ -35,7 +35,7 @@ void TecladoPad::eachFrame(float) {
           if (Text* t = hijo->get<Text>()) t->text = i < teclas.size() ? std::string(1, teclas[i]) : "";
     padRotulado_ = pad;
   }
-  for (char c : input::keysTyped())
+  for (char c : scene().input().keysTyped())
     if (auto i = teclas.find(c); i != std::string::npos && i < lista.size()) pulsa(lista[i]);
 }
 

@@ -30,7 +30,7 @@ void escribeBarra(SceneObject* objeto, float valor) {
   else if (Image* img = objeto->get<Image>()) img->fill = valor;
 }
 
-std::int32_t ActualizaFillLevels::nivelGuardado() { return settings().getInt(claveNivelDeFill(TIPO_FILL::BRELOKAN)); }
+std::int32_t ActualizaFillLevels::nivelGuardado() const { return scene().services().settings().getInt(claveNivelDeFill(TIPO_FILL::BRELOKAN)); }
 
 void ActualizaFillLevels::onCreated() {
   if (!fill) fill = object();

@@ -43,7 +43,7 @@ class ActualizaFillLevels : public Behaviour {
   void CambiaFills();
 
  private:
-  static std::int32_t nivelGuardado();
+  std::int32_t nivelGuardado() const;
 };
 
 }  // namespace sino

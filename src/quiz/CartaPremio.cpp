@@ -59,7 +59,7 @@ void CartaPremio::DescubreCarta() {
   if (fx) fx->show();
   quiz->cartaPremio = object();
   if (AudioChannel* s = quiz->soundSource.get()) s->playOnce(sonidoPremio);
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   auto suma = [&](std::int32_t& campo, const std::string& key, std::int32_t valor) {
     campo = sumaSaturada(campo, valor);
     store.setInt(key, campo);

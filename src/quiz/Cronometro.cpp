@@ -79,7 +79,7 @@ void Cronometro::eachFrame(float dt) {
   }
   if (pausarTiempo) {
     if (!activadoCrono) {
-      if (settings().getInt("SOUND") != 0)
+      if (scene().services().settings().getInt("SOUND") != 0)
         if (AudioChannel* canal = object()->get<AudioChannel>()) {
           canal->clip = sonidoCronometro;
           canal->loop = true;

@@ -15,9 +15,9 @@ void EsteticaComodin::CompruebaComodin() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   DatosComodin d = datosComodin(tipocomodin);
-  numeroComodines = settings().getInt(d.key);
+  numeroComodines = scene().services().settings().getInt(d.key);
   precioComodin = d.precio;
-  monedasJuego = settings().getInt(app->keyMonedas);
+  monedasJuego = scene().services().settings().getInt(app->keyMonedas);
   if (numeroComodines > 0) mostrar(objetoConComodines, true);
   else if (monedasJuego >= precioComodin) mostrar(objetoPrecioComodines, true);
   else mostrar(objetoVerVideoComodin, true);

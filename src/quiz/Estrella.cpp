@@ -20,7 +20,7 @@ void Estrella::onContact(SceneObject& other) {
   // The key of the level in play: the one copied before the first frame names the first
   // level of the run.
   keyLevelStars = quiz->keyLevelStars;
-  if (!quiz->nivelJugadoEsRepetido) settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
+  if (!quiz->nivelJugadoEsRepetido) scene().services().settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
 }
 
 void Estrella::describe(Describe<Estrella>& d) {

@@ -25,7 +25,7 @@ void LevelConfig::ConfiguraBotonNivel() {
   if (MotorJuego* quiz = MotorJuego::instance; quiz && quiz->modoDeJuego == JUEGO_MODO::SI_O_NO) {
     // Open up to the level reached: a replay of an earlier level moves the
     // level in play back, never the stored level reached.
-    std::int32_t alcanzado = std::max(quiz->numeroNivelTarlo, settings().getInt(quiz->keyLevelTarlo));
+    std::int32_t alcanzado = std::max(quiz->numeroNivelTarlo, scene().services().settings().getInt(quiz->keyLevelTarlo));
     activado = alcanzado >= levelNumero;
   }
   EsteticaBotonNivel();
@@ -36,9 +36,9 @@ void LevelConfig::EsteticaBotonNivel() {
   // Stars belong to passed levels only, those below the stored level reached:
   // the level being played holds its starting stars until it is passed.
   MotorJuego* quiz = MotorJuego::instance;
-  bool pasado = quiz && levelNumero < settings().getInt(quiz->keyLevelTarlo);
+  bool pasado = quiz && levelNumero < scene().services().settings().getInt(quiz->keyLevelTarlo);
   if (activado && pasado) {
-    std::int32_t guardadas = settings().getInt(keyLevel);
+    std::int32_t guardadas = scene().services().settings().getInt(keyLevel);
     ahora.estrellas = guardadas >= 1 && guardadas <= 3 ? guardadas : 0;
   }
   if (pintado_ && ahora == mostrado_) return;

@@ -23,7 +23,7 @@ void MotorJuego::onCreated() {
   bool claimed = claimSceneInstance(*this, instance);
   QuizControl::instance = instance;
   if (!claimed) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(keyEmpieza)) store.setInt(keyEmpieza, 0);
   if (!store.has(keyLevelTarlo)) store.setInt(keyLevelTarlo, 1);
   if (store.has(keyManoPlay)) {
@@ -46,7 +46,7 @@ void MotorJuego::onCreated() {
 
 void MotorJuego::beforeFirstFrame() {
   if (instance != this) return;
-  if (settings().getInt("POLITICA") == 1) callLater("JuegoStart", 1);
+  if (scene().services().settings().getInt("POLITICA") == 1) callLater("JuegoStart", 1);
 }
 
 void MotorJuego::eachFrame(float) {
@@ -80,7 +80,7 @@ void MotorJuego::ResetApp() {
 void MotorJuego::EmpienzaDespuesDerReset() { scene().loadScene(scene().sceneName()); }
 
 void MotorJuego::UpdateGame() {
-  if (IniciandoApp* app = IniciandoApp::instance) system().openLink(app->urlUpdate);
+  if (IniciandoApp* app = IniciandoApp::instance) scene().services().system().openLink(app->urlUpdate);
   callLater("ExitGame", tiempoEntrePantallas);
 }
 
@@ -100,7 +100,7 @@ void MotorJuego::SalirDelJuego() {
 
 void MotorJuego::ExitGame() {
   if (IniciandoApp* app = IniciandoApp::instance) app->ExitGame();
-  else system().quit();
+  else scene().services().system().quit();
 }
 
 void MotorJuego::CierraPopPupShop() {

@@ -25,7 +25,7 @@ void MotorJuego::ponContadorCargando() {
 }
 
 void MotorJuego::JuegoStart() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (store.has("preguntasLocales")) ordenPreguntasLocales = store.getText("preguntasLocales");
   if (soloUnJuego) EsteticaCargando(iconoCargaTarlo, textoCargaTarlo.get());
   else EsteticaCargando(iconoCargaJuego, textoCargaJuego.get());
@@ -58,7 +58,7 @@ void MotorJuego::CompruebaInicio() {
   }
   app->monedasRecompensaNivelTemp = app->monedasRecompensaNivel;
   app->CompruebaVersion();
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   app->numeroVidas = store.getInt(app->keyVidas);
   numeroNivelTarlo = store.getInt(keyLevelTarlo);
   app->numeroMonedas = store.getInt(app->keyMonedas);
@@ -109,17 +109,17 @@ void MotorJuego::ApareceMenuPrincipal() {
   mostrar(botonExitModo, !salirDelJuego);
   mostrarTodos(elementosMenu, menuCombinado);
   mostrarTodos(elementosJuegos, !menuCombinado);
-  countManoPlay = sumaSaturada(settings().getInt(keyManoPlay), 1);
+  countManoPlay = sumaSaturada(scene().services().settings().getInt(keyManoPlay), 1);
   mostrar(panelJuegoTarlo, true);
   mostrar(panelJuegoQuelder, false);
   manoPlay = manoPlayJuegoTarlo;
   if (countManoPlay > 2 || quitarManoPLay) {
     mostrar(manoPlay, false);
     countManoPlay = 3;
-    settings().setInt(keyManoPlay, 3);
+    scene().services().settings().setInt(keyManoPlay, 3);
   } else {
     mostrar(manoPlay, true);
-    settings().setInt(keyManoPlay, countManoPlay);
+    scene().services().settings().setInt(keyManoPlay, countManoPlay);
   }
 }
 
@@ -166,7 +166,7 @@ void MotorJuego::CompruebaDatosRemote() {
 void MotorJuego::IniciaStart() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  std::int32_t politica = settings().getInt("POLITICA");
+  std::int32_t politica = scene().services().settings().getInt("POLITICA");
   if (politica == 1) {
     if (app->versionJuegoActual != app->versionRemote) app->ActivaPantalla(app->PantallaUpdate.get());
     else callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));

@@ -27,7 +27,7 @@ void MotorJuego::refrescaComodines() {
 MotorJuego::Pago MotorJuego::pagaComodin(COMODIN_TIPO tipo) {
   IniciandoApp* app = IniciandoApp::instance;
   IniciandoApp::Comodin comodin = app->comodin(tipo);
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   comodin.numero = store.getInt(comodin.key);
   if (comodin.numero >= 1) {
     comodin.numero = restaSaturada(comodin.numero, 1);
@@ -110,7 +110,7 @@ void MotorJuego::CompruebaBotonesComQuitar() { cuentaBotonesAQuitar(); }
 void MotorJuego::ComodinQuitarUno() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app || !comodinUtil()) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   pulsadoComodinQuitar = true;
   app->SuenaSonidoBoton();
   app->comodinQuitarUnoNumero = store.getInt(app->keyComodinQuitarUno);
@@ -158,8 +158,8 @@ void MotorJuego::recompensaComodin(COMODIN_TIPO tipo) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   IniciandoApp::Comodin comodin = app->comodin(tipo);
-  settings().setInt(comodin.key, sumaSaturada(comodin.numero, comodin.reward));
-  comodin.numero = settings().getInt(comodin.key);
+  scene().services().settings().setInt(comodin.key, sumaSaturada(comodin.numero, comodin.reward));
+  comodin.numero = scene().services().settings().getInt(comodin.key);
   refrescaComodin(comodin.objeto);
 }
 

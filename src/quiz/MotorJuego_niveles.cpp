@@ -20,7 +20,7 @@ void MotorJuego::PulsaBotonModo() {
 }
 
 std::int32_t MotorJuego::NivelAJugar() {
-  std::int32_t guardado = settings().getInt(keyLevelTarlo);
+  std::int32_t guardado = scene().services().settings().getInt(keyLevelTarlo);
   if (nivelRepetido >= guardado) nivelRepetido = 0;
   return nivelRepetido > 0 ? nivelRepetido : guardado;
 }
@@ -37,7 +37,7 @@ void MotorJuego::AvanzaNivel() {
     numeroNivelTarlo = NivelAJugar();
   } else {
     numeroNivelTarlo = sumaSaturada(numeroNivelTarlo, 1);
-    settings().setInt(keyLevelTarlo, numeroNivelTarlo);
+    scene().services().settings().setInt(keyLevelTarlo, numeroNivelTarlo);
   }
   if (seQuedo) numeroNivelTemporal = numeroNivelTarlo;
 }
@@ -55,7 +55,7 @@ void MotorJuego::CompruebaNiveles() {
 }
 
 void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   activaFills = false;
   for (auto& ref : sliderLevels) {
     ActualizaFillLevels* barra = ref.get();
@@ -77,7 +77,7 @@ void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
 void MotorJuego::Resetea() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   SceneObject* desde = app->PantallaDelReset();
   if (desde && desde == app->pantallaWinFinal.get()) {
     store.setInt(keyLevelTarlo, 1);

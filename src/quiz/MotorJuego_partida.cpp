@@ -104,7 +104,7 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
 }
 
 void MotorJuego::JugarBrelokan() {
-  if (IniciandoApp* app = IniciandoApp::instance) app->numeroMonedas = settings().getInt(app->keyMonedas);
+  if (IniciandoApp* app = IniciandoApp::instance) app->numeroMonedas = scene().services().settings().getInt(app->keyMonedas);
   mostrar(objetoJuegoTarlo, true);
   mostrar(objetoJuegoQuelder, false);
   modoDeJuego = JUEGO_MODO::SI_O_NO;
@@ -115,7 +115,7 @@ void MotorJuego::EmpiezaJuego() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   Cronometro* crono = cronoNivel.get();
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   BarajarCartasPremio();
   app->monedasRecompensaNivel = app->monedasRecompensaNivelTemp;
   mostrar(panelBotonContinuar, false);
@@ -188,7 +188,7 @@ void MotorJuego::EmpiezaJuego() {
 void MotorJuego::ConfiguraJuegoTarlo() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   app->numeroVidas = store.getInt(app->keyVidas);
   app->numeroMonedas = store.getInt(app->keyMonedas);
   numeroDeBotones = 2;
@@ -198,7 +198,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   Question& q = questionsList[index];
   // The photo is looked up now, as the question is shown, not for the whole
   // bank when it is built.
-  photoOf(q, resources());
+  photoOf(q, scene().services().resources());
 
   botonJuego.assign(2, Ref<SceneObject>());
   SceneObject* vista = scene().copyOf(*prefabPreguntaTarlo, contenedorBotonesTarlo.get());
@@ -251,7 +251,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   };
   localiza(view->textoEdad);
   std::string idioma = store.getText(app->keyIdioma);
-  std::string edadVisible = ageCaption(q.edad(), q.fechaMuerte(), textoDe(view->textoEdad), idioma, system().today());
+  std::string edadVisible = ageCaption(q.edad(), q.fechaMuerte(), textoDe(view->textoEdad), idioma, scene().services().system().today());
   std::string entreParentesis = edadVisible.empty() ? "" : " (" + edadVisible + ")";
   std::string fechaDicha = q.fechaMuerte();
   if (!q.fechaMuerte().empty()) {
@@ -334,7 +334,7 @@ void MotorJuego::ConfiguraJuegoTarlo() {
 std::vector<SceneObject*> MotorJuego::barajar(std::vector<SceneObject*> objetos) {
   std::size_t n = objetos.size();
   while (n > 0) {
-    std::size_t r = static_cast<std::size_t>(system().randomInt(0, static_cast<std::int32_t>(n)));
+    std::size_t r = static_cast<std::size_t>(scene().services().system().randomInt(0, static_cast<std::int32_t>(n)));
     --n;
     std::swap(objetos[n], objetos[r]);
   }

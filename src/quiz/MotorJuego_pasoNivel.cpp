@@ -17,14 +17,14 @@ void MotorJuego::PasoNivel() {
   if (!app) return;
   // The level's coins, the next level and the prize counter reach the disk
   // together: a kill between them would pay a level that is played again.
-  SettingsBatch together(settings());
+  SettingsBatch together(scene().services().settings());
   for (auto& c : cartasPremio)
     if (c) mostrar(c->cubreCarta, true);
   // A replay of a passed level pays nothing and counts no pass towards the
   // prize (or coins could be farmed); it keeps the better of its stars.
   bool repaso = nivelJugadoEsRepetido;
-  if (repaso && numeroEstrellasNivel > settings().getInt(keyLevelStars))
-    settings().setInt(keyLevelStars, numeroEstrellasNivel);
+  if (repaso && numeroEstrellasNivel > scene().services().settings().getInt(keyLevelStars))
+    scene().services().settings().setInt(keyLevelStars, numeroEstrellasNivel);
   std::int32_t& m = app->monedasRecompensaNivel;
   bool premiado = true;
   switch (numeroEstrellasNivel) {
@@ -53,7 +53,7 @@ void MotorJuego::PasoNivel() {
   if (repaso || app->countPremio < app->frecuenciaPremioNivel) {
     if (!repaso) {
       app->countPremio = sumaSaturada(app->countPremio, 1);
-      settings().setInt(app->keyContadorPremio, app->countPremio);
+      scene().services().settings().setInt(app->keyContadorPremio, app->countPremio);
     }
     mostrar(botonContinuarNivel, true);
     mostrar(botonVerPremio, false);
@@ -61,7 +61,7 @@ void MotorJuego::PasoNivel() {
     mostrar(botonContinuarNivel, false);
     mostrar(botonVerPremio, true);
     app->countPremio = 1;
-    settings().setInt(app->keyContadorPremio, 1);
+    scene().services().settings().setInt(app->keyContadorPremio, 1);
   }
   mostrar(botonCompartirEnNivel, tipoJuego != JUEGO::SI_O_NO);
   // Left in the second after the answer: the coins and the level are kept,
@@ -72,7 +72,7 @@ void MotorJuego::PasoNivel() {
 void MotorJuego::BarajarCartasPremio() {
   int n = static_cast<int>(cartasPremio.size());
   for (auto& c : cartasPremio)
-    if (c) c->object()->setDisplayIndex(system().randomInt(0, n));
+    if (c) c->object()->setDisplayIndex(scene().services().system().randomInt(0, n));
 }
 
 void MotorJuego::VerPremio() {
@@ -128,10 +128,10 @@ void MotorJuego::CompruebaEstrellas() {
                           textEstrellasConseguidas, textNumeroMonedasLevel);
 }
 
-void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) { settings().setInt("MONEDAS", monedas); }
+void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) { scene().services().settings().setInt("MONEDAS", monedas); }
 
 void MotorJuego::GuardaDatosNivel(std::int32_t nivel) {
-  if (modoDeJuego == JUEGO_MODO::SI_O_NO) settings().setInt(keyLevelTarlo, nivel);
+  if (modoDeJuego == JUEGO_MODO::SI_O_NO) scene().services().settings().setInt(keyLevelTarlo, nivel);
 }
 
 }  // namespace sino

@@ -23,7 +23,7 @@ const std::string kUsuarioNuevo = std::string(61, '-') + "ES UN USUARIO NUEVO";
 void MotorJuego::SetUpQuestions() {
   IniciandoApp* app = IniciandoApp::instance;
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   bool online = app && app->conectadoAInternet;
   std::optional<std::string> ordenNuevo;  // a new player's order from the remote values
 
@@ -40,7 +40,7 @@ void MotorJuego::SetUpQuestions() {
   auto documentoLocal = [&]() {
     if (store.has(kOrdenGuardado)) ordenPreguntasLocales = store.getText(kOrdenGuardado);
     log(kUsuarioAntiguo);
-    std::optional<std::string> text = resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
+    std::optional<std::string> text = scene().services().resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
     if (!text) logWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
     documentoLocal_ = std::move(text).value_or("");
     questions = cutLineViews(documentoLocal_);
@@ -107,7 +107,7 @@ void MotorJuego::SetUpQuestions() {
 // shown (photoOf), and the holder is not given a second copy of the bank:
 // `questionsList` is the one list.
 void MotorJuego::Reorder() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   QuestionPrefab* holder = preguntasPrefab ? preguntasPrefab->get<QuestionPrefab>() : nullptr;
   if (holder) holder->order.clear();
   std::vector<int> elegidas;  // the lines a kept order names, in its order

@@ -14,11 +14,11 @@ namespace sino {
 
 namespace {
 
-bool musicaEncendida() { return settings().getInt("MUSIC") == 1; }
+bool musicaEncendida(const SettingsStore& store) { return store.getInt("MUSIC") == 1; }
 
 // The music back at full volume, when the player has it on.
-void subeMusica(const Ref<AudioChannel>& musica) {
-  if (musicaEncendida())
+void subeMusica(const Ref<AudioChannel>& musica, const SettingsStore& store) {
+  if (musicaEncendida(store))
     if (AudioChannel* m = musica.get()) m->volume = 1;
 }
 
@@ -109,7 +109,7 @@ void MotorJuego::CompruebaCorrecto() {
   if (boton->yaHasPulsadoEsteBoton) return;
   // A wrong answer that the remove joker pressed is not the player's answer.
   if (!pulsadoComodinQuitar) respuestaJuzgada_ = true;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (app->numeroVidas < 1) {
     gameOverPor = TIPO_GAMEOVER::POR_VIDAS;
     app->numeroVidas = 0;
@@ -173,7 +173,7 @@ void MotorJuego::HasPerdido() {
 
 void MotorJuego::AccionCorrecto() {
   IniciandoApp* app = IniciandoApp::instance;
-  subeMusica(musicSource);
+  subeMusica(musicSource, scene().services().settings());
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   if (static_cast<std::int32_t>(questionsList.size()) < numeroNivelTarlo) {
     log("HA TERMINADO - WIN FINAL");
@@ -190,8 +190,8 @@ void MotorJuego::Reintentar() {
   reintentoDe_ = 0;
   // A replayed level is tried again as a replay; the stored level stays.
   if (nivelJugadoEsRepetido) nivelRepetido = numeroNivelActivo;
-  else settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);
-  subeMusica(musicSource);
+  else scene().services().settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);
+  subeMusica(musicSource, scene().services().settings());
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   PulsaBotonModo();
 }
@@ -205,17 +205,17 @@ void MotorJuego::ReintentarPorTiempo() {
 void MotorJuego::DarVidasPorVideoVisto() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  app->numeroVidas = settings().getInt(app->keyVidas) + 3;
-  settings().setInt(app->keyVidas, app->numeroVidas);
+  app->numeroVidas = scene().services().settings().getInt(app->keyVidas) + 3;
+  scene().services().settings().setInt(app->keyVidas, app->numeroVidas);
   PulsaBotonModo();
-  subeMusica(musicSource);
+  subeMusica(musicSource, scene().services().settings());
   musicaDeJuego();
 }
 
 void MotorJuego::CanjeaCorazones() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   app->numeroVidas = store.getInt(app->keyVidas);
   app->numeroMonedas = store.getInt(app->keyMonedas);
   if (app->numeroMonedas < app->valorCorazones) return;
@@ -232,12 +232,12 @@ void MotorJuego::CanjeaCorazones() {
 void MotorJuego::AbrePartidaPorVidas() {
   mostrar(panelNoTouch, false);
   PulsaBotonModo();
-  subeMusica(musicSource);
+  subeMusica(musicSource, scene().services().settings());
   musicaDeJuego();
 }
 
 void MotorJuego::MusicaWinSuena() {
-  if (!musicaEncendida()) return;
+  if (!musicaEncendida(scene().services().settings())) return;
   if (AudioChannel* m = musicSource.get()) {
     m->stop();
     m->loop = true;

@@ -7,7 +7,7 @@ namespace sino {
 
 void OpenUrl::AbrirUrl() {
   if (urlLink.empty()) return logWarning("OpenUrl en " + object()->path() + ": sin urlLink");
-  system().openLink(urlLink);
+  scene().services().system().openLink(urlLink);
 }
 
 void OpenUrl::describe(Describe<OpenUrl>& d) {

@@ -68,10 +68,10 @@ void AdScript::Empieza() {
     interstitial_Ad_ID = interstitial_Ad_Test;
     rewardedAd_ID = rewardedAd_Test;
   }
-  ads().start([] {});
+  scene().services().ads().start([] {});
   RequestInterstitial();
   RequestRewardedVideo();
-  if (settings().has(keyRecompensaPendiente)) startRoutine(ConcedePendiente());
+  if (scene().services().settings().has(keyRecompensaPendiente)) startRoutine(ConcedePendiente());
 }
 
 // A reward recorded by the service whose notification never arrived (the
@@ -87,7 +87,7 @@ Routine AdScript::ConcedePendiente() {
     return shown && shown != app->pantallaLogo.get() && shown != app->pantallaPolitica.get() &&
            shown != app->PantallaUpdate.get() && shown != app->pantallaCargando.get();
   }};
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(keyRecompensaPendiente)) co_return;
   SettingsBatch together(store);
   std::string key = store.getText(keyRecompensaPendiente);
@@ -207,7 +207,7 @@ void AdScript::RecompensaDeVideo() {
     boton->AccionBotonDesbloqueado.run();
     return;
   }
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (store.getInt(keyBotonTemporal) != 0) return;
   store.setInt(keyBotonTemporal, 1);
   boton->haRecompensado = true;
@@ -215,7 +215,7 @@ void AdScript::RecompensaDeVideo() {
 }
 
 void AdScript::RequestBanner() {
-  bannerView = ads().makeBanner(banner_id, AdPosition::Bottom);
+  bannerView = scene().services().ads().makeBanner(banner_id, AdPosition::Bottom);
   if (!bannerView) return;
   Ref<AdScript> self(this);
   bannerView->onLoaded = [self] {
@@ -237,7 +237,7 @@ void AdScript::RequestBanner() {
 
 void AdScript::RequestInterstitial() {
   // The replaced object is only let go: a card it put on screen stays until closed.
-  interstitial_Ad = ads().makeInterstitial(interstitial_Ad_ID);
+  interstitial_Ad = scene().services().ads().makeInterstitial(interstitial_Ad_ID);
   if (!interstitial_Ad) return;
   Ref<AdScript> self(this);
   interstitial_Ad->onLoaded = [self] {
@@ -252,7 +252,7 @@ void AdScript::RequestInterstitial() {
 void AdScript::RequestRewardedVideo() {
   // The replaced object is only let go, so its close notification, already
   // on its way after a reward, still arrives.
-  rewardedAd = ads().makeRewardedVideo(rewardedAd_ID);
+  rewardedAd = scene().services().ads().makeRewardedVideo(rewardedAd_ID);
   if (!rewardedAd) return;
   Ref<AdScript> self(this);
   rewardedAd->onRewardEarned = [self](const Reward& r) {
@@ -300,9 +300,9 @@ void AdScript::HandleUserEarnedReward(const Reward&) {
   // The grant's store writes and the clearing of the service's record
   // reach the disk together: a kill between them would grant it twice.
   {
-    SettingsBatch together(settings());
+    SettingsBatch together(scene().services().settings());
     RecompensaDeVideo();
-    settings().remove(keyRecompensaPendiente);
+    scene().services().settings().remove(keyRecompensaPendiente);
   }
   log("ha recompensado");
   RequestRewardedVideo();

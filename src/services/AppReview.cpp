@@ -19,14 +19,14 @@ const char* const kTimesLaunched = "TimesLaunched";
 
 void AppReview::onCreated() {
   if (!claimSingleInstance(*this, instance)) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(kYaValorado)) store.setInt(kYaValorado, 0);
   if (!store.has(kTimesLaunched)) store.setInt(kTimesLaunched, 0);
 }
 
 void AppReview::beforeFirstFrame() {
   if (instance != this) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   launchCount = sumaSaturada(store.getInt(kTimesLaunched), 1);
   store.setInt(kTimesLaunched, launchCount);
   if (launchCount > 5 && store.getInt(kYaValorado) == 0) MostrarReview();
@@ -35,8 +35,8 @@ void AppReview::beforeFirstFrame() {
 void AppReview::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 void AppReview::MostrarReview() {
-  if (system().platform() != Platform::Android) return;
-  m_ReviewManager = review().makePrompt();
+  if (scene().services().system().platform() != Platform::Android) return;
+  m_ReviewManager = scene().services().review().makePrompt();
   if (!m_ReviewManager) return;
   startRoutine(PideValoracion());
 }
@@ -62,7 +62,7 @@ Routine AppReview::PideValoracion() {
     logError(reviewErrorName(m_ReviewManager ? m_ReviewManager->lastError() : ReviewError::Launch));
     co_return;
   }
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   SettingsBatch together(store);
   store.setInt(kYaValorado, 1);
   launchCount = 0;

@@ -15,7 +15,7 @@ std::string BotonReward::claveEfectiva() const {
 
 void BotonReward::beforeFirstFrame() {
   if (keyRewardBoton.empty()) keyRewardBoton = object()->name();
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(keyRewardBoton)) store.setInt(keyRewardBoton, 0);
   std::int32_t v = store.getInt(keyRewardBoton);
   if (v == 0) haRecompensado = false;

@@ -7,14 +7,14 @@
 namespace sino {
 
 void ContadorReward::beforeFirstFrame() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(keyRewardCount)) store.setInt(keyRewardCount, 0);
   rewardCount = store.getInt(keyRewardCount);
   muestra();
 }
 
 void ContadorReward::SumaReward() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   rewardCount = sumaSaturada(store.getInt(keyRewardCount), 1);
   muestra();
   store.setInt(keyRewardCount, rewardCount);

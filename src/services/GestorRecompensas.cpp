@@ -26,7 +26,7 @@ void GestorRecompensas::onDestroyed() { releaseSingleInstance(*this, instance); 
 void GestorRecompensas::monedasPorComodin(std::int32_t precio) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   app->numeroMonedas = sumaSaturada(store.getInt(app->keyMonedas), precio);
   suenaRecompensa(*app);
   store.setInt(app->keyMonedas, app->numeroMonedas);
@@ -52,7 +52,7 @@ void GestorRecompensas::OtorgaMonedas(std::int32_t monedas) {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   app->numeroMonedas = sumaSaturada(app->numeroMonedas, monedas);
-  settings().setInt(app->keyMonedas, app->numeroMonedas);
+  scene().services().settings().setInt(app->keyMonedas, app->numeroMonedas);
   suenaRecompensa(*app);
   muestraPopup();
 }
@@ -60,7 +60,7 @@ void GestorRecompensas::OtorgaMonedas(std::int32_t monedas) {
 void GestorRecompensas::VideoRewardShop() {
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   app->numeroMonedas = store.getInt(app->keyMonedas);
   suenaRecompensa(*app);
   app->numeroMonedas = sumaSaturada(app->numeroMonedas, app->valorMonedasRewardShop);
@@ -72,7 +72,7 @@ void GestorRecompensas::VideoRewardShop() {
 }
 
 void GestorRecompensas::MonedasShopVideo() {
-  if (IniciandoApp* app = IniciandoApp::instance) settings().setInt(app->keyMonedas, app->numeroMonedas);
+  if (IniciandoApp* app = IniciandoApp::instance) scene().services().settings().setInt(app->keyMonedas, app->numeroMonedas);
 }
 
 void GestorRecompensas::muestraPopup() {

@@ -40,7 +40,7 @@ void MoreGames::AbrirUrl() {
   callLater("AbriendoEnlace", 0.6f);
 }
 
-void MoreGames::AbriendoEnlace() { system().openLink(direccionUrl); }
+void MoreGames::AbriendoEnlace() { scene().services().system().openLink(direccionUrl); }
 
 void MoreGames::MuestraIntersticial() {
   if (AdScript* ads = AdScript::instance) ads->VerPublicidad(2);
@@ -49,7 +49,7 @@ void MoreGames::MuestraIntersticial() {
 void MoreGames::CambiaImagenes() { startRoutine(DescargaIcono(iconUrl)); }
 
 Routine MoreGames::DescargaIcono(std::string url) {
-  std::shared_ptr<PictureDownload> download = web().downloadPicture(url);
+  std::shared_ptr<PictureDownload> download = scene().services().web().downloadPicture(url);
   co_await descargada(download);
   if (download->outcome != PictureDownload::Outcome::Success) {
     logError(download->error);

@@ -75,7 +75,7 @@ RemoteTuning RemoteConfigMain::currentTuning() const {
 }
 
 Routine RemoteConfigMain::CompruebaDependencias() {
-  auto check = remoteConfig().checkDependencies();
+  auto check = scene().services().remoteConfig().checkDependencies();
   co_await esperar(check);
   dependencyStatus = check->value;
   if (dependencyStatus != ServiceCheck::Available) {
@@ -105,7 +105,7 @@ void RemoteConfigMain::EscribeFallback() {
   publicidad_test = 0;
   TextDisclaimerEng = "";
   TextDisclaimerSpain = "";
-  version = system().appVersion();
+  version = scene().services().system().appVersion();
   preguntasTxT = "";
   preguntasTxtTarlo = "";
   monedasRewardShop = 200;
@@ -144,7 +144,7 @@ Routine RemoteConfigMain::StartConfig() {
       {"monedasRecompensaNivel", monedasRecompensaNivel},
       {"urlUpdate", urlUpdate},
   };
-  RemoteConfigService& service = remoteConfig();
+  RemoteConfigService& service = scene().services().remoteConfig();
   co_await esperar(service.setDefaults(defaults));
   auto fetch = service.fetch(0);
   co_await esperar(fetch);
@@ -159,7 +159,7 @@ void RemoteConfigMain::InformaFetch(const AsyncOp& fetch) {
   if (fetch.cancelled()) log("Fetch canceled.");
   else if (fetch.faulted()) log("Fetch encountered an error.");
   else log("Fetch completed successfully!");
-  LastFetch info = remoteConfig().lastFetch();
+  LastFetch info = scene().services().remoteConfig().lastFetch();
   switch (info.status) {
     case LastFetch::Status::Pending: log("Latest Fetch call still pending."); break;
     case LastFetch::Status::Failure:
@@ -175,7 +175,7 @@ void RemoteConfigMain::InformaFetch(const AsyncOp& fetch) {
 }
 
 void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
-  std::string text = remoteConfig().value(key);
+  std::string text = scene().services().remoteConfig().value(key);
   double value = 0;
   // A decimal with a point, whatever the device's locale.
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -200,7 +200,7 @@ void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int3
 }
 
 void RemoteConfigMain::SetUpKeys() {
-  RemoteConfigService& s = remoteConfig();
+  RemoteConfigService& s = scene().services().remoteConfig();
   moreGames = s.value("cross_promotion");
   leeEntero("frecuenciaAnuncios", frecuenciaAnuncios, -kCuentaMaxima, kCuentaMaxima);
   leeEntero("minimoEntreAnuncios", minimoEntreAnuncios, -kCuentaMaxima, kCuentaMaxima);
@@ -237,7 +237,7 @@ void RemoteConfigMain::SetUpKeys() {
   }
 }
 
-void RemoteConfigMain::DisplayData() { log("main_title_name: " + remoteConfig().value("main_title_name")); }
+void RemoteConfigMain::DisplayData() { log("main_title_name: " + scene().services().remoteConfig().value("main_title_name")); }
 
 void RemoteConfigMain::describe(Describe<RemoteConfigMain>& d) {
   d.field<&RemoteConfigMain::activarTiempoGenerico>("activarTiempoGenerico")

@@ -36,8 +36,8 @@ void avisaSiFalla(const AsyncOp& op) {
 
 }  // namespace
 
-std::string ShareScript::rutaArchivo() {
-  return (std::filesystem::path(system().cacheFolder()) / kArchivo).string();
+std::string ShareScript::rutaArchivo(const SystemServices& system) {
+  return (std::filesystem::path(system.cacheFolder()) / kArchivo).string();
 }
 
 void ShareScript::tomaEnlace() {
@@ -85,7 +85,7 @@ Routine ShareScript::Whatsaap() {
   cuentaCompartir();
   refrescaInvitacion();
   componeTexto();
-  abre(share().hasApp(kPaqueteChat, kClaseChat) ? kPaqueteChat : "");
+  abre(scene().services().share().hasApp(kPaqueteChat, kClaseChat) ? kPaqueteChat : "");
 }
 
 Routine ShareScript::Facebook() {
@@ -108,7 +108,7 @@ void ShareScript::captura() {
   picture->rgba.assign(static_cast<std::size_t>(kLado) * kLado * 4, 0);
   for (std::size_t i = 3; i < picture->rgba.size(); i += 4) picture->rgba[i] = 255;
   if (RenderTarget* target = rt.get()) {
-    if (std::optional<PixelData> drawn = capture().capture(*target)) {
+    if (std::optional<PixelData> drawn = scene().services().capture().capture(*target)) {
       int w = std::min(drawn->width, kLado), h = std::min(drawn->height, kLado);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -124,7 +124,7 @@ void ShareScript::captura() {
 
 std::shared_ptr<AsyncOp> ShareScript::escribe(const Picture& picture) {
   // The file is encoded and written away from the frame; the sheet opens once it is there.
-  return capture().savePng(picture, rutaArchivo());
+  return scene().services().capture().savePng(picture, rutaArchivo(scene().services().system()));
 }
 
 void ShareScript::refrescaInvitacion() {
@@ -143,11 +143,11 @@ void ShareScript::cuentaCompartir() {
 
 void ShareScript::abre(const std::string& target) {
   ShareRequest request;
-  request.files.push_back(rutaArchivo());
+  request.files.push_back(rutaArchivo(scene().services().system()));
   request.subject = textoLocalizado(textoAsunto, "sino");
   request.text = texto1 + urlGame;
   request.target = target;
-  share().open(request);
+  scene().services().share().open(request);
 }
 
 void ShareScript::describe(Describe<ShareScript>& d) {

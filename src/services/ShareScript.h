@@ -19,6 +19,7 @@
 #include "api/capture.h"
 #include "api/resources.h"
 #include "api/scene.h"
+#include "api/system.h"
 #include "api/ui.h"
 #include "shell/ShareTarget.h"
 
@@ -50,8 +51,8 @@ class ShareScript : public Behaviour, public ShareTarget {
   void WhatsappShare();
   void Test();
 
-  // The file every share writes.
-  static std::string rutaArchivo();
+  // The file every share writes, in `system`'s cache folder.
+  static std::string rutaArchivo(const SystemServices& system);
 
  private:
   Routine Normal();

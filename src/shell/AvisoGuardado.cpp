@@ -14,7 +14,7 @@ void AvisoGuardado::eachFrame(float) {
   SceneObject* a = aviso.get();
   if (!a) return;
   if (!avisado_) {
-    if (settings().savesChanges()) return;
+    if (scene().services().settings().savesChanges()) return;
     avisado_ = true;
     ocultarEn_ = scene().time() + segundos;
     log("AvisoGuardado: el progreso no se puede guardar");

@@ -19,7 +19,7 @@ void BotonConmutaIdioma::muestra(const Picture& bandera) {
 }
 
 void BotonConmutaIdioma::CompruebaBandera() {
-  idiomaNuevo = idiomaGuardado();
+  idiomaNuevo = idiomaGuardado(scene().services().settings());
   if (idiomaNuevo == idiomaBoton) return;
   for (const Picture& bandera : banderas)
     if (bandera.name() == idiomaNuevo) muestra(bandera);
@@ -35,7 +35,7 @@ void BotonConmutaIdioma::CambiaBanderaBoton() {
   if (numeroBandera < 0 || numeroBandera >= static_cast<std::int32_t>(banderas.size())) numeroBandera = 0;
   const Picture& bandera = banderas[static_cast<std::size_t>(numeroBandera)];
   muestra(bandera);
-  settings().setText(claveIdioma(), idiomaBoton);
+  scene().services().settings().setText(claveIdioma(), idiomaBoton);
 }
 
 void BotonConmutaIdioma::describe(Describe<BotonConmutaIdioma>& d) {

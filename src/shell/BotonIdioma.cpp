@@ -6,7 +6,7 @@
 namespace sino {
 
 void BotonIdioma::compruebaMarca() {
-  if (SceneObject* ok = objetoOk.get()) ok->setShown(idiomaGuardado() == idiomaBoton);
+  if (SceneObject* ok = objetoOk.get()) ok->setShown(idiomaGuardado(scene().services().settings()) == idiomaBoton);
 }
 
 // The list is a popup, hidden while the language may change: the mark is

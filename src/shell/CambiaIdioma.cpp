@@ -12,7 +12,7 @@ namespace sino {
 
 std::string claveIdioma() { return IniciandoApp::instance ? IniciandoApp::instance->keyIdioma : "IDIOMA"; }
 
-std::string idiomaGuardado() { return settings().getText(claveIdioma()); }
+std::string idiomaGuardado(const SettingsStore& store) { return store.getText(claveIdioma()); }
 
 std::string* CambiaIdioma::slotDe(std::string_view idioma) {
   // Names as the platform gives the device languages, compared exactly. Both
@@ -52,14 +52,14 @@ void CambiaIdioma::onEnabled() { CambiaIdiomaExterno(); }
 void CambiaIdioma::beforeFirstFrame() { CambiaIdiomaExterno(); }
 
 void CambiaIdioma::leido() {
-  almacen_.moved();
+  almacen_.moved(scene().services().settings());
   appLeida_ = IniciandoApp::instance;
 }
 
 void CambiaIdioma::eachFrame(float) {
-  if (!almacen_.moved() && appLeida_ == IniciandoApp::instance) return;
+  if (!almacen_.moved(scene().services().settings()) && appLeida_ == IniciandoApp::instance) return;
   appLeida_ = IniciandoApp::instance;
-  std::string guardado = idiomaGuardado();
+  std::string guardado = idiomaGuardado(scene().services().settings());
   if (guardado == idiomaNuevo) return;
   idiomaNuevo = std::move(guardado);
   CambiaTextos();
@@ -68,7 +68,7 @@ void CambiaIdioma::eachFrame(float) {
 void CambiaIdioma::CambiaIdiomaExterno() {
   if (!objetoTexto) objetoTexto = object();
   leido();
-  idiomaNuevo = idiomaGuardado();
+  idiomaNuevo = idiomaGuardado(scene().services().settings());
   CambiaTextos();
 }
 

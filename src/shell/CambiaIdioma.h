@@ -20,8 +20,8 @@ class IniciandoApp;
 // The settings-store key of the language in force: the app shell's
 // `keyIdioma` when the shell exists, else "IDIOMA".
 std::string claveIdioma();
-// The name of the language in force, as stored.
-std::string idiomaGuardado();
+// The name of the language in force, as `store` keeps it.
+std::string idiomaGuardado(const SettingsStore& store);
 
 class CambiaIdioma : public Behaviour {
  public:

@@ -13,8 +13,8 @@ namespace sino {
 // ------------------------------------------------------------ creation, first frame, per frame
 
 void ControladorDePantallas::onCreated() {
-  versionJuegoActual = system().appVersion();
-  SettingsStore& store = settings();
+  versionJuegoActual = scene().services().system().appVersion();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(keyLevel)) store.setInt(keyLevel, 1);
   if (!store.has(keyVidas)) store.setInt(keyVidas, 3);
   // The coins of a new player are the app shell's to give: this controller
@@ -24,14 +24,14 @@ void ControladorDePantallas::onCreated() {
     numeroMonedas = store.getInt(keyMonedas);
     escribe(textoNumeroMonedas, std::to_string(numeroMonedas));
   }
-  if (!store.has(keyIdioma)) store.setText(keyIdioma, system().deviceLanguage());
+  if (!store.has(keyIdioma)) store.setText(keyIdioma, scene().services().system().deviceLanguage());
   if (!store.has(keyMusic)) store.setInt(keyMusic, 1);
   if (!store.has(keySound)) store.setInt(keySound, 1);
   ActivaPantalla(nullptr);
 }
 
 void ControladorDePantallas::beforeFirstFrame() {
-  idioma = settings().getText(keyIdioma);
+  idioma = scene().services().settings().getText(keyIdioma);
   timerFloat = static_cast<float>(tiempoCargando);
   timerInt_ = tiempoCargando;
   escribe(timerText, "0%");
@@ -41,7 +41,7 @@ void ControladorDePantallas::beforeFirstFrame() {
 }
 
 void ControladorDePantallas::eachFrame(float dt) {
-  std::string stored = settings().getText(keyIdioma);
+  std::string stored = scene().services().settings().getText(keyIdioma);
   if (stored != idioma) idioma = stored;
   contadorCarga().cuenta(pantallaActivada && pantallaActivada == pantallaCargando, dt);
 }
@@ -71,7 +71,7 @@ void ControladorDePantallas::DesactivaTodasLasPantallas() {
 // ------------------------------------------------------------ start-up
 
 void ControladorDePantallas::muestraNumeros() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   numeroVidas = store.getInt(keyVidas);
   numeroNivel = store.getInt(keyLevel);
   numeroMonedas = store.getInt(keyMonedas);
@@ -85,7 +85,7 @@ void ControladorDePantallas::CompruebaInicio() {
   muestraNumeros();
   // The consent is the app shell's; without one, the stored answer.
   IniciandoApp* app = IniciandoApp::instance;
-  bool aceptada = app ? app->aceptadaPolitica : settings().getInt(keyPolitica) == 1;
+  bool aceptada = app ? app->aceptadaPolitica : scene().services().settings().getInt(keyPolitica) == 1;
   if (!aceptada) ActivaPantalla(pantallaPolitica.get());
   else trasConsentimiento();
 }
@@ -100,21 +100,21 @@ void ControladorDePantallas::trasConsentimiento() {
 }
 
 void ControladorDePantallas::AceptaPolitica() {
-  settings().setInt(keyPolitica, 1);
+  scene().services().settings().setInt(keyPolitica, 1);
   if (IniciandoApp* app = IniciandoApp::instance) app->aceptadaPolitica = true;
   trasConsentimiento();
 }
 
 void ControladorDePantallas::CambiandoIdioma(std::string nombre) {
-  settings().setText(keyIdioma, nombre);
-  idioma = settings().getText(keyIdioma);
+  scene().services().settings().setText(keyIdioma, nombre);
+  idioma = scene().services().settings().getText(keyIdioma);
 }
 
 // ------------------------------------------------------------ navigation and exits
 
-void ControladorDePantallas::ExitGame() { system().quit(); }
+void ControladorDePantallas::ExitGame() { scene().services().system().quit(); }
 
-void ControladorDePantallas::TerminosDelServicio() { system().openLink(urlPolitic); }
+void ControladorDePantallas::TerminosDelServicio() { scene().services().system().openLink(urlPolitic); }
 
 void ControladorDePantallas::SalirDeUpdate() {
   ActivaPantalla(pantallaCargando.get());
@@ -122,7 +122,7 @@ void ControladorDePantallas::SalirDeUpdate() {
 }
 
 void ControladorDePantallas::UpdateGame() {
-  system().openLink(urlUpdate);
+  scene().services().system().openLink(urlUpdate);
   callLater("ExitGame", tiempoEntrePantallas);
 }
 

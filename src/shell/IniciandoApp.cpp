@@ -31,16 +31,16 @@ IniciandoApp* IniciandoApp::instance = nullptr;
 void IniciandoApp::onCreated() {
   if (SceneObject* m = scene().findTagged("MusicSource")) musicSource = m->get<AudioChannel>();
   if (SceneObject* s = scene().findTagged("SoundSource")) soundSource = s->get<AudioChannel>();
-  versionJuegoActual = system().appVersion();
+  versionJuegoActual = scene().services().system().appVersion();
 
   if (!claimSceneInstance(*this, instance)) return;
   crearPerfil();
 }
 
 void IniciandoApp::crearPerfil() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(keyPolitica)) store.setInt(keyPolitica, 0);
-  if (!store.has(keyIdioma)) store.setText(keyIdioma, system().deviceLanguage());
+  if (!store.has(keyIdioma)) store.setText(keyIdioma, scene().services().system().deviceLanguage());
   if (!store.has(keyVidas)) {
     numeroVidas = 3;
     store.setInt(keyVidas, 3);
@@ -65,7 +65,7 @@ void IniciandoApp::crearPerfil() {
 }
 
 void IniciandoApp::cargaComodin(const std::string& key, std::int32_t& count) {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!store.has(key)) {
     store.setInt(key, count);
     return;
@@ -83,8 +83,8 @@ void IniciandoApp::onDestroyed() { releaseSingleInstance(*this, instance); }
 
 void IniciandoApp::beforeFirstFrame() {
   mostrar(textInfoSinMonedas, false);
-  idiomaDispositivo = system().deviceLanguage();
-  idioma = settings().getText(keyIdioma);
+  idiomaDispositivo = scene().services().system().deviceLanguage();
+  idioma = scene().services().settings().getText(keyIdioma);
   CompruebaConexion();
   CompruebaPolitica();
   ActivaPantalla(pantallaLogo.get());
@@ -95,9 +95,9 @@ void IniciandoApp::beforeFirstFrame() {
 }
 
 void IniciandoApp::eachFrame(float dt) {
-  std::string stored = settings().getText(keyIdioma);
+  std::string stored = scene().services().settings().getText(keyIdioma);
   if (stored != idioma) idioma = stored;
-  if (settings().getInt(keyPolitica) == 1 && !aceptadaPolitica) aceptadaPolitica = true;
+  if (scene().services().settings().getInt(keyPolitica) == 1 && !aceptadaPolitica) aceptadaPolitica = true;
   cuentaCargando(dt);
 }
 
@@ -138,11 +138,11 @@ void IniciandoApp::PopupCierra(SceneObject* pantallaPopup) {
 // ------------------------------------------------------------ start-up and consent
 
 void IniciandoApp::CompruebaConexion() {
-  conectadoAInternet = system().internetReachable();
+  conectadoAInternet = scene().services().system().internetReachable();
 }
 
 void IniciandoApp::CompruebaPolitica() {
-  std::int32_t v = settings().getInt(keyPolitica);
+  std::int32_t v = scene().services().settings().getInt(keyPolitica);
   if (v == 0) aceptadaPolitica = false;
   else if (v == 1) aceptadaPolitica = true;
 }
@@ -154,7 +154,7 @@ void IniciandoApp::CompruebaVersion() {
 }
 
 void IniciandoApp::CompruebaInicio() {
-  countPremio = settings().getInt(keyContadorPremio);
+  countPremio = scene().services().settings().getInt(keyContadorPremio);
   if (RemoteTuningSource* origen = RemoteTuningSource::instance) {
     RemoteTuning r = origen->currentTuning();
     copiaComodinesRemotos(r);
@@ -186,7 +186,7 @@ void IniciandoApp::CompruebaInicio() {
 }
 
 void IniciandoApp::AceptaPolitica() {
-  settings().setInt(keyPolitica, 1);
+  scene().services().settings().setInt(keyPolitica, 1);
   aceptadaPolitica = true;
   ActivarBanner();
   if (QuizControl* quiz = QuizControl::instance) quiz->JuegoStart();
@@ -194,7 +194,7 @@ void IniciandoApp::AceptaPolitica() {
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
 
-void IniciandoApp::TerminosDelServicio() { system().openLink(urlPolitic); }
+void IniciandoApp::TerminosDelServicio() { scene().services().system().openLink(urlPolitic); }
 
 // ------------------------------------------------------------ navigation and exits
 
@@ -236,7 +236,7 @@ void IniciandoApp::AbreShop() {
 }
 
 void IniciandoApp::UpdateGame() {
-  system().openLink(urlUpdate);
+  scene().services().system().openLink(urlUpdate);
   callLater("ExitGame", 1);
 }
 
@@ -254,7 +254,7 @@ void IniciandoApp::SalirDelJuego() {
   callLater("ExitGame", 0.3f);
 }
 
-void IniciandoApp::ExitGame() { system().quit(); }
+void IniciandoApp::ExitGame() { scene().services().system().quit(); }
 
 void IniciandoApp::ResetApp() { PopupAbre(popupReset.get()); }
 
@@ -277,7 +277,7 @@ void IniciandoApp::Resetea() {
   mostrar(popupSettingsMenu, false);
   mostrar(popupReset, false);
   if (desde == pantallaMenu.get()) ActivaPantalla(pantallaMenu.get());
-  settings().setInt(keyContadorPremio, 1);
+  scene().services().settings().setInt(keyContadorPremio, 1);
   ActivaPantalla(pantallaCargando.get());
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
@@ -302,11 +302,11 @@ void IniciandoApp::DesactivarBanner() {
 
 // ------------------------------------------------------------ language and sharing
 
-void IniciandoApp::LenguajeDispositivo() { idiomaDispositivo = system().deviceLanguage(); }
+void IniciandoApp::LenguajeDispositivo() { idiomaDispositivo = scene().services().system().deviceLanguage(); }
 
 void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
-  settings().setText(keyIdioma, idiomaNuevo);
-  idioma = settings().getText(keyIdioma);
+  scene().services().settings().setText(keyIdioma, idiomaNuevo);
+  idioma = scene().services().settings().getText(keyIdioma);
 }
 
 void IniciandoApp::CambiaDatosShareGame() {

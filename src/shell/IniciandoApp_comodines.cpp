@@ -50,7 +50,7 @@ void IniciandoApp::copiaComodinesRemotos(const RemoteTuning& remote) {
 
 void IniciandoApp::compraComodin(COMODIN_TIPO tipo) {
   Comodin c = comodin(tipo);
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (numeroMonedas < c.valor) {
     mostrar(textInfoConMonedas, false);
     mostrar(textInfoSinMonedas, true);

@@ -8,7 +8,7 @@
 namespace sino {
 
 void IniciandoApp::musicaYSonidoAlCrear() {
-  SettingsStore& store = settings();
+  SettingsStore& store = scene().services().settings();
   if (!sinMusica) {
     if (!store.has(keyMusic)) store.setInt(keyMusic, 0);
     if (store.getInt(keyMusic) == 0) store.setInt(keyMusic, 1);
@@ -44,7 +44,7 @@ void IniciandoApp::SuenaSonidoBoton() {
 }
 
 void IniciandoApp::MusicaMenuSuena() {
-  if (settings().getInt(keyMusic) != 1) return;
+  if (scene().services().settings().getInt(keyMusic) != 1) return;
   AudioChannel* m = musicSource.get();
   if (!m) return;
   if (m->volume == 0) m->volume = 1;
@@ -55,7 +55,7 @@ void IniciandoApp::MusicaMenuSuena() {
 }
 
 void IniciandoApp::MusicaPartidaSuena() {
-  if (settings().getInt(keyMusic) != 1) return;
+  if (scene().services().settings().getInt(keyMusic) != 1) return;
   AudioChannel* m = musicSource.get();
   if (!m) return;
   if (m->clip && m->clip == musicaEnJuego) {
@@ -70,7 +70,7 @@ void IniciandoApp::MusicaPartidaSuena() {
 }
 
 void IniciandoApp::PararMusica() {
-  if (settings().getInt(keyMusic) != 1) return;
+  if (scene().services().settings().getInt(keyMusic) != 1) return;
   if (AudioChannel* m = musicSource.get()) {
     m->loop = true;
     m->volume = 0;
@@ -78,35 +78,35 @@ void IniciandoApp::PararMusica() {
 }
 
 void IniciandoApp::MusicaConmutador() {
-  std::int32_t v = settings().getInt(keyMusic);
+  std::int32_t v = scene().services().settings().getInt(keyMusic);
   if (v == 0) {
     mostrar(objetoMusicaOff, false);
     mostrar(objetoMusicaOn, true);
     mostrar(objetoMusicaOnGame, true);
     mostrar(objetoMusicaOffGame, false);
-    settings().setInt(keyMusic, 1);
+    scene().services().settings().setInt(keyMusic, 1);
     if (AudioChannel* m = musicSource.get()) m->volume = 1;
   } else if (v == 1) {
     mostrar(objetoMusicaOn, false);
     mostrar(objetoMusicaOff, true);
     mostrar(objetoMusicaOnGame, false);
     mostrar(objetoMusicaOffGame, true);
-    settings().setInt(keyMusic, 0);
+    scene().services().settings().setInt(keyMusic, 0);
     if (AudioChannel* m = musicSource.get()) m->volume = 0;
   }
 }
 
 void IniciandoApp::SonidoConmutador() {
-  std::int32_t v = settings().getInt(keySound);
+  std::int32_t v = scene().services().settings().getInt(keySound);
   if (v == 0) {
     mostrar(objetoSonidoOff, false);
     mostrar(objetoSonidoOn, true);
-    settings().setInt(keySound, 1);
+    scene().services().settings().setInt(keySound, 1);
     if (AudioChannel* s = soundSource.get()) s->volume = 1;
   } else if (v == 1) {
     mostrar(objetoSonidoOn, false);
     mostrar(objetoSonidoOff, true);
-    settings().setInt(keySound, 0);
+    scene().services().settings().setInt(keySound, 0);
     if (AudioChannel* s = soundSource.get()) s->volume = 0;
   }
 }

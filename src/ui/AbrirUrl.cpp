@@ -7,7 +7,7 @@ namespace sino {
 
 void AbrirUrl::OpenUrl() {
   if (direccionUrl.empty()) return logWarning("AbrirUrl en " + object()->path() + ": sin direccionUrl");
-  system().openLink(direccionUrl);
+  scene().services().system().openLink(direccionUrl);
 }
 
 void AbrirUrl::describe(Describe<AbrirUrl>& d) {

@@ -10,14 +10,14 @@ namespace {
 const char* const kCountStart = "CountStart";
 }
 
-void BarajaBotones::onCreated() { countStart = settings().getInt(kCountStart, 0); }
+void BarajaBotones::onCreated() { countStart = scene().services().settings().getInt(kCountStart, 0); }
 
 void BarajaBotones::beforeFirstFrame() {
   if (barajarOrden) {
     if (tiempoEmpiezaBarajar <= 0) BarajarOrdenBotones();
     else callLater("BarajarOrdenBotones", tiempoEmpiezaBarajar);
   }
-  countStart = settings().getInt(kCountStart, 0);
+  countStart = scene().services().settings().getInt(kCountStart, 0);
 }
 
 void BarajaBotones::eachFrame(float) {
@@ -29,7 +29,7 @@ void BarajaBotones::eachFrame(float) {
 void BarajaBotones::BarajarOrdenBotones() {
   if (countStart <= 0) return;
   botones = hijosDe(content.get());
-  barajar(botones);
+  barajar(botones, scene().services().system());
   reordenar(botones);
   barajado = true;
 }

@@ -1,8 +1,8 @@
 // The shuffle of the button lists (`BarajaBotones`, `GeneraBotonesMemes`):
 // from the last position down to the first, each entry swaps with one drawn
-// uniformly from the positions up to its own; and the re-ordering of the
-// children after it, each object's place among its siblings set to its
-// position in the list.
+// uniformly from the positions up to its own by the system's random source;
+// and the re-ordering of the children after it, each object's place among
+// its siblings set to its position in the list.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +14,9 @@
 
 namespace sino {
 
-inline void barajar(std::vector<Ref<SceneObject>>& lista) {
+inline void barajar(std::vector<Ref<SceneObject>>& lista, SystemServices& system) {
   for (std::size_t k = lista.size(); k-- > 0;) {
-    auto r = static_cast<std::size_t>(system().randomInt(0, static_cast<std::int32_t>(k) + 1));
+    auto r = static_cast<std::size_t>(system.randomInt(0, static_cast<std::int32_t>(k) + 1));
     std::swap(lista[k], lista[r]);
   }
 }

@@ -20,7 +20,7 @@ bool CircleSlider::paso(float a, Paso& out) {
 }
 
 void CircleSlider::OnHandleDrag() {
-  Vec2 p = input::pointerPosition();
+  Vec2 p = scene().input().pointerPosition();
   mousePos = {p.x, p.y, 0};
   SceneObject* h = handle.get();
   if (!h) return;

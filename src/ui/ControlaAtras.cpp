@@ -19,7 +19,7 @@ bool ControlaAtras::arriba() const {
 
 void ControlaAtras::eachFrame(float) {
   Button* b = botonAtrasActivo.get();
-  if (!b || !input::keyWentDown(Key::Back) || !arriba()) return;
+  if (!b || !scene().input().keyWentDown(Key::Back) || !arriba()) return;
   AtrasMovil(b->object());
 }
 

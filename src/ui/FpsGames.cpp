@@ -8,7 +8,7 @@
 namespace sino {
 
 void FpsGames::eachFrame(float dt) {
-  if (teclaConmuta.size() == 1 && input::keysTyped().find(teclaConmuta[0]) != std::string_view::npos) ConmutaFPS();
+  if (teclaConmuta.size() == 1 && scene().input().keysTyped().find(teclaConmuta[0]) != std::string_view::npos) ConmutaFPS();
   Text* label = fps.get();
   if (!label) return;
   if (!activarFPS) {

@@ -7,7 +7,7 @@ namespace sino {
 
 void GeneraBotonesMemes::onCreated() {
   botonesTiras = hijosDe(content.get());
-  barajar(botonesTiras);
+  barajar(botonesTiras, scene().services().system());
 }
 
 void GeneraBotonesMemes::beforeFirstFrame() { reordenar(botonesTiras); }
@@ -19,7 +19,7 @@ void GeneraBotonesMemes::eachFrame(float) {
 }
 
 void GeneraBotonesMemes::BarajarOrdenBotones() {
-  barajar(botonesTiras);
+  barajar(botonesTiras, scene().services().system());
   reordenar(botonesTiras);
 }
 

@@ -83,7 +83,7 @@ void InitCanvas::onEnabled() {
   finalScales_ = initScales;
   if (ramdom)
     for (int k = static_cast<int>(finalArray.size()) - 1; k >= 0; --k) {
-      int r = system().randomInt(0, k + 1);
+      int r = scene().services().system().randomInt(0, k + 1);
       std::swap(finalArray[k], finalArray[r]);
       std::swap(finalScales_[k], finalScales_[r]);
     }

@@ -9,11 +9,11 @@
 
 namespace sino {
 
-std::string ToTextFile::carpeta() { return system().dataFolder() + "/Chistes/"; }
-std::string ToTextFile::fichero() { return carpeta() + "Chistes_todo.txt"; }
+std::string ToTextFile::carpeta() const { return scene().services().system().dataFolder() + "/Chistes/"; }
+std::string ToTextFile::fichero() const { return carpeta() + "Chistes_todo.txt"; }
 
 void ToTextFile::beforeFirstFrame() {
-  if (auto made = system().createFolder(carpeta()); !made) {
+  if (auto made = scene().services().system().createFolder(carpeta()); !made) {
     logWarning("ToTextFile: no se pudo crear " + carpeta() + ": " + made.error());
     return;
   }

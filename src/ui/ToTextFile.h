@@ -18,8 +18,8 @@ class ToTextFile : public Behaviour {
   void beforeFirstFrame() override;
   void CreateTextFile();
   // The folder and the file written.
-  static std::string carpeta();
-  static std::string fichero();
+  std::string carpeta() const;
+  std::string fichero() const;
 };
 
 }  // namespace sino

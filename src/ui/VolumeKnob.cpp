@@ -19,8 +19,8 @@ std::string texto(float v) {
 }  // namespace
 
 void VolumeKnob::onCreated() {
-  if (clave.empty() || !settings().has(clave)) return;
-  std::string t = settings().getText(clave);
+  if (clave.empty() || !scene().services().settings().has(clave)) return;
+  std::string t = scene().services().settings().getText(clave);
   float v = 1;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) {
@@ -51,7 +51,7 @@ void VolumeKnob::eachFrame(float) {
     for (AudioChannel* c : z->allBelow<AudioChannel>(true)) c->gain = v;
   if (!clave.empty() && v != guardado_) {
     guardado_ = v;
-    settings().setText(clave, texto(v));
+    scene().services().settings().setText(clave, texto(v));
   }
 }
 

@@ -28,6 +28,7 @@ class DriverPointerTest : public testing_support::SceneFixture {
   int run(const std::string& script) {
     DriverHooks hooks;
     hooks.frame = [this] { frames(1); };
+    hooks.nextInput = [this]() -> FrameInput& { return nextInput(); };
     out_.str("");
     err_.str("");
     Driver driver(scene(), registry_, hooks, out_, err_);

@@ -1,6 +1,7 @@
 // Linux system services: locale to language name, links, the log file,
 // folders, the random source and atomic file writes.
 #include "backends/linux/linux_system.h"
+#include "engine/log_sink.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -381,7 +382,7 @@ TEST_F(LinuxSystemTest, TerminalShowsWarningsAndErrorsUnlessVerboseAndTheFileEve
 TEST_F(LinuxSystemTest, BufferedLinesReachTheLogInOrder) {
   fs::path log = dir_ / "data" / "sino.log";
   LinuxSystem system(quietConfig());
-  installSystem(&system);
+  setLogSink(&system);
   std::vector<std::string> seen;
   int id = addLogObserver([&](LogLevel, std::string_view line) { seen.emplace_back(line); });
   {
@@ -394,7 +395,7 @@ TEST_F(LinuxSystemTest, BufferedLinesReachTheLogInOrder) {
     buffer.add("last one");
   }
   removeLogObserver(id);
-  installSystem(nullptr);
+  setLogSink(nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"nivel tarlo  es:001", "nivel tarlo  es:002", "last one"}));
   std::string file = readBytes(log);
   auto first = file.find("info: nivel tarlo  es:001\n");

@@ -29,14 +29,8 @@ class RandomSystem : public testing_support::FixedSystem {
 class LocalAdsTest : public ::testing::Test {
  protected:
   LocalAdsTest()
-      : ads([this](std::function<void()> w) { posted.push_back(std::move(w)); }, [this] { return now; }) {
-    installSystem(&system);
-    installSettings(&store);
-  }
-  ~LocalAdsTest() override {
-    installSettings(nullptr);
-    installSystem(nullptr);
-  }
+      : ads([this](std::function<void()> w) { posted.push_back(std::move(w)); }, [this] { return now; }, system,
+            store) {}
   // One frame at game time `t`: what was posted runs first, then the service's update.
   void frameAt(double t) {
     now = t;
@@ -222,7 +216,7 @@ TEST_F(LocalAdsTest, TheBannerStripShowsOnceLoadedAndFollowsShowAndHide) {
 
 TEST_F(LocalAdsTest, AdObjectsOutlivingTheServiceDoNothing) {
   auto service = std::make_unique<LocalAds>([this](std::function<void()> w) { posted.push_back(std::move(w)); },
-                                            [this] { return now; });
+                                            [this] { return now; }, system, store);
   service->config().loadLatency = 0;
   auto ad = service->makeRewardedVideo("test-rewarded");
   auto banner = service->makeBanner("test-banner", AdPosition::Bottom);

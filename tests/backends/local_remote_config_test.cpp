@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "backends/local_services/local_remote_config.h"
+#include "engine/null_services.h"
 
 namespace sino {
 namespace {
@@ -135,7 +136,7 @@ TEST(LocalRemoteConfig, AFailedFetchActivatesTheValuesLastFetchedOnTheDevice) {
   std::filesystem::remove(kept);
   {
     MainThread main;
-    LocalRemoteConfig service(RemoteSource::parse(server.url("/good")), kept, main.post());
+    LocalRemoteConfig service(RemoteSource::parse(server.url("/good")), kept, main.post(), nullSystem());
     auto defaults = service.setDefaults({{"version", std::string("1.0.0")}, {"maximoPreguntas", 0}});
     main.drainUntil(defaults);
     auto fetch = service.fetch(0);
@@ -149,7 +150,7 @@ TEST(LocalRemoteConfig, AFailedFetchActivatesTheValuesLastFetchedOnTheDevice) {
     EXPECT_EQ(service.value("nothing"), "");
   }
   MainThread main;
-  LocalRemoteConfig later(RemoteSource::parse(server.url("/broken")), kept, main.post());
+  LocalRemoteConfig later(RemoteSource::parse(server.url("/broken")), kept, main.post(), nullSystem());
   auto fetch = later.fetch(0);
   main.drainUntil(fetch);
   EXPECT_TRUE(fetch->faulted());
@@ -171,7 +172,7 @@ TEST(LocalRemoteConfig, NeitherASecondFetchNorTheEndWaitsForATransfer) {
   std::shared_ptr<AsyncOp> first, second;
   Clock::time_point askedSecond, gone;
   {
-    LocalRemoteConfig service(RemoteSource::parse(server.url("/slow")), "", main.post());
+    LocalRemoteConfig service(RemoteSource::parse(server.url("/slow")), "", main.post(), nullSystem());
     service.totalTimeoutSeconds = 30;
     first = service.fetch(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -199,14 +200,14 @@ TEST(LocalRemoteConfig, KeptValuesFarAboveTheCapAreIgnored) {
     f << "\"}}";
   }
   MainThread main;
-  LocalRemoteConfig service(RemoteSource::parse("off"), kept, main.post());
+  LocalRemoteConfig service(RemoteSource::parse("off"), kept, main.post(), nullSystem());
   std::filesystem::remove(kept);
   EXPECT_EQ(service.value("version"), "");
 }
 
 TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {
   MainThread main;
-  LocalRemoteConfig service(RemoteSource::parse("off"), "", main.post());
+  LocalRemoteConfig service(RemoteSource::parse("off"), "", main.post(), nullSystem());
   auto check = service.checkDependencies();
   main.drainUntil(check);
   EXPECT_NE(check->value, ServiceCheck::Available);

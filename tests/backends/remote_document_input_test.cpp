@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "backends/local_services/local_remote_config.h"
+#include "engine/null_services.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -30,7 +31,7 @@ class KeptValuesTest : public testing_support::SceneFixture {};
 TEST_F(KeptValuesTest, AFolderWhereTheValuesAreKeptIsSaid) {
   std::filesystem::path kept = folder_ / "remote_values.json";
   std::filesystem::create_directories(kept);
-  LocalRemoteConfig service(RemoteSource::parse("off"), kept.string(), [](std::function<void()>) {});
+  LocalRemoteConfig service(RemoteSource::parse("off"), kept.string(), [](std::function<void()>) {}, nullSystem());
   EXPECT_TRUE(system_.logged("remote_values.json is a directory")) << "the service starts on its defaults";
   EXPECT_EQ(service.value("version"), "");
 }

@@ -22,14 +22,13 @@ using testing_support::SceneFixture;
 class SdlCaptureTest : public SceneFixture {
  protected:
   SdlCaptureTest() {
-    installCapture(&capture_);
-    installShare(&sheet_);
-    std::filesystem::remove(ShareScript::rutaArchivo());
+    services_.withCapture(capture_).withShare(sheet_);
+    useServices();
+    std::filesystem::remove(ShareScript::rutaArchivo(system_));
   }
   ~SdlCaptureTest() override {
-    installCapture(nullptr);
-    installShare(nullptr);
-    std::filesystem::remove(ShareScript::rutaArchivo());
+    runtime_.reset();
+    std::filesystem::remove(ShareScript::rutaArchivo(system_));
   }
   // The shared file's pixel at (x, y) as 0xRRGGBB; -1 when it does not decode.
   long pixel(SDL_Surface* s, int x, int y) {
@@ -60,8 +59,8 @@ TEST_F(SdlCaptureTest, SharedPictureIsTheDrawnTargetPaddedWithBlack) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_EQ(sheet_.requests().size(), 1u);
-  EXPECT_EQ(sheet_.requests()[0].files.at(0), ShareScript::rutaArchivo());
-  SDL_Surface* loaded = IMG_Load(ShareScript::rutaArchivo().c_str());
+  EXPECT_EQ(sheet_.requests()[0].files.at(0), ShareScript::rutaArchivo(system_));
+  SDL_Surface* loaded = IMG_Load(ShareScript::rutaArchivo(system_).c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);

@@ -556,7 +556,7 @@ TEST_F(SdlRenderTest, HanCharactersTakeTheGlyphFormsOfTheLanguageInPlay) {
   text("Glyph", {0, 0, 1080, 1080}, "直", 800);
   // The glyph's pixels, drawn while `language` is in play.
   auto mask = [&](const char* language) {
-    settings().setText(SdlRenderer::kLanguageSetting, language);
+    runtime_.services().settings().setText(SdlRenderer::kLanguageSetting, language);
     draw(540, 540);
     std::vector<bool> on;
     for (int y = 0; y < 540; ++y)
@@ -569,7 +569,7 @@ TEST_F(SdlRenderTest, HanCharactersTakeTheGlyphFormsOfTheLanguageInPlay) {
     return n;
   };
   std::vector<bool> japanese = mask("Japanese"), chinese = mask("ChineseSimplified"), english = mask("English");
-  settings().remove(SdlRenderer::kLanguageSetting);
+  runtime_.services().settings().remove(SdlRenderer::kLanguageSetting);
   TextEngine& engine = out_->renderer().textEngine();
   engine.setLanguage("Japanese");
   EXPECT_EQ(engine.fontName(engine.faceFor("直", false), false), "VL Gothic");

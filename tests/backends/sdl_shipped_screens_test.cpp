@@ -266,7 +266,7 @@ TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
   std::map<std::string, std::string> play;  // slot -> the play button's text
   for (auto& [slot, text] : session_->app().i18n().slotsOf("menu.play")) play[slot] = text;
   for (const auto& [language, slot] : languages) {
-    settings().setText("IDIOMA", language);
+    session_->runtime().services().settings().setText("IDIOMA", language);
     for (const View& v : views()) {
       show(v);
       if (v.object == shell_->pantallaMenu.get()) {

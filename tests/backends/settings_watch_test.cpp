@@ -29,12 +29,11 @@ TEST(SettingsWatch, MovesWithEveryChangeAndWithAnotherStore) {
     SCOPED_TRACE(s.what);
     auto store = s.make();
     ASSERT_TRUE(store);
-    installSettings(store.get());
     SettingsWatch watch;
-    EXPECT_TRUE(watch.moved()) << "the first look";
-    EXPECT_FALSE(watch.moved()) << "nothing changed";
+    EXPECT_TRUE(watch.moved(*store)) << "the first look";
+    EXPECT_FALSE(watch.moved(*store)) << "nothing changed";
     EXPECT_EQ(store->getText("IDIOMA"), "");
-    EXPECT_FALSE(watch.moved()) << "a read changes nothing";
+    EXPECT_FALSE(watch.moved(*store)) << "a read changes nothing";
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a text set", [&] { store->setText("IDIOMA", "Spanish"); }},
         {"a number set", [&] { store->setInt("MONEDAS", 3); }},
@@ -43,13 +42,11 @@ TEST(SettingsWatch, MovesWithEveryChangeAndWithAnotherStore) {
     };
     for (const auto& [change, make] : changes) {
       make();
-      EXPECT_TRUE(watch.moved()) << change;
-      EXPECT_FALSE(watch.moved()) << "after " << change;
+      EXPECT_TRUE(watch.moved(*store)) << change;
+      EXPECT_FALSE(watch.moved(*store)) << "after " << change;
     }
     MemorySettings other;
-    installSettings(&other);
-    EXPECT_TRUE(watch.moved()) << "another store installed";
-    installSettings(nullptr);
+    EXPECT_TRUE(watch.moved(other)) << "another store";
   }
   fs::remove(db);
 }

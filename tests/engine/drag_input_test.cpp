@@ -3,7 +3,6 @@
 // and neither scrolls the view around it.
 #include <gtest/gtest.h>
 
-#include "engine/input_state.h"
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
@@ -15,9 +14,6 @@ namespace {
 
 class DragInputTest : public ::testing::Test {
  protected:
-  DragInputTest() { input::reset(); }
-  ~DragInputTest() override { input::reset(); }
-
   SceneObject* add(const char* name, SceneObject* parent, Rect r) {
     SceneObject* o = runtime_.createObject(name, parent);
     o->rect = r;
@@ -91,7 +87,7 @@ TEST_F(DragInputTest, AButtonWithDragCallsHearsEveryMoveAndIsNotTapped) {
   int presses = 0;
   std::vector<Vec2> seen;
   b->onPress.add([&] { ++presses; });
-  b->onDrag.add([&] { seen.push_back(input::pointerPosition()); });
+  b->onDrag.add([&] { seen.push_back(runtime_.input().pointerPosition()); });
   ui_.pointerMove({200, 200});
   ui_.pointerDown({200, 200});
   ui_.pointerMove({400, 50});  // off the button: the drag goes on

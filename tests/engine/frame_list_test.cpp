@@ -117,6 +117,7 @@ TEST_F(FrameListTest, ChangesMadeDuringAFrameReachOnlyTheComponentsNotYetCalled)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     runtime_ = std::make_unique<Runtime>(registry_);
+    useServices();
     calls.clear();
     Objects o;
     for (const char* n : {"A", "B", "C"}) o[n] = ticker(n)->object();

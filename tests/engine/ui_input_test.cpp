@@ -2,7 +2,6 @@
 // model, on small object trees built by hand.
 #include <gtest/gtest.h>
 
-#include "engine/input_state.h"
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
@@ -13,11 +12,6 @@ namespace {
 
 class UiInputTest : public ::testing::Test {
  protected:
-  UiInputTest() {
-    input::reset();
-  }
-  ~UiInputTest() override { input::reset(); }
-
   SceneObject* add(const char* name, SceneObject* parent, Rect r) {
     SceneObject* o = runtime_.createObject(name, parent);
     o->rect = r;
@@ -400,15 +394,6 @@ TEST_F(UiInputTest, TheFocusGivenWhenNoneHasItLeavesAScrolledListWhereItIs) {
   ui_.update();
   EXPECT_EQ(ui_.focused(), seen);
   EXPECT_NEAR(scroll->scrollFraction, 0.3f, 1e-6);
-}
-
-TEST_F(UiInputTest, EscapeIsTheBackKey) {
-  ui_.navigate(UiInput::Nav::Back);
-  EXPECT_FALSE(input::keyWentDown(Key::Back));
-  input::beginFrame();
-  EXPECT_TRUE(input::keyWentDown(Key::Back));
-  input::beginFrame();
-  EXPECT_FALSE(input::keyWentDown(Key::Back));
 }
 
 TEST_F(UiInputTest, FocusScrollsItsButtonIntoView) {

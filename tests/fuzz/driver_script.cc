@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++frames;
     clock.frame(app->runtime());
   };
+  hooks.nextInput = [&]() -> FrameInput& { return clock.nextInput(); };
   hooks.quit = [&] { return frames >= kFramesPerScript || app->quitRequested(); };
   hooks.ads = &app->localAds();
   hooks.analytics = &app->localAnalytics();

@@ -25,9 +25,9 @@ struct Shared {
     std::filesystem::remove_all(folder);
     std::filesystem::copy(std::string(SINO_SOURCE_ASSETS) + "/layout", folder,
                           std::filesystem::copy_options::recursive);
-    sino::installResources(&resources);
-    sino::installSettings(&settings);
+    services.withResources(resources).withSettings(settings);
   }
+  sino::Services services;
 };
 
 }  // namespace
@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Shared shared;
   fuzz::writeFile(shared.folder / "screens" / "fuzz.json", fuzz::textOf(data, size));
   Runtime runtime(shared.registry);
+  runtime.setServices(shared.services);
   addStandardSystems(runtime);
   LayoutLoader loader(runtime, shared.registry, shared.folder.string(), &shared.i18n);
   (void)loader.loadFile("screens/fuzz.json");

@@ -2,6 +2,7 @@
 // as the values kept on the device (remote_values.json).
 #include "fuzz_support.h"
 #include "backends/local_services/local_remote_config.h"
+#include "engine/null_services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sino;
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& [key, value] : r.values) (void)value;
   const auto kept = fuzz::scratch() / "remote_values.json";
   fuzz::writeFile(kept, text);
-  LocalRemoteConfig service(RemoteSource::parse("off"), kept.string(), [](std::function<void()>) {});
+  LocalRemoteConfig service(RemoteSource::parse("off"), kept.string(), [](std::function<void()>) {}, nullSystem());
   (void)service.value("version");
   return 0;
 }

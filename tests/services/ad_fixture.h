@@ -18,20 +18,19 @@ class AdFixture : public SceneFixture {
  protected:
   AdFixture()
       : ads_([this](std::function<void()> work) { runtime_->post(std::move(work)); },
-             [this] { return runtime_->time(); }) {
-    installAds(&ads_);
+             [this] { return runtime_->time(); }, system_, store_) {
+    services_.withAds(ads_);
+    useServices();
     runtime_->addFrameSystem([this](double) { ads_.update(); });
     ads_.config().loadLatency = 0.5;
   }
-  ~AdFixture() override {
-    runtime_.reset();
-    installAds(nullptr);
-  }
+  ~AdFixture() override { runtime_.reset(); }
 
   // A new, empty scene on the same device and ad network: what a restart
   // of the game keeps is the settings store; what was posted is lost.
   void newScene() {
     runtime_ = std::make_unique<Runtime>(registry_);
+    useServices();
     addStandardSystems(*runtime_);
     runtime_->addFrameSystem([this](double) { ads_.update(); });
   }

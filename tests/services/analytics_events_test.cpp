@@ -20,10 +20,12 @@ struct Recorder : AnalyticsService {
 
 class AnalyticsEventsTest : public testing_support::SceneFixture {
  protected:
-  AnalyticsEventsTest() { installAnalytics(&recorder); }
+  AnalyticsEventsTest() {
+    services_.withAnalytics(recorder);
+    useServices();
+  }
   ~AnalyticsEventsTest() override {
     runtime_.reset();
-    installAnalytics(nullptr);
     AnalyticsEvents::instance = nullptr;
   }
   Recorder recorder;

@@ -13,8 +13,11 @@ namespace {
 
 class ShareScriptTest : public testing_support::SceneFixture {
  protected:
-  ShareScriptTest() { installShare(&sheet_); }
-  ~ShareScriptTest() override { installShare(nullptr); }
+  ShareScriptTest() {
+    services_.withShare(sheet_);
+    useServices();
+  }
+  ~ShareScriptTest() override { runtime_.reset(); }
   LocalShare sheet_;
 };
 

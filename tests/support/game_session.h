@@ -54,7 +54,7 @@ class Session {
     o.remote = remote;
     app_ = std::make_unique<GameApp>(o);
     if (auto started = app_->start(); !started) error_ = started.error();
-    else if (acceptedPolicy) settings().setInt("POLITICA", 1);
+    else if (acceptedPolicy) app_->runtime().services().settings().setInt("POLITICA", 1);
   }
   ~Session() {
     app_.reset();

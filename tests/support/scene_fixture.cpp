@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "app/registration.h"
-#include "backends/headless/headless_clock.h"
+#include "engine/log_sink.h"
 #include "api/audio.h"
 #include "api/resources.h"
 
@@ -16,22 +16,19 @@ SceneFixture::SceneFixture() {
   folder_ = fs::path(::testing::TempDir()) /
             ("sino_scene_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
   fs::create_directories(folder_);
-  installSystem(&system_);
-  installSettings(&store_);
   resources_ = std::make_unique<FileResources>(SINO_SOURCE_ASSETS);
-  installResources(resources_.get());
+  services_.withSystem(system_).withSettings(store_).withResources(*resources_);
+  setLogSink(&system_);
   describeAllClasses(registry_);
   runtime_ = std::make_unique<Runtime>(registry_);
+  useServices();
   addStandardSystems(*runtime_);
-  input::reset();
   playHistory().clear();
 }
 
 SceneFixture::~SceneFixture() {
   runtime_.reset();
-  installResources(nullptr);
-  installSettings(nullptr);
-  installSystem(nullptr);
+  setLogSink(nullptr);
   std::error_code ec;
   fs::remove_all(folder_, ec);
 }
@@ -55,8 +52,7 @@ void SceneFixture::load(const std::string& name) {
 }
 
 void SceneFixture::frames(int n) {
-  HeadlessClock clock(60, false);
-  for (int i = 0; i < n; ++i) clock.frame(*runtime_);
+  for (int i = 0; i < n; ++i) clock_.frame(*runtime_);
 }
 
 SceneObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }

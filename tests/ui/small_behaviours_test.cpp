@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/input_state.h"
 #include "engine/ui_input.h"
 #include "api/input.h"
 #include "api/ui.h"
@@ -39,6 +38,7 @@ class SmallBehavioursTest : public testing_support::SceneFixture {
   // A new scene in place of the last one.
   void fresh() {
     runtime_ = std::make_unique<Runtime>(registry_);
+    useServices();
     addStandardSystems(*runtime_);
   }
   static constexpr const char* kThreeButtons = R"([ { "name": "A" }, { "name": "B" }, { "name": "C" } ])";
@@ -151,9 +151,9 @@ TEST_F(SmallBehavioursTest, TheBackKeyInTwoFramesInARowPressesTwice) {
   int presses = 0;
   at("/Screen/Back")->get<Button>()->onPress.add([&] { ++presses; });
   frames(1);
-  input::queueBackKey();
+  nextInput().back = true;
   frames(1);
-  input::queueBackKey();
+  nextInput().back = true;
   frames(1);
   frames(1);
   EXPECT_EQ(presses, 2);
@@ -166,7 +166,7 @@ TEST_F(SmallBehavioursTest, TheFrameRateShowsWhileOnAndKeepsItsTextOnAFrameOfNoL
   load();
   frames(1);
   EXPECT_FALSE(at("/Fps")->shown());
-  input::queueTypedKey('p');
+  nextInput().type('p');
   frames(1);
   ASSERT_TRUE(at("/Fps")->shown());
   const std::string& text = at("/Fps")->get<Text>()->text;
@@ -177,7 +177,7 @@ TEST_F(SmallBehavioursTest, TheFrameRateShowsWhileOnAndKeepsItsTextOnAFrameOfNoL
   the<FpsGames>()->eachFrame(0);
   EXPECT_TRUE(at("/Fps")->shown());
   EXPECT_EQ(at("/Fps")->get<Text>()->text, before);
-  input::queueTypedKey('p');
+  nextInput().type('p');
   frames(1);
   EXPECT_FALSE(at("/Fps")->shown());
 }
@@ -207,7 +207,7 @@ TEST_F(SmallBehavioursTest, TheRoundSliderFollowsThePointerOutsideItsDeadArc) {
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.where);
-    input::setPointer(c.pointer, true);
+    scene().input().setPointer(c.pointer, true);
     knob->OnHandleDrag();
     EXPECT_NEAR(rotationYUp(*at("/Knob")), c.rotation, 0.05);
     EXPECT_NEAR(at("/Fill")->get<Image>()->fill, c.fill, 2e-4);
@@ -258,7 +258,7 @@ TEST_F(SmallBehavioursTest, TheRoundSliderPlacedAtAValueShowsWhatADragThereWould
     std::string text = at("/Value")->get<Text>()->text;
     EXPECT_NEAR(knob->valor, c.kept, 1e-5);
     EXPECT_NEAR(fill, c.kept * 0.75f, 1e-5);
-    input::setPointer(c.pointer, true);
+    scene().input().setPointer(c.pointer, true);
     knob->OnHandleDrag();
     EXPECT_NEAR(rotationYUp(*at("/Knob")), rotation, 0.05);
     EXPECT_NEAR(at("/Fill")->get<Image>()->fill, fill, 1e-4);
@@ -303,7 +303,8 @@ TEST_F(SmallBehavioursTest, ScrollMemoryPutsTheListBackWhereItWasLeftAndHoldsIt)
   EXPECT_FLOAT_EQ(canvasRect(*at("/View/List")).y, -400);
 }
 
-// The data folder is the test's own, and the assets are never written.
+// The data folder is the test's own, and the assets are never written; the
+// log still goes to the fixture's system.
 class TextFileTest : public SmallBehavioursTest {
  protected:
   class DataSystem : public testing_support::FixedSystem {
@@ -319,9 +320,8 @@ class TextFileTest : public SmallBehavioursTest {
   };
   void SetUp() override {
     data_.folder = (folder_ / "data").string();
-    installSystem(&data_);
+    services_.withSystem(data_);
   }
-  void TearDown() override { installSystem(&system_); }
   void run(const std::string& text) {
     fresh();
     writeLayout("main.json", R"({ "objects": [ { "name": "T", "components": [ { "class": "ToTextFile", "textoToTxt": ")" +
@@ -349,7 +349,7 @@ TEST_F(TextFileTest, AFolderThatCannotBeMadeIsLoggedAndPlayGoesOn) {
   fs::create_directories(folder_);
   std::ofstream(folder_ / "data") << "a file where the folder should be";
   run("texto");
-  EXPECT_TRUE(data_.logged("ToTextFile: no se pudo crear")) << "logged";
+  EXPECT_TRUE(system_.logged("ToTextFile: no se pudo crear")) << "logged";
   frames(2);
 }
 

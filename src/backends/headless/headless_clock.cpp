@@ -1,6 +1,7 @@
 #include "backends/headless/headless_clock.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/background_work.h"
 
@@ -9,7 +10,10 @@ namespace sino {
 HeadlessClock::HeadlessClock(int fps, bool realtime)
     : fps_(fps > 0 ? fps : 60), step_(1.0 / (fps > 0 ? fps : 60)), realtime_(realtime),
       next_(std::chrono::steady_clock::now()) {
-  // A script's input (`key back`) is set between frames, so there is none to gather.
+  parts_.gatherInput = [this](FrameInput& in) {
+    in = std::exchange(nextInput_, {});
+    return true;
+  };
   parts_.frameTime = [step = step_] { return step; };
 }
 

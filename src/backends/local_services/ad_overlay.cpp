@@ -45,7 +45,7 @@ bool AdOverlay::siguienteJuego(const Ref<RawPicture>& icon, const Ref<Text>& nam
   return true;
 }
 
-LocalAds* AdOverlay::network() const { return dynamic_cast<LocalAds*>(&ads()); }
+LocalAds* AdOverlay::network() const { return dynamic_cast<LocalAds*>(&scene().services().ads()); }
 
 void AdOverlay::eachFrame(float) {
   LocalAds* net = network();

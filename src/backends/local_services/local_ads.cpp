@@ -41,6 +41,8 @@ class LocalRewarded;
 struct LocalAds::Core {
   Post post;
   Clock now;
+  SystemServices* system = nullptr;
+  SettingsStore* store = nullptr;
   LocalAdsSettings settings;
   AdScreenState screen;
   bool failNextShow = false;
@@ -72,7 +74,7 @@ struct LocalAds::Core {
     double fill = settings.fillRate;
     if (fill >= 1) return true;
     if (fill <= 0) return false;
-    return system().randomFraction() < fill;
+    return system->randomFraction() < fill;
   }
   void refreshBanner();
   void finishRewarded(bool earned);
@@ -274,7 +276,7 @@ void Core::finishRewarded(bool earned) {
   if (earned && !ad->pendingRewardKey.empty()) {
     // Written before the notification leaves, so a reward earned just before
     // the process dies is still known on the next start.
-    sino::settings().setText(ad->pendingRewardKey, ad->pendingRewardValue);
+    store->setText(ad->pendingRewardKey, ad->pendingRewardValue);
   }
   log("ad network: rewarded " + ad->unit + (earned ? " watched to the end" : " closed early"));
   post([ad, earned] {
@@ -284,9 +286,11 @@ void Core::finishRewarded(bool earned) {
   });
 }
 
-LocalAds::LocalAds(Post post, Clock now) : core_(std::make_shared<Core>()) {
+LocalAds::LocalAds(Post post, Clock now, SystemServices& system, SettingsStore& store) : core_(std::make_shared<Core>()) {
   core_->post = std::move(post);
   core_->now = std::move(now);
+  core_->system = &system;
+  core_->store = &store;
 }
 
 LocalAds::~LocalAds() = default;

@@ -23,6 +23,8 @@
 #include <string>
 
 #include "api/ads.h"
+#include "api/settings.h"
+#include "api/system.h"
 
 namespace sino {
 
@@ -55,8 +57,9 @@ class LocalAds : public AdService {
   using Post = std::function<void(std::function<void()>)>;
   using Clock = std::function<double()>;
 
-  // `post` hands work to the start of the next frame; `now` is game time.
-  LocalAds(Post post, Clock now);
+  // `post` hands work to the start of the next frame; `now` is game time;
+  // `system` draws the fill, `store` keeps a reward earned; both outlive it.
+  LocalAds(Post post, Clock now, SystemServices& system, SettingsStore& store);
   ~LocalAds() override;
   LocalAds(const LocalAds&) = delete;
   LocalAds& operator=(const LocalAds&) = delete;

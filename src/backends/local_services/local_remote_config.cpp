@@ -135,8 +135,8 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   return parsed;
 }
 
-LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post)
-    : source_(std::move(source)), activatedFile_(std::move(activatedFile)), post_(std::move(post)) {
+LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post, SystemServices& system)
+    : source_(std::move(source)), activatedFile_(std::move(activatedFile)), post_(std::move(post)), system_(system) {
   if (source_.kind == RemoteSource::Kind::Http) httpClientReady();
   loadActivated();
 }
@@ -270,7 +270,7 @@ void LocalRemoteConfig::saveActivated() const {
   nlohmann::json doc;
   doc["fetchTime"] = info_.fetchedAt;
   doc["values"] = activated_;
-  if (!system().writeFile(activatedFile_, doc.dump()))
+  if (!system_.writeFile(activatedFile_, doc.dump()))
     logWarning("remote configuration: the activated values could not be kept in " + activatedFile_);
 }
 

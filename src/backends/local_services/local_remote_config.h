@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "api/remote_config.h"
+#include "api/system.h"
 
 namespace sino {
 
@@ -60,8 +61,9 @@ class LocalRemoteConfig : public RemoteConfigService {
   using Post = std::function<void(std::function<void()>)>;
 
   // `post` hands work to the main thread; `activatedFile` keeps activated
-  // values between runs (empty: not kept).
-  LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post);
+  // values between runs (empty: not kept), written through `system`, which
+  // outlives the service.
+  LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post, SystemServices& system);
   // Cancels the transfers in flight and waits for their workers; destroy
   // the service before whatever `post` hands work to.
   ~LocalRemoteConfig() override;
@@ -89,6 +91,7 @@ class LocalRemoteConfig : public RemoteConfigService {
   RemoteSource source_;
   std::string activatedFile_;
   Post post_;
+  SystemServices& system_;
   // Read by workers' transfers: set when the service goes away, so that a
   // transfer in flight ends at once rather than at its timeout.
   std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);

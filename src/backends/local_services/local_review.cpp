@@ -70,12 +70,14 @@ class LocalPrompt : public ReviewPrompt {
 
 }  // namespace
 
-LocalReview::LocalReview(Post post) : core_(std::make_shared<Core>()) { core_->post = std::move(post); }
+LocalReview::LocalReview(Post post, Platform platform) : core_(std::make_shared<Core>()), platform_(platform) {
+  core_->post = std::move(post);
+}
 
 LocalReview::~LocalReview() = default;
 
 std::unique_ptr<ReviewPrompt> LocalReview::makePrompt() {
-  if (system().platform() != Platform::Android) return nullptr;
+  if (platform_ != Platform::Android) return nullptr;
   return std::make_unique<LocalPrompt>(core_);
 }
 

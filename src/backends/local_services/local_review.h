@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "api/review.h"
+#include "api/system.h"
 
 namespace sino {
 
@@ -23,7 +24,8 @@ class LocalReview : public ReviewService {
  public:
   using Post = std::function<void(std::function<void()>)>;
 
-  explicit LocalReview(Post post);
+  // `platform` is the one the game runs as: only a phone makes prompts.
+  LocalReview(Post post, Platform platform);
   ~LocalReview() override;
   LocalReview(const LocalReview&) = delete;
   LocalReview& operator=(const LocalReview&) = delete;
@@ -44,6 +46,7 @@ class LocalReview : public ReviewService {
 
  private:
   std::shared_ptr<Core> core_;
+  Platform platform_;
 };
 
 }  // namespace sino

@@ -6,7 +6,7 @@
 
 namespace sino {
 
-LocalReview* ReviewCard::service() const { return dynamic_cast<LocalReview*>(&review()); }
+LocalReview* ReviewCard::service() const { return dynamic_cast<LocalReview*>(&scene().services().review()); }
 
 void ReviewCard::eachFrame(float) {
   LocalReview* local = service();

@@ -7,18 +7,18 @@ namespace sino {
 
 namespace {
 
-LocalShare* localSheet() { return dynamic_cast<LocalShare*>(&share()); }
+LocalShare* localSheet(const Scene& scene) { return dynamic_cast<LocalShare*>(&scene.services().share()); }
 
 }  // namespace
 
 void ShareToast::onCreated() {
   // Shares made before this scene are not announced again.
-  if (LocalShare* sheet = localSheet()) seen_ = sheet->requests().size();
+  if (LocalShare* sheet = localSheet(scene())) seen_ = sheet->requests().size();
   if (SceneObject* t = toast.get()) t->hide();
 }
 
 void ShareToast::eachFrame(float) {
-  LocalShare* sheet = localSheet();
+  LocalShare* sheet = localSheet(scene());
   SceneObject* t = toast.get();
   if (!sheet || !t) return;
   const auto& requests = sheet->requests();

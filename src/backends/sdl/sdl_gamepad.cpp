@@ -35,7 +35,7 @@ SdlGamepad::~SdlGamepad() {
   for (auto& [id, c] : open_) SDL_GameControllerClose(c);
 }
 
-bool SdlGamepad::handle(const SDL_Event& e, UiInput& ui) {
+bool SdlGamepad::handle(const SDL_Event& e, FrameInput& in) {
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
@@ -47,10 +47,10 @@ bool SdlGamepad::handle(const SDL_Event& e, UiInput& ui) {
         open_.erase(it);
       }
       return true;
-    case SDL_CONTROLLERBUTTONDOWN: apply(gamepadButtonAction(e.cbutton.button), ui); return true;
+    case SDL_CONTROLLERBUTTONDOWN: apply(gamepadButtonAction(e.cbutton.button), in); return true;
     case SDL_CONTROLLERAXISMOTION: {
       Sint16& before = axes_[{e.caxis.which, e.caxis.axis}];
-      apply(gamepadAxisAction(e.caxis.axis, before, e.caxis.value), ui);
+      apply(gamepadAxisAction(e.caxis.axis, before, e.caxis.value), in);
       before = e.caxis.value;
       return true;
     }
@@ -58,17 +58,10 @@ bool SdlGamepad::handle(const SDL_Event& e, UiInput& ui) {
   }
 }
 
-void SdlGamepad::apply(const GamepadAction& a, UiInput& ui) {
-  if (a.kind == GamepadAction::Kind::Navigate) ui.navigate(a.nav);
-  if (a.kind != GamepadAction::Kind::OpenSettings) return;
-  // Start presses the Settings button that the focus may visit now (the
-  // menu's); the focus moves onto it first so the ring shows what it pressed.
-  for (Button* b : ui.focusOrder())
-    if (b->object()->name() == "Settings") {
-      ui.focusOn(b);
-      ui.navigate(UiInput::Nav::Activate);
-      return;
-    }
+void SdlGamepad::apply(const GamepadAction& a, FrameInput& in) {
+  if (a.kind == GamepadAction::Kind::Navigate) in.navigate(a.nav);
+  // Start presses the shown Settings button (UiInput::openSettings).
+  if (a.kind == GamepadAction::Kind::OpenSettings) in.openSettings();
 }
 
 }  // namespace sino

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/ui_input.h"
+#include "api/input.h"
 
 namespace sino {
 
@@ -33,11 +34,12 @@ GamepadAction gamepadAxisAction(Uint8 axis, Sint16 before, Sint16 now);
 class SdlGamepad {
  public:
   ~SdlGamepad();
-  // Handles a controller event (true when it was one).
-  bool handle(const SDL_Event& e, UiInput& ui);
+  // Handles a controller event, writing what it asks into `in` (true when
+  // it was one).
+  bool handle(const SDL_Event& e, FrameInput& in);
 
  private:
-  void apply(const GamepadAction& a, UiInput& ui);
+  static void apply(const GamepadAction& a, FrameInput& in);
 
   std::map<SDL_JoystickID, SDL_GameController*> open_;
   std::map<std::pair<SDL_JoystickID, Uint8>, Sint16> axes_;

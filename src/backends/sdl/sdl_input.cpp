@@ -1,14 +1,12 @@
 #include "backends/sdl/sdl_input.h"
 
 #include "backends/sdl/sdl_window_habits.h"
-#include "engine/input_state.h"
-#include "api/window_state.h"
 
 namespace sino {
 
-bool SdlInput::pollEvents() {
+bool SdlInput::pollEvents(FrameInput& in) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  while (SDL_PollEvent(&e)) handle(e, in);
   return !closed_;
 }
 
@@ -22,19 +20,19 @@ Vec2 SdlInput::toCanvas(float wx, float wy) const {
   return box.toCanvas(wx * kx, wy * ky);
 }
 
-void SdlInput::handle(const SDL_Event& e) {
+void SdlInput::handle(const SDL_Event& e, FrameInput& in) {
   switch (e.type) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) ui_.pointerMove(toCanvas(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointerMove(toCanvas(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        ui_.pointerDown(toCanvas(e.button.x, e.button.y));
+        in.pointerDown(toCanvas(e.button.x, e.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        ui_.pointerUp(toCanvas(e.button.x, e.button.y));
+        in.pointerUp(toCanvas(e.button.x, e.button.y));
       break;
     case SDL_MOUSEWHEEL: {
       // The window learns where the pointer is only from motion: under a
@@ -51,8 +49,8 @@ void SdlInput::handle(const SDL_Event& e) {
       Vec2 at = toCanvas(float(x), float(y));
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-      ui_.pointerMove(at);
-      ui_.wheel(at, notches);
+      in.pointerMove(at);
+      in.wheel(at, notches);
       break;
     }
     case SDL_FINGERDOWN:
@@ -63,52 +61,52 @@ void SdlInput::handle(const SDL_Event& e) {
       SDL_GetWindowSize(window_, &ww, &wh);
       Vec2 p = toCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
       if (e.type == SDL_FINGERDOWN) {
-        ui_.pointerMove(p);
-        ui_.pointerDown(p);
+        in.pointerMove(p);
+        in.pointerDown(p);
       } else if (e.type == SDL_FINGERMOTION) {
-        ui_.pointerMove(p);
+        in.pointerMove(p);
       } else {
-        ui_.pointerUp(p);
-        ui_.pointerLeave();
+        in.pointerUp(p);
+        in.pointerLeave();
       }
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui_.pointerLeave();
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) in.pointerLeave();
       // Away (focus lost, minimised) pauses the game; back resumes it.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-        setWindowInBackground(true);
+        in.background = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-        setWindowInBackground(false);
+        in.background = false;
       break;
-    case SDL_KEYDOWN: handleKey(e.key); break;
-    default: gamepad_.handle(e, ui_); break;
+    case SDL_KEYDOWN: handleKey(e.key, in); break;
+    default: gamepad_.handle(e, in); break;
   }
 }
 
-void SdlInput::handleKey(const SDL_KeyboardEvent& k) {
+void SdlInput::handleKey(const SDL_KeyboardEvent& k, FrameInput& in) {
   if (SdlWindowHabits::isToggleKey(k)) return;  // fullscreen, not a press
   bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
   switch (k.keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return ui_.navigate(UiInput::Nav::Back);
-    case SDLK_TAB: return ui_.navigate(shift ? UiInput::Nav::Previous : UiInput::Nav::Next);
-    case SDLK_UP: return ui_.navigate(UiInput::Nav::Up);
-    case SDLK_DOWN: return ui_.navigate(UiInput::Nav::Down);
-    case SDLK_LEFT: return ui_.navigate(UiInput::Nav::Left);
-    case SDLK_RIGHT: return ui_.navigate(UiInput::Nav::Right);
-    case SDLK_PAGEUP: return ui_.navigate(UiInput::Nav::PageUp);
-    case SDLK_PAGEDOWN: return ui_.navigate(UiInput::Nav::PageDown);
+    case SDLK_AC_BACK: return in.navigate(NavKey::Back);
+    case SDLK_TAB: return in.navigate(shift ? NavKey::Previous : NavKey::Next);
+    case SDLK_UP: return in.navigate(NavKey::Up);
+    case SDLK_DOWN: return in.navigate(NavKey::Down);
+    case SDLK_LEFT: return in.navigate(NavKey::Left);
+    case SDLK_RIGHT: return in.navigate(NavKey::Right);
+    case SDLK_PAGEUP: return in.navigate(NavKey::PageUp);
+    case SDLK_PAGEDOWN: return in.navigate(NavKey::PageDown);
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:
-      if (!k.repeat) ui_.navigate(UiInput::Nav::Activate);
+      if (!k.repeat) in.navigate(NavKey::Activate);
       return;
     default:
       // Letters and digits are the game's to read (the sound pad plays by them).
       if (!k.repeat && ((k.keysym.sym >= SDLK_a && k.keysym.sym <= SDLK_z) ||
                         (k.keysym.sym >= SDLK_0 && k.keysym.sym <= SDLK_9)))
-        input::queueTypedKey(static_cast<char>(k.keysym.sym));
+        in.type(static_cast<char>(k.keysym.sym));
       return;
   }
 }

@@ -26,7 +26,7 @@ void SdlRenderer::draw(SceneObject& root) {
   pictures_.startFrame(frame_);
   // The language in play picks the glyph forms of Chinese, Japanese and
   // Korean texts; the game keeps it in the settings store.
-  text_.setLanguage(settings().getText(kLanguageSetting));
+  text_.setLanguage(root.scene().services().settings().getText(kLanguageSetting));
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   box_ = Letterbox::fit(ow, oh);

@@ -12,8 +12,8 @@ constexpr const char* kHeight = "VENTANA_ALTO";
 constexpr int kSmallest = 200;  // a saved size below this is not restored
 }  // namespace
 
-SdlWindowHabits::SdlWindowHabits(SDL_Window* window) : window_(window) {
-  SettingsStore& s = settings();
+SdlWindowHabits::SdlWindowHabits(SDL_Window* window, SettingsStore& store) : window_(window), store_(store) {
+  SettingsStore& s = store_;
   if (s.has(kWidth) && s.has(kHeight)) {
     int w = s.getInt(kWidth), h = s.getInt(kHeight);
     if (w >= kSmallest && h >= kSmallest) SDL_SetWindowSize(window_, w, h);
@@ -36,7 +36,7 @@ SdlWindowHabits::SdlWindowHabits(SDL_Window* window) : window_(window) {
 SdlWindowHabits::~SdlWindowHabits() {
   SDL_DelEventWatch(&SdlWindowHabits::watch, this);
   if (!fullscreen()) remember();
-  SettingsStore& s = settings();
+  SettingsStore& s = store_;
   s.setInt(kX, x_);
   s.setInt(kY, y_);
   s.setInt(kWidth, w_);

@@ -5,13 +5,15 @@
 
 #include <SDL.h>
 
+#include "api/settings.h"
+
 namespace sino {
 
 class SdlWindowHabits {
  public:
-  // Puts `window` where the settings store says it was, and starts watching
-  // its events.
-  explicit SdlWindowHabits(SDL_Window* window);
+  // Puts `window` where `store` says it was, and starts watching its
+  // events. The store outlives it.
+  SdlWindowHabits(SDL_Window* window, SettingsStore& store);
   // Writes the window's size and place to the settings store.
   ~SdlWindowHabits();
   SdlWindowHabits(const SdlWindowHabits&) = delete;
@@ -29,6 +31,7 @@ class SdlWindowHabits {
   static int watch(void* self, SDL_Event* e);
   void remember();
   SDL_Window* window_;
+  SettingsStore& store_;
   bool toggle_ = false;
   // The windowed size and place, kept while fullscreen hides them.
   int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
