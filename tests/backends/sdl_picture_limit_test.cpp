@@ -1,9 +1,11 @@
 // A photo whose header claims more pixels than the limit is never decoded:
-// the renderer says so once and draws what a missing photo shows.
+// the renderer says so once and draws what a missing photo shows; saved as
+// a PNG away from the frame, it is refused, and said from the main thread.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "backends/sdl/sdl_capture.h"
 #include "backends/sdl/sdl_offscreen.h"
@@ -41,6 +43,36 @@ TEST_F(SdlPictureLimitTest, AHugeClaimedSizeDrawsThePlaceholder) {
              std::string::npos;
   EXPECT_EQ(lines, 1) << "said once";
   EXPECT_FALSE(sdlDecodesPicture(pngHeader(60000, 60000)));
+}
+
+// The log belongs to the main thread (its observers and the system's lines
+// are plain lists), so the encoding worker hands its refusal over with the
+// completion. The main thread logs while the worker runs, which a
+// thread-sanitizer build reports as a race if the worker logs as well.
+TEST_F(SdlPictureLimitTest, AHugePictureSavedAwayFromTheFrameIsRefusedOnTheMainThread) {
+  const std::string file = (folder_ / "FOTO_999.png").string();
+  std::ofstream(file, std::ios::binary) << pngHeader(60000, 60000);
+  std::vector<std::thread::id> refusedOn;
+  struct Observer {
+    int id;
+    ~Observer() { removeLogObserver(id); }
+  } observer{addLogObserver([&](LogLevel, std::string_view line) {
+    if (line.find("cannot read the picture FOTOS/FOTO_999") != std::string_view::npos)
+      refusedOn.push_back(std::this_thread::get_id());
+  })};
+  SdlCapture capture([this]() -> SceneObject& { return scene().root(); },
+                     [this](std::function<void()> work) { scene().post(std::move(work)); });
+
+  std::shared_ptr<AsyncOp> op = capture.savePng(Picture("FOTOS/FOTO_999", file), (folder_ / "saved.png").string());
+  log("a frame goes on while the picture is encoded");
+  for (int i = 0; i < 10 && !op->done(); ++i) frames(1);
+
+  EXPECT_TRUE(op->faulted());
+  EXPECT_EQ(op->error, "no picture to encode");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "saved.png"));
+  ASSERT_EQ(refusedOn.size(), 1u) << "said once";
+  EXPECT_EQ(refusedOn[0], std::this_thread::get_id()) << "said from the main thread";
+  EXPECT_TRUE(system_.logged("its header says 60000x60000 pixels, beyond the limit"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Rules of a level that the shipped layout shows only in part: the coin
-// table of a passed level, the prize counter, each prize card kind, and the
-// level timer's pause and counting up.
+// table of a passed level, the prize counter, each prize card kind (what it
+// pays and the amount its face shows), and the level timer's pause and
+// counting up.
 #include <gtest/gtest.h>
 
 #include "quiz/CartaPremio.h"
@@ -20,7 +21,9 @@ class LevelRulesTest : public testing_support::SceneFixture {
       { "name": "Quiz", "components": [ { "class": "MotorJuego",
           "cartasPremio": [ "/Cards/Lives" ], "botonContinuarNivel": "/Continue", "botonVerPremio": "/SeePrize" } ] },
       { "name": "Continue" }, { "name": "SeePrize" },
-      { "name": "Cards", "children": [ { "name": "Lives", "components": [ { "class": "CartaPremio", "tipoPremio": "VIDAS" } ] } ] })" +
+      { "name": "Cards", "children": [ { "name": "Lives",
+          "components": [ { "class": "CartaPremio", "tipoPremio": "VIDAS", "textoPremio": "/Cards/Lives/Amount" } ],
+          "children": [ { "name": "Amount", "components": [ { "class": "Text" } ] } ] } ] })" +
                                  extraObjects + R"( ] })");
     load();
     app = IniciandoApp::instance;
@@ -67,6 +70,9 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
   loadQuiz();
   frames(1);
   CartaPremio* card = at("/Cards/Lives")->get<CartaPremio>();
+  Text* amount = at("/Cards/Lives/Amount")->get<Text>();
+  ASSERT_TRUE(card && amount);
+  EXPECT_EQ(amount->text, "+3") << "from its first frame the card shows what its kind in the layout gives";
   struct Case {
     PREMIO kind;
     const char* key;
@@ -81,14 +87,14 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
     app->comodinTiempoNumero = app->comodinQuitarUnoNumero = app->comodinVerNumero = app->numeroVidas = 3;
     app->numeroMonedas = 100;
     card->tipoPremio = c.kind;
+    card->EsteticaCarta();
+    EXPECT_EQ(amount->text, "+" + std::to_string(c.after - c.before)) << "the face shows what the card pays";
     quiz->VerPremio();
     card->DescubreCarta();
     EXPECT_EQ(store_.getInt(c.key), c.after);
     card->DescubreCarta();
     EXPECT_EQ(store_.getInt(c.key), c.after) << "one card per prize, paid once";
   }
-  card->EsteticaCarta();
-  EXPECT_EQ(card->textoPremio ? card->textoPremio->text : "+350", "+350");
 }
 
 TEST_F(LevelRulesTest, ThePauseStopsTheCountAndTheClockStaysSilentWithSoundOff) {

@@ -65,11 +65,14 @@ std::shared_ptr<AsyncOp> SdlCapture::savePng(const Picture& picture, const std::
   std::weak_ptr<int> alive = alive_;
   // The picture's pixels are never changed once made, so the worker reads them as they are.
   std::thread thread([this, op, ticket, done, alive, picture, path]() mutable {
-    std::optional<PixelData> pixels = pixelsOf(picture);
+    // The log belongs to the main thread: a refusal travels with the completion.
+    std::string refusal;
+    std::optional<PixelData> pixels = decodedPixels(picture, refusal);
     Result<> written = pixels ? writePng(*pixels, path) : failed("no picture to encode");
     std::string error = written ? "" : written.error();
-    post_([alive, op, error] {
+    post_([alive, op, error, refusal] {
       if (alive.expired()) return;
+      if (!refusal.empty()) logWarning(refusal);
       op->error = error;
       op->state = error.empty() ? AsyncOp::State::Completed : AsyncOp::State::Faulted;
     });
@@ -112,10 +115,17 @@ Result<> SdlCapture::writePng(const PixelData& pixels, const std::string& path) 
 }
 
 std::optional<PixelData> SdlCapture::pixelsOf(const Picture& picture) {
+  std::string refusal;
+  std::optional<PixelData> out = decodedPixels(picture, refusal);
+  if (!refusal.empty()) logWarning(refusal);
+  return out;
+}
+
+std::optional<PixelData> SdlCapture::decodedPixels(const Picture& picture, std::string& refusal) {
   if (const auto& p = picture.pixels()) return *p;
   if (picture.file().empty()) return std::nullopt;
   if (std::string why = pictureRefusal(pictureSizeOfFile(picture.file())); !why.empty()) {
-    logWarning("cannot read the picture " + picture.path() + ": " + why);
+    refusal = "cannot read the picture " + picture.path() + ": " + why;
     return std::nullopt;
   }
   SDL_Surface* loaded = IMG_Load(picture.file().c_str());

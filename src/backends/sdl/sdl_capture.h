@@ -37,6 +37,11 @@ class SdlCapture : public Capture {
   std::shared_ptr<AsyncOp> savePng(const Picture& picture, const std::string& path) override;
 
  private:
+  // The pixels of `picture` as pixelsOf gives them, touching nothing but
+  // the picture and its file (it runs on workers too); a file refused for
+  // its size leaves the reason, for the log, in `refusal`.
+  static std::optional<PixelData> decodedPixels(const Picture& picture, std::string& refusal);
+
   struct Worker {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> done;
