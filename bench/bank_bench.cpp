@@ -19,7 +19,6 @@
 // LINES lines in a fresh process and prints its milliseconds: the build as
 // a start makes it. bench/bank_build.sh runs it many times per size.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <chrono>
@@ -62,7 +61,8 @@ std::string reversedOrder(int lines) {
   return order;
 }
 
-std::vector<sino::Question> orderQuadratic(const std::vector<sino::Question>& bank, const sino::TextList& pieces) {
+std::vector<sino::Question> orderQuadratic(const std::vector<sino::Question>& bank,
+                                           const sino::TextList& pieces) {
   std::vector<sino::Question> out;
   for (std::string_view piece : pieces)
     for (auto& q : bank)
@@ -164,11 +164,34 @@ int once(bool build, int lines) {
 
 }  // namespace
 
-BENCHMARK(ReadAndCut)->Name("bank/read_and_cut")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAndSplit)->Name("bank/read_and_split")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuildFromFile)->Name("bank/build")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuildBank<true>)->Name("bank/linear")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuildBank<false>)->Name("bank/quadratic")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReadAndCut)
+    ->Name("bank/read_and_cut")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndSplit)
+    ->Name("bank/read_and_split")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildFromFile)
+    ->Name("bank/build")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildBank<true>)
+    ->Name("bank/linear")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildBank<false>)
+    ->Name("bank/quadratic")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // The game builds its bank once per run, into memory the process has not
 // used before: every page of the document, the lines and the questions is
 // a fresh one. A benchmark loop instead gets back the memory of its last
@@ -183,8 +206,10 @@ int main(int argc, char** argv) {
   std::vector<char*> rest;
   bool warm = false;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--warm-heap") == 0) warm = true;
-    else rest.push_back(argv[i]);
+    if (std::strcmp(argv[i], "--warm-heap") == 0)
+      warm = true;
+    else
+      rest.push_back(argv[i]);
   }
   if (!warm) {
     mallopt(M_MMAP_THRESHOLD, 4096);

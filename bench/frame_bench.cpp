@@ -23,7 +23,8 @@ constexpr const char* kBack = "/Canvas/Game/Hud/Back";
 // A remote configuration document whose bank has `questions` people, in
 // document order; returns its path.
 std::string remoteWithBank(int questions) {
-  auto path = std::filesystem::temp_directory_path() / ("sino_bench_frame_bank_" + std::to_string(questions) + ".json");
+  auto path = std::filesystem::temp_directory_path() /
+              ("sino_bench_frame_bank_" + std::to_string(questions) + ".json");
   std::string bank, order;
   for (int i = 1; i <= questions; ++i) {
     std::string n = std::to_string(i);
@@ -31,13 +32,14 @@ std::string remoteWithBank(int questions) {
       bank += "\\n";
       order += ' ';
     }
-    bank += n + ",Person " + n + (i % 2 ? ",TRUE,01/01/1990" : ",FALSE,") + ",wikipedia.org/wiki/P" + n + ",Cine,R1," +
-            std::to_string(20 + i % 70);
+    bank += n + ",Person " + n + (i % 2 ? ",TRUE,01/01/1990" : ",FALSE,") + ",wikipedia.org/wiki/P" + n +
+            ",Cine,R1," + std::to_string(20 + i % 70);
     order += sino::identifierOf(i);
   }
-  std::ofstream(path) << "{\"version\": \"1.0.0\", \"urlUpdate\": \"https://sino.example/store\", \"maximoPreguntas\": 0, "
-                         "\"preguntasTxtTarlo\": \""
-                      << bank << "\", \"order\": \"" << order << "\"}";
+  std::ofstream(path)
+      << "{\"version\": \"1.0.0\", \"urlUpdate\": \"https://sino.example/store\", \"maximoPreguntas\": 0, "
+         "\"preguntasTxtTarlo\": \""
+      << bank << "\", \"order\": \"" << order << "\"}";
   return path.string();
 }
 

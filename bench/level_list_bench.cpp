@@ -51,19 +51,35 @@ void levelList(benchmark::State& state, bool scroll) {
   }
 }
 
-void BM_LevelListDraw(benchmark::State& state) { levelList(state, false); }
-void BM_LevelListScroll(benchmark::State& state) { levelList(state, true); }
+void BM_LevelListDraw(benchmark::State& state) {
+  levelList(state, false);
+}
+void BM_LevelListScroll(benchmark::State& state) {
+  levelList(state, true);
+}
 
-BENCHMARK(BM_LevelListDraw)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LevelListScroll)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelListDraw)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelListScroll)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) g_assets = argv[++i];
-    else rest.push_back(argv[i]);
+    if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
+      g_assets = argv[++i];
+    else
+      rest.push_back(argv[i]);
   }
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());

@@ -35,7 +35,7 @@ struct Bench {
   Session& s;
   sino::SdlMixer mixer;
   std::function<void()> onInput;  // what the player does in the next frame
-  sino::FrameInput next;           // the keys of the next frame
+  sino::FrameInput next;          // the keys of the next frame
   double lastUpdateMs = 0;
   double worstUpdateMs = 0;  // since the last reset
   sino::FrameParts parts;
@@ -121,10 +121,15 @@ int main() {
     std::vector<sino::BotonFxDirect*> four;
     for (auto* b : buttons)
       if (b->botonTipo == sino::TIPO_BOTON_FX::NORMAL && four.size() < 4) four.push_back(b);
-    int together = bench.latency([&] { for (auto* b : four) tap(b); }, four);
-    std::printf("%-22s %zu pads: worst %d frame(s) from tap to sound, by key %d, four at once %d;"
-                " mixer %.2f ms in the opening frames\n",
-                tab + 17, buttons.size(), worst, key, together, opening);
+    int together = bench.latency(
+        [&] {
+          for (auto* b : four) tap(b);
+        },
+        four);
+    std::printf(
+        "%-22s %zu pads: worst %d frame(s) from tap to sound, by key %d, four at once %d;"
+        " mixer %.2f ms in the opening frames\n",
+        tab + 17, buttons.size(), worst, key, together, opening);
     worst = std::max({worst, key < 0 ? 99 : key, together < 0 ? 99 : together});
     bench.frames(120);
   }
@@ -134,7 +139,8 @@ int main() {
   auto loops = padButtons(s);
   std::erase_if(loops, [](auto* b) { return !b->object()->shownInTree(); });
   int all = bench.latency([&] { tap(loops[2]); }, loops);
-  std::printf("Loops                  %zu parts: all sounding %d frame(s) after the first press\n", loops.size(), all);
+  std::printf("Loops                  %zu parts: all sounding %d frame(s) after the first press\n",
+              loops.size(), all);
   worst = std::max(worst, all < 0 ? 99 : all);
   std::printf("mixer update that starts a pad: at most %.3f ms\n", worstMs);
   std::printf("worst latency          %d frame(s) (target: at most 1)\n", worst);

@@ -42,11 +42,27 @@ void popupFrames(benchmark::State& state, bool language) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_SettingsPopupOpening(benchmark::State& state) { popupFrames(state, false); }
-void BM_LanguagePopupOpening(benchmark::State& state) { popupFrames(state, true); }
+void BM_SettingsPopupOpening(benchmark::State& state) {
+  popupFrames(state, false);
+}
+void BM_LanguagePopupOpening(benchmark::State& state) {
+  popupFrames(state, true);
+}
 
-BENCHMARK(BM_SettingsPopupOpening)->ArgName("animated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LanguagePopupOpening)->ArgName("animated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SettingsPopupOpening)
+    ->ArgName("animated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LanguagePopupOpening)
+    ->ArgName("animated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

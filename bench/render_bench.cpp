@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "api/ui.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "engine/runtime.h"
-#include "api/ui.h"
 
 namespace sino {
 namespace {
@@ -36,7 +36,8 @@ struct GameScreen {
     img->cornerRadius = radius;
     return img;
   }
-  Text* text(SceneObject* parent, Rect r, const char* s, float size, bool bold, Color c = {0.96f, 0.97f, 0.98f, 1}) {
+  Text* text(SceneObject* parent, Rect r, const char* s, float size, bool bold,
+             Color c = {0.96f, 0.97f, 0.98f, 1}) {
     Text* t = add("Text", parent, r)->add<Text>();
     t->text = s;
     t->fontSize = size;

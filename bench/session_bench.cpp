@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "backends/sdl/sdl_offscreen.h"
-#include "support/game_session.h"
 #include "services/ShareScript.h"
 #include "shell/IniciandoApp.h"
+#include "support/game_session.h"
 
 namespace fs = std::filesystem;
 using sino::testing_support::Session;
@@ -128,9 +128,11 @@ int screens(const fs::path& out) {
     std::vector<const char*> presses;
   };
   const PadShot pads[] = {
-      {"/Canvas/Menu/Buttons/Pad", "pad_drums",
+      {"/Canvas/Menu/Buttons/Pad",
+       "pad_drums",
        {"/Canvas/Pad/Area/DrumKit/Panel/PadVioleta", "/Canvas/Pad/Area/DrumKit/Panel/PadNaranja"}},
-      {"/Canvas/Pad/Tabs/Reactions", "pad_reactions",
+      {"/Canvas/Pad/Tabs/Reactions",
+       "pad_reactions",
        {"/Canvas/Pad/Area/Reactions/Panel/PadVerde", "/Canvas/Pad/Area/Reactions/Panel/PadRosa"}},
       {"/Canvas/Pad/Tabs/Loops", "pad_loops", {"/Canvas/Pad/Area/Loops/Harmony/BOTON 3"}},
   };
@@ -158,7 +160,8 @@ int session(int levels, int width, int height, const fs::path& shots, bool whole
     auto t0 = std::chrono::steady_clock::now();
     if (whole) off.renderer().redrawWhole();
     off.draw(s.runtime().root());
-    drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    drawMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     nothingDrawn += off.renderer().lastDamage().empty();
     for (const sino::PixelRect& r : off.renderer().lastDamage()) pixelsDrawn += double(r.w) * r.h;
     if (drawMs.size() % 60 == 0) peakRss = std::max(peakRss, statusMb("VmRSS"));
@@ -182,9 +185,11 @@ int session(int levels, int width, int height, const fs::path& shots, bool whole
   std::printf("output                 %d x %d\n", width, height);
   std::printf("levels played          %d (%d answered wrong), level reached %d\n", played, wrong, s.level());
   std::printf("frames drawn           %zu, median draw %.2f ms, 99th percentile %.2f ms\n", drawMs.size(),
-              drawMs.empty() ? 0 : drawMs[drawMs.size() / 2], drawMs.empty() ? 0 : drawMs[drawMs.size() * 99 / 100]);
-  std::printf("mean draw              %.2f ms; %zu frames drew nothing, %.1f %% of the pixels redrawn\n", meanMs,
-              nothingDrawn, drawMs.empty() ? 0 : 100 * pixelsDrawn / (double(width) * height * drawMs.size()));
+              drawMs.empty() ? 0 : drawMs[drawMs.size() / 2],
+              drawMs.empty() ? 0 : drawMs[drawMs.size() * 99 / 100]);
+  std::printf("mean draw              %.2f ms; %zu frames drew nothing, %.1f %% of the pixels redrawn\n",
+              meanMs, nothingDrawn,
+              drawMs.empty() ? 0 : 100 * pixelsDrawn / (double(width) * height * drawMs.size()));
   std::printf("peak resident memory   %.1f MB (VmHWM), sampled peak %.1f MB\n", statusMb("VmHWM"), peakRss);
   std::printf("resident at the end    %.1f MB\n", statusMb("VmRSS"));
   std::printf("cached in the renderer %zu pictures, %zu texts\n", off.renderer().pictureCount(),
@@ -200,14 +205,19 @@ int main(int argc, char** argv) {
   bool whole = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--levels" && i + 1 < argc) levels = std::stoi(argv[++i]);
-    else if (a == "--shots" && i + 1 < argc) shots = argv[++i];
-    else if (a == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 && width > 0 &&
-             height > 0) {
-    }
-    else if (a == "--screens" && i + 1 < argc) screensDir = argv[++i];
-    else if (a == "--whole") whole = true;
-    else return fail("usage: sino_bench_session [--levels N] [--size WxH] [--shots DIR] [--whole] | --screens DIR");
+    if (a == "--levels" && i + 1 < argc)
+      levels = std::stoi(argv[++i]);
+    else if (a == "--shots" && i + 1 < argc)
+      shots = argv[++i];
+    else if (a == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
+             width > 0 && height > 0) {
+    } else if (a == "--screens" && i + 1 < argc)
+      screensDir = argv[++i];
+    else if (a == "--whole")
+      whole = true;
+    else
+      return fail(
+          "usage: sino_bench_session [--levels N] [--size WxH] [--shots DIR] [--whole] | --screens DIR");
   }
   if (!screensDir.empty()) return screens(screensDir);
   return session(levels, width, height, shots, whole);

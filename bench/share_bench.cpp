@@ -44,8 +44,12 @@ void frameLoop(benchmark::State& state, bool share) {
   s.seconds(0.5);  // the shares in flight finish before the session goes
 }
 
-void BM_MenuFrame(benchmark::State& state) { frameLoop(state, false); }
-void BM_MenuFrameWithShare(benchmark::State& state) { frameLoop(state, true); }
+void BM_MenuFrame(benchmark::State& state) {
+  frameLoop(state, false);
+}
+void BM_MenuFrameWithShare(benchmark::State& state) {
+  frameLoop(state, true);
+}
 
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MenuFrameWithShare)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include "backends/sdl/sdl_offscreen.h"
-#include "support/game_session.h"
 #include "shell/IniciandoApp.h"
+#include "support/game_session.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ using sino::testing_support::Session;
 
 enum class Screen { Menu, Game, Levels, Settings };
 
-int heightFor(int width) { return width * 16 / 9; }
+int heightFor(int width) {
+  return width * 16 / 9;
+}
 
 void drawLoop(benchmark::State& state, Screen screen, bool whole = false) {
   Session s(std::filesystem::temp_directory_path() / "sino_bench_shipped_render", true);
@@ -47,14 +49,30 @@ void drawLoop(benchmark::State& state, Screen screen, bool whole = false) {
   }
 }
 
-void BM_ShippedMenuFrame(benchmark::State& state) { drawLoop(state, Screen::Menu); }
-void BM_ShippedGameFrame(benchmark::State& state) { drawLoop(state, Screen::Game); }
-void BM_ShippedLevelsFrame(benchmark::State& state) { drawLoop(state, Screen::Levels); }
-void BM_ShippedSettingsFrame(benchmark::State& state) { drawLoop(state, Screen::Settings); }
-void BM_ShippedMenuFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Menu, true); }
-void BM_ShippedGameFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Game, true); }
-void BM_ShippedLevelsFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Levels, true); }
-void BM_ShippedSettingsFrameWhole(benchmark::State& state) { drawLoop(state, Screen::Settings, true); }
+void BM_ShippedMenuFrame(benchmark::State& state) {
+  drawLoop(state, Screen::Menu);
+}
+void BM_ShippedGameFrame(benchmark::State& state) {
+  drawLoop(state, Screen::Game);
+}
+void BM_ShippedLevelsFrame(benchmark::State& state) {
+  drawLoop(state, Screen::Levels);
+}
+void BM_ShippedSettingsFrame(benchmark::State& state) {
+  drawLoop(state, Screen::Settings);
+}
+void BM_ShippedMenuFrameWhole(benchmark::State& state) {
+  drawLoop(state, Screen::Menu, true);
+}
+void BM_ShippedGameFrameWhole(benchmark::State& state) {
+  drawLoop(state, Screen::Game, true);
+}
+void BM_ShippedLevelsFrameWhole(benchmark::State& state) {
+  drawLoop(state, Screen::Levels, true);
+}
+void BM_ShippedSettingsFrameWhole(benchmark::State& state) {
+  drawLoop(state, Screen::Settings, true);
+}
 
 // The level list holding range(0) tiles, scrolled to another place before
 // each draw, at 540 x 960.
@@ -89,15 +107,60 @@ void BM_ShippedLevelsScroll(benchmark::State& state) {
   state.counters["tiles"] = grid->childCount();
 }
 
-BENCHMARK(BM_ShippedMenuFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedGameFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedLevelsFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedSettingsFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedMenuFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedGameFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedLevelsFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedSettingsFrameWhole)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ShippedLevelsScroll)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedMenuFrame)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedGameFrame)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedLevelsFrame)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedSettingsFrame)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedMenuFrameWhole)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedGameFrameWhole)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedLevelsFrameWhole)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedSettingsFrameWhole)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShippedLevelsScroll)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "engine/file_resources.h"
+#include "engine/read_file.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
-#include "engine/read_file.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
-    std::string dir = std::string(argv[1]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    std::string dir =
+        std::string(argv[1]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !drawIcon(size, dir + "/sino.png")) {

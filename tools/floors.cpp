@@ -12,7 +12,8 @@ struct GameFolder {
   const char* name;
   int level;
 };
-constexpr GameFolder kGameFolders[] = {{"common", 0}, {"shell", 1}, {"services", 2}, {"quiz", 3}, {"pad", 4}, {"ui", 4}};
+constexpr GameFolder kGameFolders[] = {{"common", 0}, {"shell", 1}, {"services", 2},
+                                       {"quiz", 3},   {"pad", 4},   {"ui", 4}};
 
 enum class Kind { Api, Engine, Game, Backend, App, Program, TestSupport };
 
@@ -25,11 +26,15 @@ struct Place {
 
 int floorOf(Kind kind) {
   switch (kind) {
-    case Kind::Api: return 0;
-    case Kind::Engine: return 1;
+    case Kind::Api:
+      return 0;
+    case Kind::Engine:
+      return 1;
     case Kind::Game:
-    case Kind::Backend: return 2;
-    default: return 3;
+    case Kind::Backend:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -83,7 +88,9 @@ std::optional<Place> placeOf(std::string_view path) {
   return Place{Kind::Program, "tests/" + std::string(folder)};
 }
 
-bool underTests(std::string_view path) { return path.substr(0, 6) == "tests/"; }
+bool underTests(std::string_view path) {
+  return path.substr(0, 6) == "tests/";
+}
 
 std::string gameOrderRule(const Place& a, const Place& b) {
   if (b.level > a.level)
@@ -94,7 +101,9 @@ std::string gameOrderRule(const Place& a, const Place& b) {
 
 }  // namespace
 
-bool onAFloor(std::string_view path) { return placeOf(path).has_value(); }
+bool onAFloor(std::string_view path) {
+  return placeOf(path).has_value();
+}
 
 std::optional<std::string> brokenFloorRule(std::string_view from, std::string_view header) {
   auto a = placeOf(from);
@@ -112,7 +121,8 @@ std::optional<std::string> brokenFloorRule(std::string_view from, std::string_vi
                  (b->kind == Kind::Engine || b->kind == Kind::Backend || b->kind == Kind::App);
   if (harness) return std::nullopt;
   if (a->kind == Kind::Game && (b->kind == Kind::Engine || b->kind == Kind::Backend))
-    return "game code includes only api/ headers, headers of its own or a lower game folder and the standard library";
+    return "game code includes only api/ headers, headers of its own or a lower game folder and the standard "
+           "library";
   if (a->kind == Kind::Game && b->kind == Kind::Game && b->folder != a->folder && b->level >= a->level)
     return gameOrderRule(*a, *b);
   if (a->kind == Kind::Backend && b->kind == Kind::Game) return "a backend includes no game header";
@@ -120,8 +130,8 @@ std::optional<std::string> brokenFloorRule(std::string_view from, std::string_vi
     return "a backend includes no other backend's folder";
   int fa = floorOf(a->kind), fb = floorOf(b->kind);
   if (fb > fa)
-    return "a file includes no header from a floor above its own (" + a->folder + "/ is on the " + floorName(fa) +
-           " floor, " + b->folder + "/ on the " + floorName(fb) + " floor)";
+    return "a file includes no header from a floor above its own (" + a->folder + "/ is on the " +
+           floorName(fa) + " floor, " + b->folder + "/ on the " + floorName(fb) + " floor)";
   return std::nullopt;
 }
 
@@ -141,7 +151,9 @@ std::optional<std::string> resolveInclude(std::string_view from, std::string_vie
   return std::nullopt;
 }
 
-std::string FloorFault::text() const { return file + (line ? ":" + std::to_string(line) : "") + ": " + message; }
+std::string FloorFault::text() const {
+  return file + (line ? ":" + std::to_string(line) : "") + ": " + message;
+}
 
 std::vector<FloorFault> checkFloors(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
@@ -151,7 +163,8 @@ std::vector<FloorFault> checkFloors(const std::filesystem::path& root) {
     if (!fs::is_directory(root / top)) continue;
     for (auto& entry : fs::recursive_directory_iterator(root / top)) {
       static const std::string sources[] = {".h", ".hpp", ".cpp", ".cc"};
-      if (entry.is_regular_file() && std::count(std::begin(sources), std::end(sources), entry.path().extension()))
+      if (entry.is_regular_file() &&
+          std::count(std::begin(sources), std::end(sources), entry.path().extension()))
         files.push_back(entry.path());
     }
   }
@@ -161,8 +174,9 @@ std::vector<FloorFault> checkFloors(const std::filesystem::path& root) {
   for (auto& path : files) {
     std::string file = path.lexically_relative(root).generic_string();
     if (!onAFloor(file)) {
-      faults.push_back({file, 0, "lies in a folder on no floor (api/, engine/, common/, shell/, services/, quiz/, "
-                                 "pad/, ui/, backends/<name>/, app/)"});
+      faults.push_back({file, 0,
+                        "lies in a folder on no floor (api/, engine/, common/, shell/, services/, quiz/, "
+                        "pad/, ui/, backends/<name>/, app/)"});
       continue;
     }
     std::ifstream in(path);

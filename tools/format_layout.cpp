@@ -33,8 +33,10 @@ int main(int argc, char** argv) {
   std::vector<fs::path> paths;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--check") check = true;
-    else paths.emplace_back(arg);
+    if (arg == "--check")
+      check = true;
+    else
+      paths.emplace_back(arg);
   }
   if (paths.empty()) {
     std::cerr << "usage: sino-format-layout [--check] PATH...   (layout files, or folders of them)\n";

@@ -30,7 +30,7 @@ struct Item {
   std::vector<std::string> before;  // comments on lines of their own; "" stands for a blank line
   std::string key;                  // members only: the name as written, quotes included
   Node value;
-  std::string after;                // a comment at the end of the item's line
+  std::string after;  // a comment at the end of the item's line
 };
 
 struct Document {
@@ -133,7 +133,8 @@ class Parser {
       std::size_t end = s_.find('\n', pos_);
       pos_ = end == std::string_view::npos ? s_.size() : end;
       std::string text(s_.substr(start, pos_ - start));
-      while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
+      while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.pop_back();
       return text;
     }
     std::size_t end = s_.find("*/", pos_ + 2);

@@ -88,8 +88,9 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> moves;
     for (std::size_t i = 0; i < order.size(); ++i) {
       ordered.push_back(entries[order[i]]);
-      if (order[i] != i) moves.emplace_back(sino::identifierOf(static_cast<int>(order[i] + 1)),
-                                            sino::identifierOf(static_cast<int>(i + 1)));
+      if (order[i] != i)
+        moves.emplace_back(sino::identifierOf(static_cast<int>(order[i] + 1)),
+                           sino::identifierOf(static_cast<int>(i + 1)));
     }
     std::string document = sino::documentOf(ordered);
     if (!writeFile(paths[0], document)) {

@@ -40,7 +40,9 @@ int yearOf(const std::string& date) {
   return date.size() >= 4 ? digits(date.size() - 4) : 0;
 }
 
-bool longAgo(const OrderEntry& e) { return e.dead && e.deathYear > 0 && e.deathYear < kLongAgoYear; }
+bool longAgo(const OrderEntry& e) {
+  return e.dead && e.deathYear > 0 && e.deathYear < kLongAgoYear;
+}
 
 // Who the line is about: the page address and the name. The draws follow
 // it, so editing a date or an age (or writing them in another form) leaves
@@ -65,8 +67,8 @@ std::vector<bool> answerPattern(std::size_t total, std::size_t alive, SplitMix& 
   std::size_t aliveBefore = 0;
   for (std::size_t start = 0; start < total; start += kOrderBlock) {
     std::size_t size = std::min<std::size_t>(kOrderBlock, total - start);
-    std::size_t aliveUpTo = static_cast<std::size_t>(
-        std::llround(static_cast<double>(start + size) * static_cast<double>(alive) / static_cast<double>(total)));
+    std::size_t aliveUpTo = static_cast<std::size_t>(std::llround(
+        static_cast<double>(start + size) * static_cast<double>(alive) / static_cast<double>(total)));
     std::size_t wantAlive = aliveUpTo - aliveBefore;
     aliveBefore = aliveUpTo;
     std::vector<bool> block;
@@ -102,14 +104,13 @@ std::vector<bool> answerPattern(std::size_t total, std::size_t alive, SplitMix& 
   return pattern;
 }
 
-
 // The people in an order whose challenge follows a smoothed staircase: the
 // challenges sorted, then averaged over a wide window, so that easy gives
 // way to hard over many levels. Each place takes the challenge that keeps
 // the running sum closest to the target's; who of that challenge comes next
 // is drawn.
-std::vector<std::size_t> gentleRise(const std::vector<OrderEntry>& entries, const std::vector<std::size_t>& people,
-                                    SplitMix& rng) {
+std::vector<std::size_t> gentleRise(const std::vector<OrderEntry>& entries,
+                                    const std::vector<std::size_t>& people, SplitMix& rng) {
   const std::size_t n = people.size();
   std::vector<std::size_t> groups[4];
   for (std::size_t i : people) groups[entries[i].challenge].push_back(i);
@@ -127,7 +128,8 @@ std::vector<std::size_t> gentleRise(const std::vector<OrderEntry>& entries, cons
     target += mean / static_cast<double>(to - from);
     int best = 0;
     for (int c = 1; c <= 3; ++c)
-      if (!groups[c].empty() && (!best || std::abs(sum + c - target) < std::abs(sum + best - target))) best = c;
+      if (!groups[c].empty() && (!best || std::abs(sum + c - target) < std::abs(sum + best - target)))
+        best = c;
     sum += best;
     out.push_back(groups[best].back());
     groups[best].pop_back();
@@ -219,8 +221,7 @@ std::vector<std::string> orderProblems(const std::vector<OrderEntry>& inOrder) {
       problems.push_back(block + ": " + std::to_string(alive) + " of " + std::to_string(size) + " alive");
     if (start == 0 && hard) problems.push_back(block + ": a hard (R3) person among the first levels");
     double mean = static_cast<double>(sum) / static_cast<double>(size);
-    if (!means.empty() && mean < means.back() - 0.3)
-      problems.push_back(block + ": the challenge falls back");
+    if (!means.empty() && mean < means.back() - 0.3) problems.push_back(block + ": the challenge falls back");
     if (!means.empty() && mean > means.back() + 0.6) problems.push_back(block + ": the challenge jumps");
     means.push_back(mean);
   }

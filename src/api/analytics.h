@@ -26,7 +26,8 @@ class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;
   // Fire and forget.
-  virtual void logEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
+  virtual void logEvent(const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
 };
 
 }  // namespace sino

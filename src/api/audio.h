@@ -12,10 +12,10 @@ namespace sino {
 
 // A sound clip: a resource by path ("audio/click") with its length.
 struct SoundClip {
-  std::string name;     // the resource name, e.g. "click"
-  std::string path;     // the resource path without extension, e.g. "audio/click"
-  std::string file;     // the file on disk, empty when there is none
-  float length = 0;     // seconds
+  std::string name;  // the resource name, e.g. "click"
+  std::string path;  // the resource path without extension, e.g. "audio/click"
+  std::string file;  // the file on disk, empty when there is none
+  float length = 0;  // seconds
   explicit operator bool() const { return !path.empty(); }
   bool operator==(const SoundClip& o) const { return path == o.path; }
 };
@@ -77,7 +77,7 @@ struct PlayRecord {
   double startedAt = 0;
   double stoppedAt = -1;  // -1 while it still plays
   float volume = 1;
-  float pitch = 1;  // the channel's pitch when it started
+  float pitch = 1;                       // the channel's pitch when it started
   const AudioChannel* source = nullptr;  // the channel itself (names repeat)
 };
 std::vector<PlayRecord>& playHistory();

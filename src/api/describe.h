@@ -38,7 +38,16 @@ namespace sino {
 // ---- the shape of a value ----
 
 enum class ValueKind {
-  Bool, Int32, Float, Text, Enumeration, Colour, Vec2, Vec3, Picture, SoundClip,
+  Bool,
+  Int32,
+  Float,
+  Text,
+  Enumeration,
+  Colour,
+  Vec2,
+  Vec3,
+  Picture,
+  SoundClip,
   ObjectRef,     // Ref<SceneObject>
   ComponentRef,  // Ref<T> of a component class T
   Actions,       // ActionList
@@ -111,17 +120,28 @@ struct ListTraits<std::array<E, N>> {
 template <class T>
 ValueShape makeShape() {
   ValueShape s;
-  if constexpr (std::is_same_v<T, bool>) s.kind = ValueKind::Bool;
-  else if constexpr (std::is_same_v<T, std::int32_t>) s.kind = ValueKind::Int32;
-  else if constexpr (std::is_same_v<T, float>) s.kind = ValueKind::Float;
-  else if constexpr (std::is_same_v<T, std::string>) s.kind = ValueKind::Text;
-  else if constexpr (std::is_same_v<T, Color>) s.kind = ValueKind::Colour;
-  else if constexpr (std::is_same_v<T, Vec2>) s.kind = ValueKind::Vec2;
-  else if constexpr (std::is_same_v<T, Vec3>) s.kind = ValueKind::Vec3;
-  else if constexpr (std::is_same_v<T, Picture>) s.kind = ValueKind::Picture;
-  else if constexpr (std::is_same_v<T, SoundClip>) s.kind = ValueKind::SoundClip;
-  else if constexpr (std::is_same_v<T, Ref<SceneObject>>) s.kind = ValueKind::ObjectRef;
-  else if constexpr (std::is_same_v<T, ActionList>) s.kind = ValueKind::Actions;
+  if constexpr (std::is_same_v<T, bool>)
+    s.kind = ValueKind::Bool;
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    s.kind = ValueKind::Int32;
+  else if constexpr (std::is_same_v<T, float>)
+    s.kind = ValueKind::Float;
+  else if constexpr (std::is_same_v<T, std::string>)
+    s.kind = ValueKind::Text;
+  else if constexpr (std::is_same_v<T, Color>)
+    s.kind = ValueKind::Colour;
+  else if constexpr (std::is_same_v<T, Vec2>)
+    s.kind = ValueKind::Vec2;
+  else if constexpr (std::is_same_v<T, Vec3>)
+    s.kind = ValueKind::Vec3;
+  else if constexpr (std::is_same_v<T, Picture>)
+    s.kind = ValueKind::Picture;
+  else if constexpr (std::is_same_v<T, SoundClip>)
+    s.kind = ValueKind::SoundClip;
+  else if constexpr (std::is_same_v<T, Ref<SceneObject>>)
+    s.kind = ValueKind::ObjectRef;
+  else if constexpr (std::is_same_v<T, ActionList>)
+    s.kind = ValueKind::Actions;
   else if constexpr (std::is_enum_v<T>) {
     s.kind = ValueKind::Enumeration;
     s.type = typeid(T);
@@ -141,7 +161,9 @@ ValueShape makeShape() {
     s.size = [](const void* v) { return static_cast<const T*>(v)->size(); };
     s.elementShape = &shapeOf<E>();
     if constexpr (std::is_same_v<T, TextList>) {
-      s.elementText = [](const void* v, std::size_t i) { return std::string((*static_cast<const T*>(v))[i]); };
+      s.elementText = [](const void* v, std::size_t i) {
+        return std::string((*static_cast<const T*>(v))[i]);
+      };
       s.setTexts = [](void* v, const std::vector<std::string>& texts) {
         T& list = *static_cast<T*>(v);
         list.clear();
@@ -195,7 +217,7 @@ struct ClassInfo {
   bool isRecord = false;  // a plain struct, or the object's own operations
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
-  std::vector<EnumInfo> enumerations;  // described along with this class
+  std::vector<EnumInfo> enumerations;                               // described along with this class
   std::shared_ptr<Component> (*create)() = nullptr;                 // components only
   std::shared_ptr<Component> (*clone)(const Component&) = nullptr;  // components that can be copied
   // Components only: the class has per-frame hooks of its own. A frame
@@ -220,23 +242,35 @@ struct MemberOf<M> {
 template <class T>
 constexpr ArgKind argKindOf() {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<U, bool>) return ArgKind::Bool;
-  else if constexpr (std::is_same_v<U, std::int32_t>) return ArgKind::Int;
-  else if constexpr (std::is_same_v<U, float>) return ArgKind::Float;
-  else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) return ArgKind::Text;
-  else if constexpr (std::is_same_v<U, SceneObject*> || std::is_same_v<U, Ref<SceneObject>>) return ArgKind::Object;
-  else static_assert(sizeof(U) == 0, "an operation takes no argument or one bool, int32, float, text or object");
+  if constexpr (std::is_same_v<U, bool>)
+    return ArgKind::Bool;
+  else if constexpr (std::is_same_v<U, std::int32_t>)
+    return ArgKind::Int;
+  else if constexpr (std::is_same_v<U, float>)
+    return ArgKind::Float;
+  else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>)
+    return ArgKind::Text;
+  else if constexpr (std::is_same_v<U, SceneObject*> || std::is_same_v<U, Ref<SceneObject>>)
+    return ArgKind::Object;
+  else
+    static_assert(sizeof(U) == 0, "an operation takes no argument or one bool, int32, float, text or object");
 }
 
 template <class T>
 T argAs(const Arg& a) {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<U, bool>) return std::get<bool>(a);
-  else if constexpr (std::is_same_v<U, std::int32_t>) return std::get<std::int32_t>(a);
-  else if constexpr (std::is_same_v<U, float>) return std::get<float>(a);
-  else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) return std::get<std::string>(a);
-  else if constexpr (std::is_same_v<U, SceneObject*>) return std::get<Ref<SceneObject>>(a).get();
-  else return std::get<Ref<SceneObject>>(a);
+  if constexpr (std::is_same_v<U, bool>)
+    return std::get<bool>(a);
+  else if constexpr (std::is_same_v<U, std::int32_t>)
+    return std::get<std::int32_t>(a);
+  else if constexpr (std::is_same_v<U, float>)
+    return std::get<float>(a);
+  else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>)
+    return std::get<std::string>(a);
+  else if constexpr (std::is_same_v<U, SceneObject*>)
+    return std::get<Ref<SceneObject>>(a).get();
+  else
+    return std::get<Ref<SceneObject>>(a);
 }
 
 template <auto F>
@@ -264,8 +298,10 @@ struct OpOf<F> {
 // record or of SceneObject receive the object itself.
 template <class C>
 C* selfAs(void* p) {
-  if constexpr (std::is_base_of_v<Component, C>) return static_cast<C*>(static_cast<Component*>(p));
-  else return static_cast<C*>(p);
+  if constexpr (std::is_base_of_v<Component, C>)
+    return static_cast<C*>(static_cast<Component*>(p));
+  else
+    return static_cast<C*>(p);
 }
 
 // ---- describing a class ----

@@ -26,8 +26,8 @@ struct FrameInput {
   struct Event {
     enum class Kind { PointerMove, PointerDown, PointerUp, PointerLeave, Wheel, Navigate, OpenSettings };
     Kind kind = Kind::PointerMove;
-    Vec2 at;             // the pointer events and the wheel
-    float notches = 0;   // Wheel: positive scrolls towards the top
+    Vec2 at;                        // the pointer events and the wheel
+    float notches = 0;              // Wheel: positive scrolls towards the top
     NavKey nav = NavKey::Activate;  // Navigate
   };
   // In the order they came, for the interface (engine/ui_input.h).

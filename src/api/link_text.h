@@ -16,14 +16,16 @@ inline bool hasBlankOrControl(std::string_view url) {
   for (std::size_t i = 0; i < url.size(); ++i) {
     auto c = static_cast<unsigned char>(url[i]);
     if (c <= 0x20 || c == 0x7f) return true;
-    auto next = [&](std::size_t k) { return i + k < url.size() ? static_cast<unsigned char>(url[i + k]) : 0; };
+    auto next = [&](std::size_t k) {
+      return i + k < url.size() ? static_cast<unsigned char>(url[i + k]) : 0;
+    };
     if (c == 0xc2 && next(1) >= 0x80 && next(1) <= 0xa0) return true;  // C1 controls, no-break space
-    if (c == 0xd8 && next(1) == 0x9c) return true;                      // Arabic letter mark
+    if (c == 0xd8 && next(1) == 0x9c) return true;                     // Arabic letter mark
     if (c == 0xe1 && next(1) == 0x9a && next(2) == 0x80) return true;  // ogham space
     if (c == 0xe2 && next(1) == 0x80 && (next(2) <= 0x8f || (next(2) >= 0xa8 && next(2) <= 0xaf)))
       return true;  // en quad .. right-to-left mark, line/paragraph separators, embeddings and overrides
     if (c == 0xe2 && next(1) == 0x81 && (next(2) == 0x9f || (next(2) >= 0xa6 && next(2) <= 0xa9)))
-      return true;  // medium mathematical space, isolates
+      return true;                                                     // medium mathematical space, isolates
     if (c == 0xe3 && next(1) == 0x80 && next(2) == 0x80) return true;  // ideographic space
     if (c == 0xef && next(1) == 0xbb && next(2) == 0xbf) return true;  // zero-width no-break space
   }

@@ -34,7 +34,8 @@ class RemoteConfigService {
  public:
   virtual ~RemoteConfigService() = default;
   virtual std::shared_ptr<AsyncResult<ServiceCheck>> checkDependencies() = 0;
-  virtual std::shared_ptr<AsyncOp> setDefaults(const std::vector<std::pair<std::string, RemoteDefault>>& defaults) = 0;
+  virtual std::shared_ptr<AsyncOp> setDefaults(
+      const std::vector<std::pair<std::string, RemoteDefault>>& defaults) = 0;
   virtual std::shared_ptr<AsyncOp> fetch(double cacheExpirySeconds) = 0;
   virtual std::shared_ptr<AsyncOp> activate() = 0;
   // The value as text: the activated fetched value, else the default, else "".

@@ -29,8 +29,12 @@ class [[nodiscard]] Result {
 };
 
 // The success of a plain result, for a return statement.
-inline Result<> succeeded() { return {}; }
+inline Result<> succeeded() {
+  return {};
+}
 // A plain failure with its reason.
-inline Result<> failed(std::string why) { return Result<>::failure(std::move(why)); }
+inline Result<> failed(std::string why) {
+  return Result<>::failure(std::move(why));
+}
 
 }  // namespace sino

@@ -13,7 +13,11 @@ constexpr std::int32_t saturado(std::int64_t value) {
   return static_cast<std::int32_t>(value);
 }
 
-constexpr std::int32_t sumaSaturada(std::int32_t a, std::int32_t b) { return saturado(std::int64_t{a} + b); }
-constexpr std::int32_t restaSaturada(std::int32_t a, std::int32_t b) { return saturado(std::int64_t{a} - b); }
+constexpr std::int32_t sumaSaturada(std::int32_t a, std::int32_t b) {
+  return saturado(std::int64_t{a} + b);
+}
+constexpr std::int32_t restaSaturada(std::int32_t a, std::int32_t b) {
+  return saturado(std::int64_t{a} - b);
+}
 
 }  // namespace sino

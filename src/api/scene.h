@@ -97,7 +97,7 @@ class Ref {
 };
 
 struct Transform {
-  Vec3 position;  // offset in canvas units, added to the rectangle's place
+  Vec3 position;       // offset in canvas units, added to the rectangle's place
   float rotation = 0;  // degrees, clockwise
   Vec3 scale{1, 1, 1};
 };
@@ -122,12 +122,12 @@ class Component : public Entity {
   Scene& scene() const;
 
   // Life cycle hooks.
-  virtual void onCreated() {}              // once, when the object is first shown in the tree
-  virtual void onEnabled() {}              // each time it becomes shown and enabled
-  virtual void beforeFirstFrame() {}       // once, before its first frame
-  virtual void eachFrame(float /*dt*/) {}  // once per frame while shown and enabled; dt in seconds
-  virtual void onDisabled() {}             // each time it stops being shown and enabled
-  virtual void onDestroyed() {}            // when destroyed
+  virtual void onCreated() {}                        // once, when the object is first shown in the tree
+  virtual void onEnabled() {}                        // each time it becomes shown and enabled
+  virtual void beforeFirstFrame() {}                 // once, before its first frame
+  virtual void eachFrame(float /*dt*/) {}            // once per frame while shown and enabled; dt in seconds
+  virtual void onDisabled() {}                       // each time it stops being shown and enabled
+  virtual void onDestroyed() {}                      // when destroyed
   virtual void onContact(SceneObject& /*other*/) {}  // a 2D contact box started to overlap another
 
   // Runs a public operation of this component, by its registered name, after
@@ -146,8 +146,8 @@ class Component : public Entity {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnabled ran and onDisabled has not
-  bool listed_ = false;   // runs each frame: the runtime's per-frame list counts it
-  bool queued_ = false;   // held in that list (or waiting to join it), maybe no longer listed
+  bool listed_ = false;         // runs each frame: the runtime's per-frame list counts it
+  bool queued_ = false;         // held in that list (or waiting to join it), maybe no longer listed
   const ClassInfo* class_ = nullptr;
   std::uint64_t order_ = 0;  // creation order, for the hook order
 };
@@ -261,7 +261,9 @@ class SceneObject : public Entity {
 // ---- the scene as a behaviour sees it ----
 
 // Size of the reference canvas the layout is made on.
-inline Vec2 screenSize() { return {1080, 1920}; }
+inline Vec2 screenSize() {
+  return {1080, 1920};
+}
 
 class Routine;
 
@@ -328,11 +330,11 @@ class Scene {
 // when the routine yields.
 struct RoutineWait {
   enum class Kind { None, Seconds, NextFrame, AfterDrawing, Until } kind = Kind::None;
-  float seconds = 0;                // Seconds: how long to wait
-  std::function<bool()> ready;      // Until: resume once this holds
-  bool stamped = false;             // the scene has set the two below
-  double resumeAt = 0;              // Seconds: game time to resume at
-  std::uint64_t afterFrame = 0;     // NextFrame and Until: resume in a later frame than this
+  float seconds = 0;             // Seconds: how long to wait
+  std::function<bool()> ready;   // Until: resume once this holds
+  bool stamped = false;          // the scene has set the two below
+  double resumeAt = 0;           // Seconds: game time to resume at
+  std::uint64_t afterFrame = 0;  // NextFrame and Until: resume in a later frame than this
 };
 
 class Routine {
@@ -372,7 +374,9 @@ class Routine {
 struct afterSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Seconds, seconds, {}}; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::Seconds, seconds, {}};
+  }
   void await_resume() const noexcept {}
 };
 struct nextFrame {

@@ -37,16 +37,46 @@ class Services {
 
   // Each replaces one service; the service must outlive every scene that
   // holds this value.
-  Services& withSettings(SettingsStore& s) { settings_ = &s; return *this; }
-  Services& withSystem(SystemServices& s) { system_ = &s; return *this; }
-  Services& withResources(Resources& r) { resources_ = &r; return *this; }
-  Services& withRemoteConfig(RemoteConfigService& r) { remoteConfig_ = &r; return *this; }
-  Services& withAds(AdService& a) { ads_ = &a; return *this; }
-  Services& withAnalytics(AnalyticsService& a) { analytics_ = &a; return *this; }
-  Services& withReview(ReviewService& r) { review_ = &r; return *this; }
-  Services& withShare(ShareService& s) { share_ = &s; return *this; }
-  Services& withWeb(Web& w) { web_ = &w; return *this; }
-  Services& withCapture(Capture& c) { capture_ = &c; return *this; }
+  Services& withSettings(SettingsStore& s) {
+    settings_ = &s;
+    return *this;
+  }
+  Services& withSystem(SystemServices& s) {
+    system_ = &s;
+    return *this;
+  }
+  Services& withResources(Resources& r) {
+    resources_ = &r;
+    return *this;
+  }
+  Services& withRemoteConfig(RemoteConfigService& r) {
+    remoteConfig_ = &r;
+    return *this;
+  }
+  Services& withAds(AdService& a) {
+    ads_ = &a;
+    return *this;
+  }
+  Services& withAnalytics(AnalyticsService& a) {
+    analytics_ = &a;
+    return *this;
+  }
+  Services& withReview(ReviewService& r) {
+    review_ = &r;
+    return *this;
+  }
+  Services& withShare(ShareService& s) {
+    share_ = &s;
+    return *this;
+  }
+  Services& withWeb(Web& w) {
+    web_ = &w;
+    return *this;
+  }
+  Services& withCapture(Capture& c) {
+    capture_ = &c;
+    return *this;
+  }
 
  private:
   SettingsStore* settings_;

@@ -64,7 +64,8 @@ class TextList {
   void clear() { store_.reset(); }
   bool operator==(const TextList& o) const {
     if (size() != o.size()) return false;
-    return empty() || store_ == o.store_ || (store_->chars == o.store_->chars && store_->ends == o.store_->ends);
+    return empty() || store_ == o.store_ ||
+           (store_->chars == o.store_->chars && store_->ends == o.store_->ends);
   }
 
   class const_iterator {
@@ -93,8 +94,10 @@ class TextList {
   };
   // The buffer, made or unshared before a change.
   Store& own() {
-    if (!store_) store_ = std::make_shared<Store>();
-    else if (store_.use_count() > 1) store_ = std::make_shared<Store>(*store_);
+    if (!store_)
+      store_ = std::make_shared<Store>();
+    else if (store_.use_count() > 1)
+      store_ = std::make_shared<Store>(*store_);
     return *store_;
   }
   std::shared_ptr<Store> store_;

@@ -13,7 +13,17 @@
 
 namespace sino {
 
-enum class Align { TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class Align {
+  TopLeft,
+  TopCenter,
+  TopRight,
+  CenterLeft,
+  Center,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
 
 class Text : public Component {
  public:
@@ -161,8 +171,8 @@ class ScrollView : public Component {
 struct AnimationKey {
   static void describe(Describe<AnimationKey>& d);
   float time = 0;
-  Vec3 value;       // scale or position
-  Color color;      // colour tracks
+  Vec3 value;   // scale or position
+  Color color;  // colour tracks
 };
 enum class AnimatedProperty { Scale, Position, Color, Alpha };
 struct AnimationTrack {
@@ -221,6 +231,8 @@ inline float rotationYUp(const SceneObject& object) {
   float a = std::fmod(-object.transform.rotation, 360.0f);
   return a < 0 ? a + 360 : a + 0.0f;
 }
-inline void setRotationYUp(SceneObject& object, float degrees) { object.transform.rotation = -degrees; }
+inline void setRotationYUp(SceneObject& object, float degrees) {
+  object.transform.rotation = -degrees;
+}
 
 }  // namespace sino

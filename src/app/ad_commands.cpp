@@ -30,7 +30,8 @@ void steer(Script& s, const Args& a) {
     auto n = a.size() == 3 ? parseNonNegative(a[2]) : std::nullopt;
     double v = n.value_or(0);
     if (!n || (what == "fill" && v > 1))
-      s.bad(what == "fill" ? "expected ads fill N with N from 0 to 1" : "expected ads latency SECONDS (0 or more)");
+      s.bad(what == "fill" ? "expected ads fill N with N from 0 to 1"
+                           : "expected ads latency SECONDS (0 or more)");
     (what == "fill" ? ads.config().fillRate : ads.config().loadLatency) = v;
   } else if (what == "watch" && a.size() == 2) {
     if (!ads.watchToEnd()) s.fail("a rewarded video on screen to watch", showing);
@@ -50,7 +51,8 @@ void expectAd(Script& s, const Args& a) {
   const std::string& what = a[2];
   const AdScreenState& screen = ads.screen();
   AdFormat format{};
-  if (what == "showing" && a.size() == 4 && (a[3] == "interstitial" || a[3] == "rewarded" || a[3] == "none")) {
+  if (what == "showing" && a.size() == 4 &&
+      (a[3] == "interstitial" || a[3] == "rewarded" || a[3] == "none")) {
     std::string got = fullScreenName(screen.showing);
     if (got != a[3]) s.fail("ad showing " + a[3], got);
   } else if (what == "banner" && a.size() == 4 && (a[3] == "shown" || a[3] == "hidden")) {
@@ -60,7 +62,8 @@ void expectAd(Script& s, const Args& a) {
     std::string got = ads.lastUnit(format);
     if (got.empty()) got = "none";
     if (got != a[4]) s.fail("ad unit " + a[3] + " " + a[4], got);
-  } else if (what == "loaded" && a.size() == 5 && parseFormat(a[3], format) && (a[4] == "true" || a[4] == "false")) {
+  } else if (what == "loaded" && a.size() == 5 && parseFormat(a[3], format) &&
+             (a[4] == "true" || a[4] == "false")) {
     std::string got = ads.lastLoaded(format) ? "true" : "false";
     if (got != a[4]) s.fail("ad loaded " + a[3] + " " + a[4], got);
   } else {
@@ -75,12 +78,15 @@ const ScriptCommand kCommands[] = {
 const ScriptCommand kExpectations[] = {
     {"ad",
      "expect ad showing interstitial|rewarded|none | expect ad banner shown|hidden | "
-     "expect ad unit banner|interstitial|rewarded ID|none | expect ad loaded interstitial|rewarded|banner true|false",
+     "expect ad unit banner|interstitial|rewarded ID|none | expect ad loaded interstitial|rewarded|banner "
+     "true|false",
      expectAd},
 };
 
 }  // namespace
 
-CommandFamily adCommands() { return {kCommands, kExpectations}; }
+CommandFamily adCommands() {
+  return {kCommands, kExpectations};
+}
 
 }  // namespace sino

@@ -20,7 +20,8 @@ namespace sino {
 
 namespace fs = std::filesystem;
 
-AppServices::AppServices(const Options& options, const std::string& assets, Runtime& runtime) : runtime_(runtime) {
+AppServices::AppServices(const Options& options, const std::string& assets, Runtime& runtime)
+    : runtime_(runtime) {
   LinuxSystemConfig sc;
   sc.dataFolder = options.dataDir;
   sc.assetsFolder = assets;
@@ -49,11 +50,13 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
 
   auto post = [&runtime](std::function<void()> work) { runtime.post(std::move(work)); };
   std::error_code ec;
-  std::string source = options.remote.empty() ? (fs::path(assets) / "remote" / "config.json").string() : options.remote;
+  std::string source =
+      options.remote.empty() ? (fs::path(assets) / "remote" / "config.json").string() : options.remote;
   if (options.fresh) fs::remove(fs::path(data) / "remote_values.json", ec);
-  remote_ = std::make_unique<LocalRemoteConfig>(RemoteSource::parse(source),
-                                                (fs::path(data) / "remote_values.json").string(), post, *system_);
-  ads_ = std::make_unique<LocalAds>(post, [&runtime] { return runtime.time(); }, *system_, *settings_);
+  remote_ = std::make_unique<LocalRemoteConfig>(
+      RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(), post, *system_);
+  ads_ = std::make_unique<LocalAds>(
+      post, [&runtime] { return runtime.time(); }, *system_, *settings_);
   ads_->config().rewardedEndsByItself = !options.headless;
   analytics_ = std::make_unique<LocalAnalytics>((fs::path(data) / "analytics.jsonl").string(), post);
   review_ = std::make_unique<LocalReview>(post, system_->platform());

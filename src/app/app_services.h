@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "app/options.h"
-#include "engine/runtime.h"
 #include "api/capture.h"
 #include "api/services.h"
+#include "app/options.h"
+#include "engine/runtime.h"
 
 namespace sino {
 

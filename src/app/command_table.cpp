@@ -7,7 +7,8 @@ namespace sino {
 namespace {
 
 const ScriptCommand* find(const std::vector<ScriptCommand>& entries, std::string_view name) {
-  auto it = std::find_if(entries.begin(), entries.end(), [&](const ScriptCommand& c) { return c.name == name; });
+  auto it =
+      std::find_if(entries.begin(), entries.end(), [&](const ScriptCommand& c) { return c.name == name; });
   return it == entries.end() ? nullptr : &*it;
 }
 
@@ -40,8 +41,8 @@ void appendForms(std::string& text, std::string_view usage, const std::string& l
 
 CommandTable build() {
   CommandTable t;
-  for (const CommandFamily& f : {sceneCommands(), pressCommands(), inputCommands(), sceneExpectations(), adCommands(),
-                                 analyticsCommands(), reviewCommands(), shareCommands()}) {
+  for (const CommandFamily& f : {sceneCommands(), pressCommands(), inputCommands(), sceneExpectations(),
+                                 adCommands(), analyticsCommands(), reviewCommands(), shareCommands()}) {
     t.commands.insert(t.commands.end(), f.commands.begin(), f.commands.end());
     t.expectations.insert(t.expectations.end(), f.expectations.begin(), f.expectations.end());
   }
@@ -51,9 +52,13 @@ CommandTable build() {
 
 }  // namespace
 
-const ScriptCommand* CommandTable::command(std::string_view name) const { return find(commands, name); }
+const ScriptCommand* CommandTable::command(std::string_view name) const {
+  return find(commands, name);
+}
 
-const ScriptCommand* CommandTable::expectation(std::string_view name) const { return find(expectations, name); }
+const ScriptCommand* CommandTable::expectation(std::string_view name) const {
+  return find(expectations, name);
+}
 
 const CommandTable& commandTable() {
   static const CommandTable table = build();

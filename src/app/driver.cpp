@@ -39,7 +39,8 @@ bool splitArguments(const std::string& line, std::vector<std::string>& out) {
   return true;
 }
 
-Driver::Driver(Runtime& runtime, const Registry& registry, DriverHooks hooks, std::ostream& out, std::ostream& err)
+Driver::Driver(Runtime& runtime, const Registry& registry, DriverHooks hooks, std::ostream& out,
+               std::ostream& err)
     : script_(std::make_unique<Script>(runtime, registry, std::move(hooks), out)), err_(err) {}
 
 Driver::~Driver() = default;

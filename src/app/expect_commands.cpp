@@ -43,14 +43,16 @@ void screen(Script& s, const Args& a) {
   Resolved want = s.resolve("IniciandoApp." + a[2]);
   Resolved shown = s.resolve("IniciandoApp.pantallaActivada");
   if (!want.view.object || want.view.object != shown.view.object)
-    s.fail("screen " + a[2] + " (" + Script::describe(want.view.object) + ")", Script::describe(shown.view.object));
+    s.fail("screen " + a[2] + " (" + Script::describe(want.view.object) + ")",
+           Script::describe(shown.view.object));
 }
 
 void focus(Script& s, const Args& a) {
   need(s, a, 3);
   SceneObject* want = s.target(a[2]);
   Button* has = s.ui.focused();
-  if (!want || !has || has->object() != want) s.fail("focus on " + a[2], has ? has->object()->path() : "no focus");
+  if (!want || !has || has->object() != want)
+    s.fail("focus on " + a[2], has ? has->object()->path() : "no focus");
 }
 
 // `expect shown` and `expect hidden`.
@@ -105,7 +107,8 @@ void centred(Script& s, const Args& a) {
   if (left > right) return s.fail("shown children in " + a[2], "none");
   float margins = left - (row->rect.w - right);
   if (std::abs(margins) > 1)
-    s.fail(a[2] + " centred", "left margin " + std::to_string(left) + ", right " + std::to_string(row->rect.w - right));
+    s.fail(a[2] + " centred",
+           "left margin " + std::to_string(left) + ", right " + std::to_string(row->rect.w - right));
 }
 
 // An object's own scale, each part within 0.001 (animations land on their
@@ -174,6 +177,8 @@ const ScriptCommand kExpectations[] = {
 
 }  // namespace
 
-CommandFamily sceneExpectations() { return {{}, kExpectations}; }
+CommandFamily sceneExpectations() {
+  return {{}, kExpectations};
+}
 
 }  // namespace sino

@@ -1,15 +1,15 @@
 #include "app/game_app.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <unistd.h>
 
-#include "app/registration.h"
+#include <algorithm>
+#include <filesystem>
 
+#include "api/system.h"
+#include "app/registration.h"
 #include "backends/local_services/local_ads.h"
 #include "engine/file_resources.h"
 #include "engine/frame_systems.h"
-#include "api/system.h"
 
 namespace sino {
 
@@ -27,7 +27,9 @@ std::string GameApp::findAssets(const std::string& option) {
   return option.empty() ? findAssetsFolder(SINO_SOURCE_ASSETS) : option;
 }
 
-bool GameApp::quitRequested() const { return runtime_.services().system().quitRequested(); }
+bool GameApp::quitRequested() const {
+  return runtime_.services().system().quitRequested();
+}
 
 Result<> GameApp::start() {
   assets_ = findAssets(options_.assets);
@@ -38,11 +40,13 @@ Result<> GameApp::start() {
   if (!services_->error().empty()) return failed(services_->error());
 
   describeAllClasses(registry_);
-  if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded) return failed("language files: " + loaded.error());
+  if (auto loaded = i18n_.load((fs::path(assets_) / "i18n").string()); !loaded)
+    return failed("language files: " + loaded.error());
 
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { services_->localAds().update(); });
-  loader_ = std::make_unique<LayoutLoader>(runtime_, registry_, (fs::path(assets_) / "layout").string(), &i18n_);
+  loader_ =
+      std::make_unique<LayoutLoader>(runtime_, registry_, (fs::path(assets_) / "layout").string(), &i18n_);
   std::vector<std::string> order;
   if (auto read = loader_->buildOrder(order); !read) return failed(read.error().text());
   if (order.empty()) return failed("layout: scenes.json names no scene");

@@ -20,8 +20,9 @@ namespace {
 
 void key(Script& s, const Args& a) {
   static const std::pair<const char*, UiInput::Nav> named[] = {
-      {"tab", UiInput::Nav::Next},      {"up", UiInput::Nav::Up},           {"down", UiInput::Nav::Down},
-      {"left", UiInput::Nav::Left},     {"right", UiInput::Nav::Right},     {"enter", UiInput::Nav::Activate},
+      {"tab", UiInput::Nav::Next},      {"up", UiInput::Nav::Up},
+      {"down", UiInput::Nav::Down},     {"left", UiInput::Nav::Left},
+      {"right", UiInput::Nav::Right},   {"enter", UiInput::Nav::Activate},
       {"pageup", UiInput::Nav::PageUp}, {"pagedown", UiInput::Nav::PageDown}};
   bool typed = a.size() == 2 && a[1].size() == 1 && std::isalnum(static_cast<unsigned char>(a[1][0]));
   if (a.size() == 2 && a[1] == "back") return s.nextInput().navigate(UiInput::Nav::Back);
@@ -47,9 +48,12 @@ void padEvent(Script& s, const SDL_Event& e) {
 void pad(Script& s, const Args& a) {
 #ifdef SINO_HAVE_SDL
   static const std::pair<const char*, SDL_GameControllerButton> buttons[] = {
-      {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},       {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-      {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},   {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-      {"a", SDL_CONTROLLER_BUTTON_A},              {"b", SDL_CONTROLLER_BUTTON_B},
+      {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+      {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+      {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+      {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+      {"a", SDL_CONTROLLER_BUTTON_A},
+      {"b", SDL_CONTROLLER_BUTTON_B},
       {"start", SDL_CONTROLLER_BUTTON_START}};
   SDL_Event e{};
   if (a.size() == 2)
@@ -74,7 +78,9 @@ void pad(Script& s, const Args& a) {
 }
 
 // Far beyond any screen is a mistyped number, and its steps would not be finite.
-bool onCanvasRange(float v) { return std::fabs(v) <= 1e6f; }
+bool onCanvasRange(float v) {
+  return std::fabs(v) <= 1e6f;
+}
 
 // A canvas point `X,Y`, or the centre of the object at a PATH; false (and
 // a failed expectation) when that object is hidden.
@@ -82,7 +88,8 @@ bool placeOf(Script& s, const std::string& what, Vec2& at) {
   if (auto comma = what.find(','); comma != std::string::npos && !Script::isPath(what)) {
     auto x = parseWhole<float>(std::string_view(what).substr(0, comma));
     auto y = parseWhole<float>(std::string_view(what).substr(comma + 1));
-    if (!x || !y || !onCanvasRange(*x) || !onCanvasRange(*y)) s.bad("expected a canvas point X,Y, got " + what);
+    if (!x || !y || !onCanvasRange(*x) || !onCanvasRange(*y))
+      s.bad("expected a canvas point X,Y, got " + what);
     at = {*x, *y};
     return true;
   }
@@ -160,6 +167,8 @@ const ScriptCommand kCommands[] = {
 
 }  // namespace
 
-CommandFamily inputCommands() { return {kCommands, {}}; }
+CommandFamily inputCommands() {
+  return {kCommands, {}};
+}
 
 }  // namespace sino

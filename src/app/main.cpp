@@ -2,6 +2,7 @@
 // --script FILE it runs the script on the fixed clock and exits.
 #include <iostream>
 
+#include "api/system.h"
 #include "app/command_table.h"
 #include "app/driver.h"
 #include "app/game_app.h"
@@ -9,7 +10,6 @@
 #include "app/window_main.h"
 #include "backends/headless/headless_clock.h"
 #include "engine/read_file.h"
-#include "api/system.h"
 
 using namespace sino;
 

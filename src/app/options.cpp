@@ -27,7 +27,7 @@ std::string usage() {
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
          "            [--scene NAME] [--fps N] [--realtime] [--seed N] [--platform NAME]\n"
          "            [--screenshot FILE --after SECONDS] [--verbose]"
- " [--version] [--help] [--help-script]\n";
+         " [--version] [--help] [--help-script]\n";
 }
 
 std::string help() {
@@ -83,39 +83,60 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
     const std::string& a = args[i];
     const std::string* v = nullptr;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--fresh") o.fresh = true;
-    else if (a == "--offline") o.online = false;
-    else if (a == "--online") o.online = true;
-    else if (a == "--realtime") o.realtime = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--help-script") o.helpScript = true;
-    else if (a == "--verbose") o.verbose = true;
-    else if (a == "--script") { if ((v = needPath(i, a))) o.script = *v; }
-    else if (a == "--data-dir") { if ((v = needPath(i, a))) o.dataDir = *v; }
-    else if (a == "--assets") { if ((v = needPath(i, a))) o.assets = *v; }
-    else if (a == "--remote") { if ((v = needPath(i, a))) o.remote = *v; }
-    else if (a == "--language") { if ((v = need(i, a))) o.language = *v; }
-    else if (a == "--scene") { if ((v = need(i, a))) o.scene = *v; }
-    else if (a == "--today") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--fresh")
+      o.fresh = true;
+    else if (a == "--offline")
+      o.online = false;
+    else if (a == "--online")
+      o.online = true;
+    else if (a == "--realtime")
+      o.realtime = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--help-script")
+      o.helpScript = true;
+    else if (a == "--verbose")
+      o.verbose = true;
+    else if (a == "--script") {
+      if ((v = needPath(i, a))) o.script = *v;
+    } else if (a == "--data-dir") {
+      if ((v = needPath(i, a))) o.dataDir = *v;
+    } else if (a == "--assets") {
+      if ((v = needPath(i, a))) o.assets = *v;
+    } else if (a == "--remote") {
+      if ((v = needPath(i, a))) o.remote = *v;
+    } else if (a == "--language") {
+      if ((v = need(i, a))) o.language = *v;
+    } else if (a == "--scene") {
+      if ((v = need(i, a))) o.scene = *v;
+    } else if (a == "--today") {
       if ((v = need(i, a))) {
-        if (!isoDate(*v)) r.error = "--today needs a date written YYYY-MM-DD";
-        else o.today = *v;
+        if (!isoDate(*v))
+          r.error = "--today needs a date written YYYY-MM-DD";
+        else
+          o.today = *v;
       }
-    }
-    else if (a == "--screenshot") { if ((v = needPath(i, a))) o.screenshot = *v; }
-    else if (a == "--fps") {
+    } else if (a == "--screenshot") {
+      if ((v = needPath(i, a))) o.screenshot = *v;
+    } else if (a == "--fps") {
       if ((v = need(i, a))) {
         auto n = parseWhole<long long>(*v);
-        if (!n || *n < 1 || *n > 1000) r.error = "--fps needs a whole number from 1 to 1000";
-        else o.fps = static_cast<int>(*n);
+        if (!n || *n < 1 || *n > 1000)
+          r.error = "--fps needs a whole number from 1 to 1000";
+        else
+          o.fps = static_cast<int>(*n);
       }
     } else if (a == "--seed") {
       if ((v = need(i, a))) {
         auto n = parseWhole<std::uint32_t>(*v);
-        if (!n) r.error = "--seed needs a whole number from 0 to 4294967295";
-        else o.seed = *n;
+        if (!n)
+          r.error = "--seed needs a whole number from 0 to 4294967295";
+        else
+          o.seed = *n;
       }
     } else if (a == "--platform") {
       if ((v = need(i, a))) {
@@ -125,15 +146,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--after") {
       if ((v = need(i, a))) {
         auto d = parseNonNegative(*v);
-        if (!d) r.error = "--after needs a number of seconds";
-        else o.screenshotAfter = *d;
+        if (!d)
+          r.error = "--after needs a number of seconds";
+        else
+          o.screenshotAfter = *d;
       }
     } else {
       r.error = "unknown option " + a;
     }
   }
   if (r.error.empty() && !o.script.empty() && !o.headless) r.error = "--script runs only with --headless";
-  if (r.error.empty() && o.headless && !o.screenshot.empty()) r.error = "--screenshot is for the window; scripts use the screenshot command";
+  if (r.error.empty() && o.headless && !o.screenshot.empty())
+    r.error = "--screenshot is for the window; scripts use the screenshot command";
   return r;
 }
 

@@ -26,11 +26,11 @@ struct Options {
   std::optional<std::uint32_t> seed;
   bool version = false;
   bool help = false;
-  bool helpScript = false;  // print the script commands of the headless driver
-  bool verbose = false;  // every log line on stderr, not only warnings and errors
+  bool helpScript = false;           // print the script commands of the headless driver
+  bool verbose = false;              // every log line on stderr, not only warnings and errors
   std::optional<Platform> platform;  // the platform the game says it runs on; unset: the real one
-  std::string screenshot;  // window only: write the frame to this PNG...
-  double screenshotAfter = 0;  // ...after this many seconds, then quit
+  std::string screenshot;            // window only: write the frame to this PNG...
+  double screenshotAfter = 0;        // ...after this many seconds, then quit
 };
 
 struct ParsedOptions {

@@ -21,7 +21,9 @@ std::optional<T> parseWhole(std::string_view text) {
   return value;
 }
 
-inline std::optional<std::int32_t> parseInt32(std::string_view text) { return parseWhole<std::int32_t>(text); }
+inline std::optional<std::int32_t> parseInt32(std::string_view text) {
+  return parseWhole<std::int32_t>(text);
+}
 
 // A finite number of 0 or more, for durations and probabilities.
 inline std::optional<double> parseNonNegative(std::string_view text) {

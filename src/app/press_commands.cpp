@@ -34,7 +34,8 @@ void pressField(Script& s, const Args& a) {
 
 bool argEquals(const Arg& bound, const Arg& given) {
   if (bound.index() != given.index()) return false;
-  if (auto* o = std::get_if<Ref<SceneObject>>(&bound)) return o->get() == std::get<Ref<SceneObject>>(given).get();
+  if (auto* o = std::get_if<Ref<SceneObject>>(&bound))
+    return o->get() == std::get<Ref<SceneObject>>(given).get();
   return bound == given;
 }
 
@@ -102,6 +103,8 @@ const ScriptCommand kCommands[] = {
 
 }  // namespace
 
-CommandFamily pressCommands() { return {kCommands, {}}; }
+CommandFamily pressCommands() {
+  return {kCommands, {}};
+}
 
 }  // namespace sino

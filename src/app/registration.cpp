@@ -3,7 +3,6 @@
 #include "backends/local_services/ad_overlay.h"
 #include "backends/local_services/review_card.h"
 #include "backends/local_services/share_toast.h"
-
 #include "engine/builtin_classes.h"
 #include "pad/register.h"
 #include "quiz/register.h"

@@ -64,18 +64,24 @@ void setField(Script& s, const Args& a) {
   void* at = f->address(inst);
   const std::string& v = a[2];
   switch (f->shape->kind) {
-    case ValueKind::Text: *static_cast<std::string*>(at) = v; break;
+    case ValueKind::Text:
+      *static_cast<std::string*>(at) = v;
+      break;
     case ValueKind::Bool:
       if (v != "true" && v != "false") s.bad("set-field " + name + " needs true or false, got " + v);
       *static_cast<bool*>(at) = v == "true";
       break;
     case ValueKind::Int32:
-      if (auto n = parseInt32(v)) *static_cast<std::int32_t*>(at) = *n;
-      else s.bad("set-field " + name + " needs an int32, got " + v);
+      if (auto n = parseInt32(v))
+        *static_cast<std::int32_t*>(at) = *n;
+      else
+        s.bad("set-field " + name + " needs an int32, got " + v);
       break;
     case ValueKind::Float:
-      if (auto n = parseWhole<float>(v)) *static_cast<float*>(at) = *n;
-      else s.bad("set-field " + name + " needs a number, got " + v);
+      if (auto n = parseWhole<float>(v))
+        *static_cast<float*>(at) = *n;
+      else
+        s.bad("set-field " + name + " needs a number, got " + v);
       break;
     case ValueKind::Enumeration: {
       const EnumInfo* e = s.registry.enumeration(f->shape->type);
@@ -86,7 +92,8 @@ void setField(Script& s, const Args& a) {
       }
       s.bad("set-field " + name + " needs one of " + names + ", got " + v);
     }
-    default: s.bad("set-field sets text, number, true/false and enumeration fields; " + name + " is none of these");
+    default:
+      s.bad("set-field sets text, number, true/false and enumeration fields; " + name + " is none of these");
   }
 }
 
@@ -94,7 +101,8 @@ void printTree(std::ostream& out, SceneObject& o, int depth) {
   for (auto& c : o.children()) {
     if (c->destroyed()) continue;
     out << std::string(depth * 2, ' ') << c->name() << (c->shown() ? "" : " (hidden)");
-    for (auto& comp : c->components()) out << " [" << comp->className() << (comp->enabled() ? "" : " off") << "]";
+    for (auto& comp : c->components())
+      out << " [" << comp->className() << (comp->enabled() ? "" : " off") << "]";
     out << '\n';
     printTree(out, *c, depth + 1);
   }
@@ -107,7 +115,8 @@ void print(Script& s, const Args& a) {
     Resolved shown = s.resolve("IniciandoApp.pantallaActivada");
     s.out << Script::describe(shown.view.object) << std::endl;
   } else if (what == "store" && a.size() == 3) {
-    s.out << (s.rt.services().settings().has(a[2]) ? s.rt.services().settings().textOf(a[2]) : "absent") << std::endl;
+    s.out << (s.rt.services().settings().has(a[2]) ? s.rt.services().settings().textOf(a[2]) : "absent")
+          << std::endl;
   } else if (what == "field" && a.size() == 3) {
     Resolved r = s.resolve(a[2]);
     s.out << (r.isList ? std::to_string(r.count) + " elements" : r.view.text) << std::endl;
@@ -140,6 +149,8 @@ const ScriptCommand kCommands[] = {
 
 }  // namespace
 
-CommandFamily sceneCommands() { return {kCommands, {}}; }
+CommandFamily sceneCommands() {
+  return {kCommands, {}};
+}
 
 }  // namespace sino

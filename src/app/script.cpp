@@ -32,11 +32,17 @@ Script::Script(Runtime& r, const Registry& reg, DriverHooks h, std::ostream& o)
   logObserver_ = addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
 }
 
-Script::~Script() { removeLogObserver(logObserver_); }
+Script::~Script() {
+  removeLogObserver(logObserver_);
+}
 
-void Script::bad(const std::string& message) const { throw ScriptError{message}; }
+void Script::bad(const std::string& message) const {
+  throw ScriptError{message};
+}
 
-void Script::badUsage() const { bad("expected " + std::string(current ? current->usage : "a command")); }
+void Script::badUsage() const {
+  bad("expected " + std::string(current ? current->usage : "a command"));
+}
 
 void Script::fail(const std::string& expected, const std::string& got) {
   ++failures;
@@ -79,15 +85,16 @@ Resolved Script::resolve(const std::string& fieldPath) {
     if (auto br = seg.find('['); br != std::string::npos) {
       if (seg.back() != ']') bad("expected FIELD[N], got " + seg);
       std::size_t n = 0;
-      if (!parseIndex(std::string_view(seg).substr(br + 1, seg.size() - br - 2), n)) bad("bad index in " + seg);
+      if (!parseIndex(std::string_view(seg).substr(br + 1, seg.size() - br - 2), n))
+        bad("bad index in " + seg);
       name = seg.substr(0, br);
       index = n;
     }
     // A member of an object reference: a behaviour on that object with such a field.
     if (!r.view.info && r.view.object) {
       for (auto& c : r.view.object->components())
-        if (c->classInfo() && (c->classInfo()->field(name) ||
-                               (name == "playing" && c->classInfo()->name == "AudioChannel"))) {
+        if (c->classInfo() &&
+            (c->classInfo()->field(name) || (name == "playing" && c->classInfo()->name == "AudioChannel"))) {
           r.view.record = c.get();
           r.view.info = c->classInfo();
           break;
@@ -139,7 +146,9 @@ SceneObject* Script::target(const std::string& what) {
   return r.view.object;
 }
 
-std::string Script::describe(SceneObject* o) { return o ? o->path() : "nothing"; }
+std::string Script::describe(SceneObject* o) {
+  return o ? o->path() : "nothing";
+}
 
 ResolvedOp Script::resolveOp(const std::string& name) {
   auto dot = name.find('.');
@@ -170,9 +179,12 @@ Arg Script::parseArg(ArgKind kind, const Args& a, std::size_t at, const std::str
     case ArgKind::Float:
       if (auto v = parseWhole<float>(s)) return *v;
       bad(opName + " needs a number, got " + s);
-    case ArgKind::Text: return s;
-    case ArgKind::Object: return Ref<SceneObject>(objectAt(s));
-    case ArgKind::None: break;
+    case ArgKind::Text:
+      return s;
+    case ArgKind::Object:
+      return Ref<SceneObject>(objectAt(s));
+    case ArgKind::None:
+      break;
   }
   return {};
 }
@@ -188,9 +200,17 @@ T& standIn(const Script& s, T* service, const char* what) {
 
 }  // namespace
 
-LocalAds& Script::ads() const { return standIn(*this, hooks.ads, "ad network"); }
-LocalAnalytics& Script::analytics() const { return standIn(*this, hooks.analytics, "analytics service"); }
-LocalReview& Script::review() const { return standIn(*this, hooks.review, "review service"); }
-LocalShare& Script::share() const { return standIn(*this, hooks.share, "share sheet"); }
+LocalAds& Script::ads() const {
+  return standIn(*this, hooks.ads, "ad network");
+}
+LocalAnalytics& Script::analytics() const {
+  return standIn(*this, hooks.analytics, "analytics service");
+}
+LocalReview& Script::review() const {
+  return standIn(*this, hooks.review, "review service");
+}
+LocalShare& Script::share() const {
+  return standIn(*this, hooks.share, "share sheet");
+}
 
 }  // namespace sino

@@ -80,7 +80,9 @@ struct Script {
   void fail(const std::string& expected, const std::string& got);
 
   // The input record the next frame takes.
-  FrameInput& nextInput() { return hooks.nextInput ? hooks.nextInput() : nowhere; }
+  FrameInput& nextInput() {
+    return hooks.nextInput ? hooks.nextInput() : nowhere;
+  }
 
   // ---- time ----
   void runFrames(long long n);
@@ -92,7 +94,9 @@ struct Script {
   SceneObject* objectAt(const std::string& path);
   // The object a PATH or CLASS.FIELD names (null for an empty field).
   SceneObject* target(const std::string& what);
-  static bool isPath(const std::string& s) { return !s.empty() && (s[0] == '/' || s[0] == '#'); }
+  static bool isPath(const std::string& s) {
+    return !s.empty() && (s[0] == '/' || s[0] == '#');
+  }
   static std::string describe(SceneObject* o);
   // The script cannot run when either the class or its operation is unknown.
   ResolvedOp resolveOp(const std::string& name);

@@ -68,7 +68,8 @@ void expectReview(Script& s, const Args& a) {
     std::string got = review.card().shown ? "shown" : "hidden";
     if (got != a[3]) s.fail("review card " + a[3], got);
   } else if (a.size() == 4 && a[2] == "requests" && parseWhole<int>(a[3])) {
-    if (std::to_string(review.requests()) != a[3]) s.fail(a[3] + " review requests", std::to_string(review.requests()));
+    if (std::to_string(review.requests()) != a[3])
+      s.fail(a[3] + " review requests", std::to_string(review.requests()));
   } else {
     s.badUsage();
   }
@@ -89,8 +90,12 @@ const ScriptCommand kReviewExpectations[] = {
 
 }  // namespace
 
-CommandFamily analyticsCommands() { return {{}, kAnalyticsExpectations}; }
+CommandFamily analyticsCommands() {
+  return {{}, kAnalyticsExpectations};
+}
 
-CommandFamily reviewCommands() { return {kReviewCommands, kReviewExpectations}; }
+CommandFamily reviewCommands() {
+  return {kReviewCommands, kReviewExpectations};
+}
 
 }  // namespace sino

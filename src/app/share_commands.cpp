@@ -91,6 +91,8 @@ const ScriptCommand kExpectations[] = {
 
 }  // namespace
 
-CommandFamily shareCommands() { return {kCommands, kExpectations}; }
+CommandFamily shareCommands() {
+  return {kCommands, kExpectations};
+}
 
 }  // namespace sino

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "api/system.h"
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_share.h"
 #include "backends/sdl/sdl_audio.h"
@@ -23,7 +24,6 @@
 #include "backends/sdl/sdl_window_habits.h"
 #include "engine/frame_loop.h"
 #include "engine/ui_input.h"
-#include "api/system.h"
 #endif
 
 namespace sino {
@@ -34,7 +34,9 @@ int runWindow(GameApp&) {
   return 2;
 }
 
-std::function<Result<>(const std::string&)> screenshotHook(GameApp&) { return {}; }
+std::function<Result<>(const std::string&)> screenshotHook(GameApp&) {
+  return {};
+}
 #else
 
 namespace {
@@ -128,7 +130,7 @@ int runWindow(GameApp& app) {
 std::function<Result<>(const std::string&)> screenshotHook(GameApp& app) {
   // One off-screen renderer for the whole run, made on the first
   // screenshot, so fonts and pictures load once.
-  auto off = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
+  auto off = std::make_shared<std::unique_ptr<OffscreenRenderer> >();
   Runtime* runtime = &app.runtime();
   return [off, runtime](const std::string& file) -> Result<> {
     if (!*off)

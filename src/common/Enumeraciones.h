@@ -21,6 +21,7 @@ enum class TIPO_CUADRICULA {
 };
 // The three jokers, as the joker displays and the app shell name them.
 enum class COMODIN_TIPO { TIEMPO = 0, QUITAR = 1, VER = 2 };
-inline constexpr COMODIN_TIPO todosLosComodines[] = {COMODIN_TIPO::TIEMPO, COMODIN_TIPO::QUITAR, COMODIN_TIPO::VER};
+inline constexpr COMODIN_TIPO todosLosComodines[] = {COMODIN_TIPO::TIEMPO, COMODIN_TIPO::QUITAR,
+                                                     COMODIN_TIPO::VER};
 
 }  // namespace sino

@@ -21,13 +21,17 @@ inline std::string formatF0(double value) {
 
 inline std::string formatD3(std::int32_t value) {
   char buf[32];
-  if (value < 0) std::snprintf(buf, sizeof buf, "-%03lld", -static_cast<long long>(value));
-  else std::snprintf(buf, sizeof buf, "%03d", value);
+  if (value < 0)
+    std::snprintf(buf, sizeof buf, "-%03lld", -static_cast<long long>(value));
+  else
+    std::snprintf(buf, sizeof buf, "%03d", value);
   return buf;
 }
 
 // A count as a plain number, "0" for zero or less.
-inline std::string formatAtLeastZero(std::int32_t value) { return std::to_string(value > 0 ? value : 0); }
+inline std::string formatAtLeastZero(std::int32_t value) {
+  return std::to_string(value > 0 ? value : 0);
+}
 
 // Two decimals with the given decimal separator.
 inline std::string formatF2(double value, char decimalSeparator = '.') {

@@ -19,6 +19,8 @@ inline void escribe(const Ref<Text>& label, const std::string& text) {
   if (Text* t = label.get(); t && t->text != text) t->text = text;
 }
 
-inline Image* imagenDe(const Ref<SceneObject>& o) { return o ? o->get<Image>() : nullptr; }
+inline Image* imagenDe(const Ref<SceneObject>& o) {
+  return o ? o->get<Image>() : nullptr;
+}
 
 }  // namespace sino

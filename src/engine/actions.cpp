@@ -4,24 +4,31 @@
 //     { "target": "/Canvas/Menu", "class": "IniciandoApp", "op": "ActivaPantalla", "arg": "/Canvas/Juego" } ]
 // In the object, "target" defaults to the object being loaded. The argument
 // is required exactly when the operation takes one, and must be of its kind.
+#include "api/actions.h"
+
 #include <charconv>
 #include <cmath>
 
+#include "api/describe.h"
 #include "engine/call_text.h"
 #include "engine/field_traits.h"
-#include "api/actions.h"
-#include "api/describe.h"
 
 namespace sino {
 
 const char* argKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Bool: return "a bool";
-    case ArgKind::Int: return "an int32";
-    case ArgKind::Float: return "a float";
-    case ArgKind::Text: return "a text";
-    case ArgKind::Object: return "an object path";
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Bool:
+      return "a bool";
+    case ArgKind::Int:
+      return "an int32";
+    case ArgKind::Float:
+      return "a float";
+    case ArgKind::Text:
+      return "a text";
+    case ArgKind::Object:
+      return "an object path";
   }
   return "?";
 }
@@ -43,7 +50,9 @@ void BoundCall::invoke() const {
   if (!takesValue) invokeWith(*this, arg);
 }
 
-void BoundCall::invoke(float value) const { invokeWith(*this, takesValue ? Arg(value) : arg); }
+void BoundCall::invoke(float value) const {
+  invokeWith(*this, takesValue ? Arg(value) : arg);
+}
 
 void ActionList::runCalls(const float* value) const {
   // Copies, so that a call that changes this list does not disturb the loop.
@@ -53,9 +62,13 @@ void ActionList::runCalls(const float* value) const {
   for (auto& l : listenersCopy) l();
 }
 
-void ActionList::run() const { runCalls(nullptr); }
+void ActionList::run() const {
+  runCalls(nullptr);
+}
 
-void ActionList::run(float value) const { runCalls(&value); }
+void ActionList::run(float value) const {
+  runCalls(&value);
+}
 
 namespace {
 
@@ -187,8 +200,7 @@ void readCallObject(ValueReader& e, BoundCall& call, bool handsValue) {
   if (!call.info) return cls->fail("a registered class");
   auto opName = e.member("op");
   call.op = opName->isText() ? call.info->op(opName->asText()) : nullptr;
-  if (!call.op)
-    return opName->fail("an operation of " + call.info->name);
+  if (!call.op) return opName->fail("an operation of " + call.info->name);
   auto arg = e.member("arg");
   readArg(*arg, *call.op, call, handsValue);
   if (e.failed()) return;
@@ -200,14 +212,18 @@ void readCallObject(ValueReader& e, BoundCall& call, bool handsValue) {
 }  // namespace
 
 void readActionList(ValueReader& r, ActionList& v) {
-  const char* call = "a call \"TARGET Class.Operation [ARGUMENT]\" or {\"target\", \"class\", \"op\", \"arg\"}";
+  const char* call =
+      "a call \"TARGET Class.Operation [ARGUMENT]\" or {\"target\", \"class\", \"op\", \"arg\"}";
   if (!r.isArray()) return r.fail(std::string("a list of calls, each ") + call);
   v.calls.assign(r.size(), BoundCall{});
   for (std::size_t i = 0; i < v.calls.size() && !r.failed(); ++i) {
     auto e = r.at(i);
-    if (e->isText()) readCallText(*e, v.calls[i], v.handsValue());
-    else if (e->isObject()) readCallObject(*e, v.calls[i], v.handsValue());
-    else e->fail(call);
+    if (e->isText())
+      readCallText(*e, v.calls[i], v.handsValue());
+    else if (e->isObject())
+      readCallObject(*e, v.calls[i], v.handsValue());
+    else
+      e->fail(call);
   }
 }
 
@@ -223,7 +239,8 @@ void remapActionList(ActionList& v, const RemapObject& m) {
     if (call.component) {
       auto& comps = from->components();
       for (std::size_t i = 0; i < comps.size(); ++i)
-        if (comps[i].get() == call.component.get() && i < to->components().size()) call.component = to->components()[i].get();
+        if (comps[i].get() == call.component.get() && i < to->components().size())
+          call.component = to->components()[i].get();
     }
     call.target = to;
   }

@@ -1,8 +1,9 @@
 // The audio channel model: what each channel plays, where, and for how long.
 // A device backend mixes from this; headless, it is all there is.
+#include "api/audio.h"
+
 #include <algorithm>
 
-#include "api/audio.h"
 #include "api/describe.h"
 #include "api/resources.h"
 
@@ -29,7 +30,8 @@ void record(PlayRecord r) {
 void closeOpenRecord(double now, const AudioChannel* channel, bool oneShot, const std::string& clip) {
   auto& h = playHistory();
   for (auto it = h.rbegin(); it != h.rend(); ++it)
-    if (it->source == channel && it->oneShot == oneShot && it->stoppedAt < 0 && (clip.empty() || it->clip == clip)) {
+    if (it->source == channel && it->oneShot == oneShot && it->stoppedAt < 0 &&
+        (clip.empty() || it->clip == clip)) {
       it->stoppedAt = now;
       return;
     }

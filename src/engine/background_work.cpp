@@ -21,7 +21,9 @@ Ticket::~Ticket() {
   if (--g_pending == 0) g_idle.notify_all();
 }
 
-std::unique_ptr<Ticket> begin() { return std::make_unique<Ticket>(); }
+std::unique_ptr<Ticket> begin() {
+  return std::make_unique<Ticket>();
+}
 
 void awaitAll() {
   std::unique_lock lock(g_mutex);

@@ -1,15 +1,16 @@
 // 2D trigger contacts: each frame, every pair of active box colliders whose
 // boxes overlap and did not overlap on the frame before is a new contact;
 // the behaviours on both objects hear onContact with the other.
+#include "api/contacts2d.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
 
+#include "api/describe.h"
 #include "engine/components_of.h"
 #include "engine/frame_systems.h"
 #include "engine/ui_geometry.h"
-#include "api/contacts2d.h"
-#include "api/describe.h"
 
 namespace sino {
 

@@ -9,7 +9,9 @@ namespace {
 FaultHandler g_handler;
 }
 
-void setFaultHandler(FaultHandler handler) { g_handler = std::move(handler); }
+void setFaultHandler(FaultHandler handler) {
+  g_handler = std::move(handler);
+}
 
 void reportFault(std::string_view message) {
   logError(std::string("FAULT: ") + std::string(message));

@@ -21,7 +21,9 @@ const T& as(const void* value) {
 }
 
 // Printing only reads, yet the accessors serve reading and writing alike.
-void* addressIn(const FieldInfo& field, const void* self) { return field.address(const_cast<void*>(self)); }
+void* addressIn(const FieldInfo& field, const void* self) {
+  return field.address(const_cast<void*>(self));
+}
 void* elementOf(const ValueShape& list, const void* value, std::size_t index) {
   return list.element(const_cast<void*>(value), index);
 }
@@ -59,10 +61,14 @@ std::optional<Color> parseColor(std::string_view t) {
     for (std::size_t k = 1; k <= 2; ++k) {
       char ch = t[i + k];
       byte <<= 4;
-      if (ch >= '0' && ch <= '9') byte |= ch - '0';
-      else if (ch >= 'a' && ch <= 'f') byte |= ch - 'a' + 10;
-      else if (ch >= 'A' && ch <= 'F') byte |= ch - 'A' + 10;
-      else return std::nullopt;
+      if (ch >= '0' && ch <= '9')
+        byte |= ch - '0';
+      else if (ch >= 'a' && ch <= 'f')
+        byte |= ch - 'a' + 10;
+      else if (ch >= 'A' && ch <= 'F')
+        byte |= ch - 'A' + 10;
+      else
+        return std::nullopt;
     }
     v[i / 2] = byte;
   }
@@ -152,12 +158,18 @@ std::string enumerationText(const Registry& registry, const ValueShape& shape, c
 
 std::string valueText(const Registry& registry, const ValueShape& shape, const void* value) {
   switch (shape.kind) {
-    case ValueKind::Bool: return as<bool>(value) ? "true" : "false";
-    case ValueKind::Int32: return std::to_string(as<std::int32_t>(value));
-    case ValueKind::Float: return formatNumber(as<float>(value));
-    case ValueKind::Text: return as<std::string>(value);
-    case ValueKind::Enumeration: return enumerationText(registry, shape, value);
-    case ValueKind::Colour: return colorText(as<Color>(value));
+    case ValueKind::Bool:
+      return as<bool>(value) ? "true" : "false";
+    case ValueKind::Int32:
+      return std::to_string(as<std::int32_t>(value));
+    case ValueKind::Float:
+      return formatNumber(as<float>(value));
+    case ValueKind::Text:
+      return as<std::string>(value);
+    case ValueKind::Enumeration:
+      return enumerationText(registry, shape, value);
+    case ValueKind::Colour:
+      return colorText(as<Color>(value));
     case ValueKind::Vec2: {
       const Vec2& v = as<Vec2>(value);
       return formatNumber(v.x) + " " + formatNumber(v.y);
@@ -166,8 +178,10 @@ std::string valueText(const Registry& registry, const ValueShape& shape, const v
       const Vec3& v = as<Vec3>(value);
       return formatNumber(v.x) + " " + formatNumber(v.y) + " " + formatNumber(v.z);
     }
-    case ValueKind::Picture: return as<Picture>(value).name();
-    case ValueKind::SoundClip: return as<SoundClip>(value).name;
+    case ValueKind::Picture:
+      return as<Picture>(value).name();
+    case ValueKind::SoundClip:
+      return as<SoundClip>(value).name;
     case ValueKind::ObjectRef: {
       const Ref<SceneObject>& v = as<Ref<SceneObject>>(value);
       return v ? v->name() : "";
@@ -176,12 +190,14 @@ std::string valueText(const Registry& registry, const ValueShape& shape, const v
       Component* c = shape.component(value);
       return c ? c->object()->name() : "";
     }
-    case ValueKind::Actions: return std::to_string(as<ActionList>(value).calls.size()) + " calls";
+    case ValueKind::Actions:
+      return std::to_string(as<ActionList>(value).calls.size()) + " calls";
     case ValueKind::Record: {
       const ClassInfo* info = registry.find(shape.type);
       return info ? recordText(registry, *info, value) : "";
     }
-    case ValueKind::List: return std::to_string(shape.size(value)) + " elements";
+    case ValueKind::List:
+      return std::to_string(shape.size(value)) + " elements";
   }
   return "";
 }
@@ -199,7 +215,8 @@ ValueView viewValue(const Registry& registry, const ValueShape& shape, const voi
     }
     case ValueKind::Record:
       return {value, registry.find(shape.type), valueText(registry, shape, value), nullptr};
-    default: return {nullptr, nullptr, valueText(registry, shape, value), nullptr};
+    default:
+      return {nullptr, nullptr, valueText(registry, shape, value), nullptr};
   }
 }
 
@@ -208,9 +225,12 @@ bool holdsReferences(const ValueShape& shape) {
   switch (shape.kind) {
     case ValueKind::ObjectRef:
     case ValueKind::ComponentRef:
-    case ValueKind::Actions: return true;
-    case ValueKind::List: return holdsReferences(*shape.elementShape);
-    default: return false;
+    case ValueKind::Actions:
+      return true;
+    case ValueKind::List:
+      return holdsReferences(*shape.elementShape);
+    default:
+      return false;
   }
 }
 
@@ -235,12 +255,14 @@ void remapValue(const ValueShape& shape, void* value, const RemapObject& m) {
         }
       return;
     }
-    case ValueKind::Actions: return remapActionList(as<ActionList>(value), m);
+    case ValueKind::Actions:
+      return remapActionList(as<ActionList>(value), m);
     case ValueKind::List:
       for (std::size_t i = 0, n = shape.size(value); i < n; ++i)
         remapValue(*shape.elementShape, shape.element(value, i), m);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -252,7 +274,8 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
       if (!r.isBool()) return r.fail("true or false");
       as<bool>(value) = r.asBool();
       return;
-    case ValueKind::Int32: return readInt32(r, as<std::int32_t>(value));
+    case ValueKind::Int32:
+      return readInt32(r, as<std::int32_t>(value));
     case ValueKind::Float:
       if (!r.isNumber() || !fitsFloat(r.asNumber())) return r.fail("a number");
       as<float>(value) = static_cast<float>(r.asNumber());
@@ -261,7 +284,8 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
       if (!r.isText()) return r.fail("a text");
       as<std::string>(value) = r.asText();
       return;
-    case ValueKind::Enumeration: return readEnumeration(shape, value, r);
+    case ValueKind::Enumeration:
+      return readEnumeration(shape, value, r);
     case ValueKind::Colour:
       if (r.isText())
         if (auto c = parseColor(r.asText())) return void(as<Color>(value) = *c);
@@ -272,7 +296,8 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
         return r.fail("[x, y]");
       as<Vec2>(value) = {float(r.at(0)->asNumber()), float(r.at(1)->asNumber())};
       return;
-    case ValueKind::Vec3: return readVec3(r, as<Vec3>(value));
+    case ValueKind::Vec3:
+      return readVec3(r, as<Vec3>(value));
     case ValueKind::Picture:
       if (r.isNull()) return void(as<Picture>(value) = Picture{});
       if (!r.isText()) return r.fail("a picture path such as \"FOTOS/FOTO_001\"");
@@ -297,13 +322,15 @@ void readValue(const ValueShape& shape, void* value, ValueReader& r) {
       r.resolveComponent(info->name, [&shape, value](Component* c) { shape.setComponent(value, c); });
       return;
     }
-    case ValueKind::Actions: return readActionList(r, as<ActionList>(value));
+    case ValueKind::Actions:
+      return readActionList(r, as<ActionList>(value));
     case ValueKind::Record: {
       const ClassInfo* info = r.registry().find(shape.type);
       if (!info) return r.fail("a value of a described record");
       return readRecord(*info, value, r);
     }
-    case ValueKind::List: return readList(shape, value, r);
+    case ValueKind::List:
+      return readList(shape, value, r);
   }
 }
 
@@ -316,7 +343,9 @@ void remapFields(const ClassInfo& info, void* self, const RemapObject& remap) {
     if (holdsReferences(*f.shape)) remapValue(*f.shape, f.address(self), remap);
 }
 
-bool isList(const FieldInfo& field) { return field.shape->kind == ValueKind::List; }
+bool isList(const FieldInfo& field) {
+  return field.shape->kind == ValueKind::List;
+}
 
 std::size_t listSize(const FieldInfo& field, const void* self) {
   return field.shape->size(addressIn(field, self));

@@ -1,11 +1,12 @@
 #include "engine/file_resources.h"
-#include "engine/read_file.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include "engine/read_file.h"
 
 namespace sino {
 
@@ -16,7 +17,8 @@ FileResources::FileResources(std::string root) : root_(std::move(root)) {}
 namespace {
 
 // The extensions a numbered name may carry, one bit each.
-constexpr const char* kNumberedExtensions[] = {".png", ".jpg", ".jpeg", ".bmp", ".wav", ".ogg", ".txt", ".csv", ".json"};
+constexpr const char* kNumberedExtensions[] = {".png", ".jpg", ".jpeg", ".bmp", ".wav",
+                                               ".ogg", ".txt", ".csv",  ".json"};
 
 int extensionBit(std::string_view ext) {
   for (int i = 0; i < static_cast<int>(std::size(kNumberedExtensions)); ++i)
@@ -45,7 +47,8 @@ bool splitNumbered(std::string_view stem, std::string_view& prefix, std::size_t&
 
 }  // namespace
 
-std::string FileResources::find(const std::string& path, std::initializer_list<const char*> extensions) const {
+std::string FileResources::find(const std::string& path,
+                                std::initializer_list<const char*> extensions) const {
   // Paths come from layout data and the question document: refuse anything
   // that would climb out of the assets folder.
   if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return "";
@@ -59,9 +62,11 @@ std::string FileResources::find(const std::string& path, std::initializer_list<c
   if (splitNumbered(base, prefix, number)) {
     stem_.assign(prefix);
     auto byNumber = index.numbered.find(stem_);
-    std::uint8_t bits = byNumber != index.numbered.end() && number < byNumber->second.size() ? byNumber->second[number] : 0;
+    std::uint8_t bits =
+        byNumber != index.numbered.end() && number < byNumber->second.size() ? byNumber->second[number] : 0;
     for (const char* ext : extensions)
-      if (int bit = extensionBit(ext); bit >= 0 && (bits >> bit) & 1) return (fs::path(root_) / (path + ext)).string();
+      if (int bit = extensionBit(ext); bit >= 0 && (bits >> bit) & 1)
+        return (fs::path(root_) / (path + ext)).string();
   }
   stem_.assign(base);
   auto it = index.names.find(stem_);
@@ -77,7 +82,8 @@ const FileResources::FolderIndex& FileResources::folder(std::string_view relativ
   if (it != folders_.end()) return it->second;
   FolderIndex names;
   std::error_code ec;
-  for (fs::directory_iterator d(fs::path(root_) / relativeFolder, ec), end; !ec && d != end; d.increment(ec)) {
+  for (fs::directory_iterator d(fs::path(root_) / relativeFolder, ec), end; !ec && d != end;
+       d.increment(ec)) {
     if (!d->is_regular_file(ec)) continue;
     const std::string& full = d->path().native();
     std::string_view file = full;
@@ -146,7 +152,8 @@ std::string findAssetsFolder(const std::string& fallback) {
 float wavLengthSeconds(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   char riff[12];
-  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0;
+  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    return 0;
   std::uint32_t byteRate = 0;
   while (in) {
     char id[4];

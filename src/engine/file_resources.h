@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
-#include <string>
 
 #include "api/audio.h"
 #include "api/resources.h"
@@ -33,7 +33,8 @@ class FileResources : public Resources {
   // indexed in a megabyte; other names by stem, with their extensions.
   struct FolderIndex {
     std::unordered_map<std::string, std::vector<std::string>> names;
-    std::unordered_map<std::string, std::vector<std::uint8_t>> numbered;  // prefix -> number -> extension bits
+    std::unordered_map<std::string, std::vector<std::uint8_t>>
+        numbered;  // prefix -> number -> extension bits
   };
   const FolderIndex& folder(std::string_view relativeFolder) const;
 

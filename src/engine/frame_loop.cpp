@@ -1,7 +1,7 @@
 #include "engine/frame_loop.h"
 
-#include "engine/ui_input.h"
 #include "api/window_state.h"
+#include "engine/ui_input.h"
 
 namespace sino {
 

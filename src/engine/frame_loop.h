@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "engine/runtime.h"
 #include "api/input.h"
+#include "engine/runtime.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "engine/frame_systems.h"
 
-#include "engine/components_of.h"
 #include "api/audio.h"
 #include "api/window_state.h"
+#include "engine/components_of.h"
 
 namespace sino {
 

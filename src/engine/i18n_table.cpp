@@ -1,11 +1,12 @@
 #include "engine/i18n_table.h"
-#include "engine/json_text.h"
-#include "engine/read_file.h"
-#include "api/system.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+
+#include "api/system.h"
+#include "engine/json_text.h"
+#include "engine/read_file.h"
 
 namespace sino {
 
@@ -38,7 +39,8 @@ Result<> I18nTable::load(const std::string& folder) {
   if (!slots) return failed(error);
   if (!slots->is_object()) return failed(slotsFile_ + ": expected an object of language: slot");
   for (auto& [language, slot] : slots->items()) {
-    const std::string quoted = nlohmann::json(language).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string quoted =
+        nlohmann::json(language).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::string at = slotsFile_ + " at /" + quoted.substr(1, quoted.size() - 2);
     // The name of a language is the name of its file in this folder.
     if (language.empty() || language.find_first_of("/\\") != std::string::npos || language[0] == '.')
@@ -48,8 +50,11 @@ Result<> I18nTable::load(const std::string& folder) {
     fs::path file = dir / (language + ".json");
     if (!fs::exists(file, ec)) {
       // English is what every other language falls back on.
-      if (language == kFallbackLanguage) return failed(file.string() + ": no such file, and " + language + " is the language every text falls back on");
-      logWarning(file.string() + ": no such file; the texts of " + language + " fall back on " + kFallbackLanguage);
+      if (language == kFallbackLanguage)
+        return failed(file.string() + ": no such file, and " + language +
+                      " is the language every text falls back on");
+      logWarning(file.string() + ": no such file; the texts of " + language + " fall back on " +
+                 kFallbackLanguage);
       continue;
     }
     auto texts = readJson(file, error);
@@ -60,7 +65,8 @@ Result<> I18nTable::load(const std::string& folder) {
       texts_[key][slot.get<std::string>()] = text.get<std::string>();
     }
   }
-  if (std::none_of(languages_.begin(), languages_.end(), [](auto& l) { return l.first == kFallbackLanguage; }))
+  if (std::none_of(languages_.begin(), languages_.end(),
+                   [](auto& l) { return l.first == kFallbackLanguage; }))
     return failed(slotsFile_ + ": expected the language " + std::string(kFallbackLanguage) +
                   ", which every text falls back on");
   return succeeded();

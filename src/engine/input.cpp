@@ -3,8 +3,10 @@
 namespace sino {
 
 void FrameInput::navigate(NavKey nav) {
-  if (nav == NavKey::Back) back = true;
-  else add(Event::Kind::Navigate, {}, 0, nav);
+  if (nav == NavKey::Back)
+    back = true;
+  else
+    add(Event::Kind::Navigate, {}, 0, nav);
 }
 
 void FrameInput::type(char key) {

@@ -20,9 +20,15 @@ JsonValue inside(const std::shared_ptr<const JsonValue::Node>& from, const nlohm
 
 }  // namespace
 
-bool JsonValue::isObject() const { return node_ && node_->value->is_object(); }
-bool JsonValue::isArray() const { return node_ && node_->value->is_array(); }
-bool JsonValue::isString() const { return node_ && node_->value->is_string(); }
+bool JsonValue::isObject() const {
+  return node_ && node_->value->is_object();
+}
+bool JsonValue::isArray() const {
+  return node_ && node_->value->is_array();
+}
+bool JsonValue::isString() const {
+  return node_ && node_->value->is_string();
+}
 
 JsonValue JsonValue::member(std::string_view name) const {
   if (!isObject()) return {};
@@ -30,11 +36,17 @@ JsonValue JsonValue::member(std::string_view name) const {
   return it == node_->value->end() ? JsonValue{} : inside(node_, *it);
 }
 
-std::size_t JsonValue::size() const { return isArray() ? node_->value->size() : 0; }
+std::size_t JsonValue::size() const {
+  return isArray() ? node_->value->size() : 0;
+}
 
-JsonValue JsonValue::at(std::size_t i) const { return i < size() ? inside(node_, (*node_->value)[i]) : JsonValue{}; }
+JsonValue JsonValue::at(std::size_t i) const {
+  return i < size() ? inside(node_, (*node_->value)[i]) : JsonValue{};
+}
 
-std::string JsonValue::text() const { return isString() ? node_->value->get<std::string>() : std::string(); }
+std::string JsonValue::text() const {
+  return isString() ? node_->value->get<std::string>() : std::string();
+}
 
 JsonValue parseJson(std::string_view text, std::string* why) {
   JsonTextError error;

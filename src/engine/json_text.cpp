@@ -142,8 +142,10 @@ std::optional<Json> parseJsonText(std::string_view text, JsonComments comments, 
   return std::nullopt;
 }
 
-template std::optional<nlohmann::json> parseJsonText<nlohmann::json>(std::string_view, JsonComments, JsonTextError*);
-template std::optional<nlohmann::ordered_json> parseJsonText<nlohmann::ordered_json>(std::string_view, JsonComments,
+template std::optional<nlohmann::json> parseJsonText<nlohmann::json>(std::string_view, JsonComments,
+                                                                     JsonTextError*);
+template std::optional<nlohmann::ordered_json> parseJsonText<nlohmann::ordered_json>(std::string_view,
+                                                                                     JsonComments,
                                                                                      JsonTextError*);
 
 }  // namespace sino

@@ -32,9 +32,12 @@ std::string shortDump(const json& j) {
 std::string escapePointer(std::string_view key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -105,7 +108,8 @@ class JsonReader : public ValueReader {
   }
   void resolvePath(std::string path, std::string className,
                    std::function<void(SceneObject*, Component*)> assign) override {
-    ctx_.deferred.push_back({std::move(path), std::move(className), ctx_.current, std::move(assign), file_, pointer_});
+    ctx_.deferred.push_back(
+        {std::move(path), std::move(className), ctx_.current, std::move(assign), file_, pointer_});
   }
   Picture picture() override {
     std::string p = asText();
@@ -189,7 +193,8 @@ class Builder {
 
   void objectList(const json& list, const std::string& file, const std::string& pointer, SceneObject* parent,
                   bool topLevel) {
-    if (!list.is_array()) return ctx_.fail(file, pointer, "expected a list of objects, got " + shortDump(list));
+    if (!list.is_array())
+      return ctx_.fail(file, pointer, "expected a list of objects, got " + shortDump(list));
     for (std::size_t i = 0; i < list.size() && !ctx_.error; ++i)
       objectOrInclude(list[i], file, pointer + "/" + std::to_string(i), parent, topLevel);
   }
@@ -201,12 +206,13 @@ class Builder {
   SceneObject* objectOrInclude(const json& j, const std::string& file, const std::string& pointer,
                                SceneObject* parent, bool topLevel, std::vector<Source> layers = {}) {
     if (!(j.is_object() && j.contains("include"))) return object(j, file, pointer, parent, topLevel, layers);
-    static const std::set<std::string> known{"include", "name", "tag", "shown", "rect", "position", "rotation",
-                                             "scale", "with"};
+    static const std::set<std::string> known{"include",  "name",     "tag",   "shown", "rect",
+                                             "position", "rotation", "scale", "with"};
     for (auto& [k, v] : j.items())
       if (!known.count(k)) {
-        ctx_.fail(file, pointer + "/" + escapePointer(k),
-                  std::string("expected one of ") + kIncludeMembers + " beside \"include\", got \"" + k + "\"");
+        ctx_.fail(
+            file, pointer + "/" + escapePointer(k),
+            std::string("expected one of ") + kIncludeMembers + " beside \"include\", got \"" + k + "\"");
         return nullptr;
       }
     if (!j["include"].is_string()) {
@@ -216,7 +222,8 @@ class Builder {
     std::string target = dirOf(file) + j["include"].get<std::string>();
     std::string normal = fs::path(target).lexically_normal().generic_string();
     if (normal.rfind("..", 0) == 0 || fs::path(normal).is_absolute()) {
-      ctx_.fail(file, pointer + "/include", "expected a file inside the layout folder, got \"" + target + "\"");
+      ctx_.fail(file, pointer + "/include",
+                "expected a file inside the layout folder, got \"" + target + "\"");
       return nullptr;
     }
     for (auto& f : ctx_.includeStack)
@@ -231,7 +238,8 @@ class Builder {
     const bool overrides = j.size() > 1;
     if (included.is_array()) {
       if (overrides)
-        ctx_.fail(file, pointer, "expected overrides only on the include of one object, got a list in \"" + normal + "\"");
+        ctx_.fail(file, pointer,
+                  "expected overrides only on the include of one object, got a list in \"" + normal + "\"");
       else
         objectList(included, normal, "", parent, topLevel);
       return nullptr;
@@ -241,18 +249,20 @@ class Builder {
     ctx_.includeStack.push_back(normal);
     SceneObject* built = objectOrInclude(included, normal, "", parent, topLevel, layers);
     ctx_.includeStack.pop_back();
-    if (built && j.contains("with")) applyWith(j["with"], file, pointer + "/with", normal, built, firstPending);
+    if (built && j.contains("with"))
+      applyWith(j["with"], file, pointer + "/with", normal, built, firstPending);
     return ctx_.error ? nullptr : built;
   }
 
   // The "with" overrides of an include: "Class" sets fields of the included
   // object's component of that class, "./Path" members of a descendant,
   // "./Path Class" fields of a descendant's component.
-  void applyWith(const json& w, const std::string& file, const std::string& pointer, const std::string& included,
-            SceneObject* root, std::size_t firstPending) {
+  void applyWith(const json& w, const std::string& file, const std::string& pointer,
+                 const std::string& included, SceneObject* root, std::size_t firstPending) {
     if (!w.is_object())
-      return ctx_.fail(file, pointer,
-                       "expected {\"Class\" or \"./Path\" or \"./Path Class\": {...}, ...}, got " + shortDump(w));
+      return ctx_.fail(
+          file, pointer,
+          "expected {\"Class\" or \"./Path\" or \"./Path Class\": {...}, ...}, got " + shortDump(w));
     for (auto& [key, value] : w.items()) {
       if (ctx_.error) return;
       const std::string at = pointer + "/" + escapePointer(key);
@@ -287,7 +297,8 @@ class Builder {
       if (!p)
         return ctx_.fail(file, at,
                          "expected a component " + className + " on " +
-                             (path.empty() ? "the object" : "\"" + path + "\"") + " of " + included + ", got none");
+                             (path.empty() ? "the object" : "\"" + path + "\"") + " of " + included +
+                             ", got none");
       if (value.contains("class"))
         return ctx_.fail(file, at + "/class", "expected the fields of " + className + ", got \"class\"");
       if (value.contains("enabled")) {
@@ -315,18 +326,20 @@ class Builder {
       ctx_.fail(file, pointer, "expected an object {\"name\": ...}, got " + shortDump(j));
       return nullptr;
     }
-    static const std::set<std::string> known{"name", "tag", "shown", "rect", "position", "rotation", "scale",
-                                             "components", "children"};
+    static const std::set<std::string> known{"name",     "tag",   "shown",      "rect",    "position",
+                                             "rotation", "scale", "components", "children"};
     for (auto& [k, v] : j.items())
       if (!known.count(k)) {
         ctx_.fail(file, pointer + "/" + escapePointer(k),
-                  "expected one of name, tag, shown, rect, position, rotation, scale, components, children, got \"" +
+                  "expected one of name, tag, shown, rect, position, rotation, scale, components, children, "
+                  "got \"" +
                       k + "\"");
         return nullptr;
       }
     auto nameMember = member("name", j, file, pointer, layers);
     if (!nameMember) nameMember = JsonReader(ctx_, &j, file, pointer).member("name");
-    if (!nameMember->isText() || nameMember->asText().empty() || nameMember->asText().find('/') != std::string::npos) {
+    if (!nameMember->isText() || nameMember->asText().empty() ||
+        nameMember->asText().find('/') != std::string::npos) {
       nameMember->fail("a name without \"/\"");
       return nullptr;
     }
@@ -376,7 +389,8 @@ class Builder {
     if (auto r = at("rect")) {
       if (!r->isArray() || r->size() != 4) return r->fail("[x, y, width, height]");
       for (std::size_t i = 0; i < 4; ++i)
-        if (!r->at(i)->isNumber() || !fitsFloat(r->at(i)->asNumber())) return r->fail("[x, y, width, height]");
+        if (!r->at(i)->isNumber() || !fitsFloat(r->at(i)->asNumber()))
+          return r->fail("[x, y, width, height]");
       o.rect = {float(r->at(0)->asNumber()), float(r->at(1)->asNumber()), float(r->at(2)->asNumber()),
                 float(r->at(3)->asNumber())};
     }
@@ -417,9 +431,12 @@ class Builder {
       for (auto& [key, value] : j.items()) {
         if (key == "class" || key == "enabled") continue;
         Member m{key, &value, &file, pointer + "/" + escapePointer(key)};
-        auto same = std::find_if(members.begin(), members.end(), [&m](const Member& e) { return e.key == m.key; });
-        if (same != members.end()) *same = std::move(m);
-        else members.push_back(std::move(m));
+        auto same =
+            std::find_if(members.begin(), members.end(), [&m](const Member& e) { return e.key == m.key; });
+        if (same != members.end())
+          *same = std::move(m);
+        else
+          members.push_back(std::move(m));
       }
     };
     add(*p.j, p.file, p.pointer);
@@ -452,8 +469,8 @@ class Builder {
         for (auto& [name, field] : ctx_.i18n->languages())
           if (field == slot) language = name;
         return ctx_.fail(ctx_.i18n->slotsFile(), "/" + escapePointer(language),
-                         "expected a language slot that " + p.info->name + " has, got \"" + slot + "\" (the key \"" +
-                             key + "\" of " + file + " at " + at + ")");
+                         "expected a language slot that " + p.info->name + " has, got \"" + slot +
+                             "\" (the key \"" + key + "\" of " + file + " at " + at + ")");
       }
       json t = text;
       JsonReader r(ctx_, &t, file, at);
@@ -468,15 +485,16 @@ class Builder {
   SceneObject* latestByPath(std::string_view path) const {
     if (path.size() < 2 || path[0] != '/') return ctx_.runtime.findByPath(path);
     std::size_t slash = path.find('/', 1);
-    std::string_view first = path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
+    std::string_view first =
+        path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
     const auto& roots = ctx_.runtime.root().children();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
       if ((*it)->destroyed() || (*it)->name() != first) continue;
       SceneObject* at = it->get();
       while (at && slash != std::string_view::npos) {
         std::size_t next = path.find('/', slash + 1);
-        std::string_view part =
-            path.substr(slash + 1, next == std::string_view::npos ? std::string_view::npos : next - slash - 1);
+        std::string_view part = path.substr(
+            slash + 1, next == std::string_view::npos ? std::string_view::npos : next - slash - 1);
         if (part.empty()) break;
         at = at->child(part);
         slash = next;
@@ -499,8 +517,10 @@ class Builder {
         while (target && !rest.empty()) {
           auto slash = rest.find('/');
           std::string_view part = rest.substr(0, slash);
-          if (part == "..") target = target->parent();
-          else if (part != "." && !part.empty()) target = target->child(part);
+          if (part == "..")
+            target = target->parent();
+          else if (part != "." && !part.empty())
+            target = target->child(part);
           if (slash == std::string_view::npos) break;
           rest.remove_prefix(slash + 1);
         }
@@ -508,14 +528,16 @@ class Builder {
         target = latestByPath(path);
       }
       if (!target) {
-        ctx_.fail(d.file, d.pointer, "expected a path to an object, got \"" + path + "\" which leads nowhere");
+        ctx_.fail(d.file, d.pointer,
+                  "expected a path to an object, got \"" + path + "\" which leads nowhere");
         return;
       }
       Component* c = nullptr;
       if (!d.className.empty()) {
         c = target->componentNamed(d.className);
         if (!c) {
-          ctx_.fail(d.file, d.pointer, "expected an object carrying " + d.className + ", got \"" + path + "\" without it");
+          ctx_.fail(d.file, d.pointer,
+                    "expected an object carrying " + d.className + ", got \"" + path + "\" without it");
           return;
         }
       }
@@ -560,15 +582,19 @@ Result<LayoutError> LayoutLoader::buildOrder(std::vector<std::string>& order) co
   return {};
 }
 
-Result<LayoutError> LayoutLoader::loadScene(const std::string& name) { return loadFile(name + ".json"); }
+Result<LayoutError> LayoutLoader::loadScene(const std::string& name) {
+  return loadFile(name + ".json");
+}
 
 Result<LayoutError> LayoutLoader::loadFile(const std::string& file) {
   using Loaded = Result<LayoutError>;
-  if (!insideFolder(file)) return Loaded::failure({file, "", "expected a scene file inside the layout folder"});
+  if (!insideFolder(file))
+    return Loaded::failure({file, "", "expected a scene file inside the layout folder"});
   LoadContext ctx{runtime_, registry_, folder_, i18n_, {}, {}, nullptr, {file}, {}};
   auto doc = readFile(ctx, file, "", "");
   if (!doc) return Loaded::failure(*ctx.error);
-  if (!doc->is_object()) return Loaded::failure({file, "", "expected {\"objects\": [...], \"templates\": [...]}"});
+  if (!doc->is_object())
+    return Loaded::failure({file, "", "expected {\"objects\": [...], \"templates\": [...]}"});
   for (auto& [k, v] : doc->items())
     if (k != "objects" && k != "templates")
       return Loaded::failure({file, "/" + escapePointer(k), "expected \"objects\" or \"templates\""});
@@ -576,8 +602,10 @@ Result<LayoutError> LayoutLoader::loadFile(const std::string& file) {
   bool wasLoading = runtime_.loading();
   runtime_.beginLoading();
   Builder b(ctx);
-  if (doc->contains("templates")) b.objectList((*doc)["templates"], file, "/templates", &runtime_.templates(), true);
-  if (!ctx.error && doc->contains("objects")) b.objectList((*doc)["objects"], file, "/objects", nullptr, true);
+  if (doc->contains("templates"))
+    b.objectList((*doc)["templates"], file, "/templates", &runtime_.templates(), true);
+  if (!ctx.error && doc->contains("objects"))
+    b.objectList((*doc)["objects"], file, "/objects", nullptr, true);
   for (auto& p : b.pending) {
     if (ctx.error) break;
     b.fields(p);

@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/i18n_table.h"
-#include "engine/runtime.h"
 #include "api/describe.h"
 #include "api/result.h"
+#include "engine/i18n_table.h"
+#include "engine/runtime.h"
 
 namespace sino {
 
@@ -43,7 +43,8 @@ struct LayoutError {
 
 class LayoutLoader {
  public:
-  LayoutLoader(Runtime& runtime, const Registry& registry, std::string layoutFolder, const I18nTable* i18n = nullptr);
+  LayoutLoader(Runtime& runtime, const Registry& registry, std::string layoutFolder,
+               const I18nTable* i18n = nullptr);
 
   // The build order of scenes into `order`, from "scenes.json"
   // ({"scenes": ["main", ...]}); just "main" when there is no such file.

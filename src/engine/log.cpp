@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "api/system.h"
 #include "engine/log_sink.h"
 #include "engine/null_services.h"
-#include "api/system.h"
 
 namespace sino {
 
@@ -13,7 +13,9 @@ namespace {
 
 SystemServices* g_sink = nullptr;
 
-SystemServices& sink() { return g_sink ? *g_sink : nullSystem(); }
+SystemServices& sink() {
+  return g_sink ? *g_sink : nullSystem();
+}
 
 struct LogObserver {
   int id;
@@ -32,11 +34,19 @@ void writeLog(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void setLogSink(SystemServices* system) { g_sink = system; }
+void setLogSink(SystemServices* system) {
+  g_sink = system;
+}
 
-void log(std::string_view line) { writeLog(LogLevel::Info, line); }
-void logWarning(std::string_view line) { writeLog(LogLevel::Warning, line); }
-void logError(std::string_view line) { writeLog(LogLevel::Error, line); }
+void log(std::string_view line) {
+  writeLog(LogLevel::Info, line);
+}
+void logWarning(std::string_view line) {
+  writeLog(LogLevel::Warning, line);
+}
+void logError(std::string_view line) {
+  writeLog(LogLevel::Error, line);
+}
 void logLines(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   sink().logLines(LogLevel::Info, lines);

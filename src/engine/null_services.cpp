@@ -5,7 +5,6 @@
 #include <iostream>
 #include <vector>
 
-#include "engine/memory_settings.h"
 #include "api/ads.h"
 #include "api/analytics.h"
 #include "api/audio.h"
@@ -15,17 +14,22 @@
 #include "api/review.h"
 #include "api/share.h"
 #include "api/web.h"
+#include "engine/memory_settings.h"
 
 namespace sino {
 
-void NullSystem::log(LogLevel, std::string_view line) { std::cerr << line << '\n'; }
+void NullSystem::log(LogLevel, std::string_view line) {
+  std::cerr << line << '\n';
+}
 
 std::int32_t NullSystem::randomInt(std::int32_t lo, std::int32_t hi) {
   if (hi <= lo) return lo;
   return std::uniform_int_distribution<std::int32_t>(lo, hi - 1)(rng_);
 }
 
-float NullSystem::randomFraction() { return std::uniform_real_distribution<float>(0, 1)(rng_); }
+float NullSystem::randomFraction() {
+  return std::uniform_real_distribution<float>(0, 1)(rng_);
+}
 
 Result<> NullSystem::writeFile(const std::string& path, std::string_view bytes) {
   std::error_code ec;
@@ -65,7 +69,9 @@ class NullRemoteConfig : public RemoteConfigService {
   std::shared_ptr<AsyncOp> fetch(double) override { return faulted(); }
   std::shared_ptr<AsyncOp> activate() override { return faulted(); }
   std::string value(const std::string&) const override { return ""; }
-  LastFetch lastFetch() const override { return {LastFetch::Status::Failure, LastFetch::Reason::Error, 0, 0}; }
+  LastFetch lastFetch() const override {
+    return {LastFetch::Status::Failure, LastFetch::Reason::Error, 0, 0};
+  }
 
  private:
   static std::shared_ptr<AsyncOp> faulted() {
@@ -115,7 +121,9 @@ class NullWeb : public Web {
 class NullCapture : public Capture {
  public:
   std::optional<PixelData> capture(const RenderTarget&) override { return std::nullopt; }
-  Result<> writePng(const PixelData&, const std::string&) override { return failed("no renderer to encode pictures"); }
+  Result<> writePng(const PixelData&, const std::string&) override {
+    return failed("no renderer to encode pictures");
+  }
   std::optional<PixelData> pixelsOf(const Picture& picture) override {
     if (const auto& p = picture.pixels()) return *p;
     return std::nullopt;
@@ -136,15 +144,35 @@ T& lasting() {
 
 }  // namespace
 
-SettingsStore& nullSettings() { return lasting<MemorySettings>(); }
-SystemServices& nullSystem() { return lasting<NullSystem>(); }
-Resources& nullResources() { return lasting<NullResources>(); }
-RemoteConfigService& nullRemoteConfig() { return lasting<NullRemoteConfig>(); }
-AdService& nullAds() { return lasting<NullAds>(); }
-AnalyticsService& nullAnalytics() { return lasting<NullAnalytics>(); }
-ReviewService& nullReview() { return lasting<NullReview>(); }
-ShareService& nullShare() { return lasting<NullShare>(); }
-Web& nullWeb() { return lasting<NullWeb>(); }
-Capture& nullCapture() { return lasting<NullCapture>(); }
+SettingsStore& nullSettings() {
+  return lasting<MemorySettings>();
+}
+SystemServices& nullSystem() {
+  return lasting<NullSystem>();
+}
+Resources& nullResources() {
+  return lasting<NullResources>();
+}
+RemoteConfigService& nullRemoteConfig() {
+  return lasting<NullRemoteConfig>();
+}
+AdService& nullAds() {
+  return lasting<NullAds>();
+}
+AnalyticsService& nullAnalytics() {
+  return lasting<NullAnalytics>();
+}
+ReviewService& nullReview() {
+  return lasting<NullReview>();
+}
+ShareService& nullShare() {
+  return lasting<NullShare>();
+}
+Web& nullWeb() {
+  return lasting<NullWeb>();
+}
+Capture& nullCapture() {
+  return lasting<NullCapture>();
+}
 
 }  // namespace sino

@@ -67,7 +67,8 @@ std::optional<PictureSize> sizeOf(const ReadAt& read) {
 
 std::optional<PictureSize> pictureSizeOf(std::string_view bytes) {
   return sizeOf([bytes](std::uint64_t offset, std::size_t n) {
-    return offset >= bytes.size() ? std::string() : std::string(bytes.substr(static_cast<std::size_t>(offset), n));
+    return offset >= bytes.size() ? std::string()
+                                  : std::string(bytes.substr(static_cast<std::size_t>(offset), n));
   });
 }
 
@@ -86,9 +87,11 @@ std::optional<PictureSize> pictureSizeOfFile(const std::string& file) {
 
 std::string pictureRefusal(const std::optional<PictureSize>& size) {
   if (!size) return "not a PNG, JPEG or BMP picture whose header gives its size";
-  if (size->width == 0 || size->height == 0 || size->width > kMaxPictureSide || size->height > kMaxPictureSide)
+  if (size->width == 0 || size->height == 0 || size->width > kMaxPictureSide ||
+      size->height > kMaxPictureSide)
     return "its header says " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-           " pixels, beyond the limit of " + std::to_string(kMaxPictureSide) + "x" + std::to_string(kMaxPictureSide);
+           " pixels, beyond the limit of " + std::to_string(kMaxPictureSide) + "x" +
+           std::to_string(kMaxPictureSide);
   return "";
 }
 

@@ -40,7 +40,8 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* w
   reserveLarge(bytes, ec ? 0 : static_cast<std::size_t>(size), true);
   bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
   std::streambuf* buf = in.rdbuf();
-  std::streamsize got = bytes.empty() ? 0 : buf->sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::streamsize got =
+      bytes.empty() ? 0 : buf->sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
   char block[1 << 16];
   while ((got = buf->sgetn(block, sizeof block)) > 0) {

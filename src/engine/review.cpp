@@ -4,9 +4,12 @@ namespace sino {
 
 const char* reviewErrorName(ReviewError error) {
   switch (error) {
-    case ReviewError::None: return "None";
-    case ReviewError::Request: return "RequestFailed";
-    case ReviewError::Launch: return "LaunchFailed";
+    case ReviewError::None:
+      return "None";
+    case ReviewError::Request:
+      return "RequestFailed";
+    case ReviewError::Launch:
+      return "LaunchFailed";
   }
   return "None";
 }

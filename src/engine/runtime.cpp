@@ -188,13 +188,17 @@ void Runtime::settleRunning() {
   mergeBuffer_.clear();
   mergeBuffer_.reserve(running_.size() + joining_.size());
   auto keep = [this](Component* c) {
-    if (c->listed_) mergeBuffer_.push_back(c);
-    else c->queued_ = false;
+    if (c->listed_)
+      mergeBuffer_.push_back(c);
+    else
+      c->queued_ = false;
   };
   std::size_t i = 0, j = 0;
   while (i < running_.size() || j < joining_.size()) {
-    if (j == joining_.size() || (i < running_.size() && byOrder(running_[i], joining_[j]))) keep(running_[i++]);
-    else keep(joining_[j++]);
+    if (j == joining_.size() || (i < running_.size() && byOrder(running_[i], joining_[j])))
+      keep(running_[i++]);
+    else
+      keep(joining_[j++]);
   }
   running_.swap(mergeBuffer_);
   joining_.clear();
@@ -290,7 +294,8 @@ void Runtime::runDelayed() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  std::sort(due.begin(), due.end(),
+            [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (auto& d : due) {
     Component* c = d.target.get();
     if (!c) continue;
@@ -331,7 +336,8 @@ void Runtime::stopRoutines(Component& owner) {
     if (r.owner.get() == &owner && r.handle) {
       // A routine that stops itself (or the one that called into this code)
       // is still running: its frame goes once it yields.
-      if (r.stopped || std::find(runningRoutines_.begin(), runningRoutines_.end(), r.handle) != runningRoutines_.end()) {
+      if (r.stopped ||
+          std::find(runningRoutines_.begin(), runningRoutines_.end(), r.handle) != runningRoutines_.end()) {
         r.stopped = true;
         continue;
       }
@@ -342,11 +348,16 @@ void Runtime::stopRoutines(Component& owner) {
 
 bool Runtime::ready(RoutineWait& w, bool afterDrawing) const {
   switch (w.kind) {
-    case RoutineWait::Kind::None: return !afterDrawing;
-    case RoutineWait::Kind::Seconds: return !afterDrawing && w.resumeAt <= time_ + kTimeSlack;
-    case RoutineWait::Kind::NextFrame: return !afterDrawing && frame_ > w.afterFrame;
-    case RoutineWait::Kind::AfterDrawing: return afterDrawing;
-    case RoutineWait::Kind::Until: return !afterDrawing && frame_ > w.afterFrame && w.ready && w.ready();
+    case RoutineWait::Kind::None:
+      return !afterDrawing;
+    case RoutineWait::Kind::Seconds:
+      return !afterDrawing && w.resumeAt <= time_ + kTimeSlack;
+    case RoutineWait::Kind::NextFrame:
+      return !afterDrawing && frame_ > w.afterFrame;
+    case RoutineWait::Kind::AfterDrawing:
+      return afterDrawing;
+    case RoutineWait::Kind::Until:
+      return !afterDrawing && frame_ > w.afterFrame && w.ready && w.ready();
   }
   return false;
 }

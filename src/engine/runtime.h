@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "api/describe.h"
-#include "api/scene.h"
 #include "api/input.h"
+#include "api/scene.h"
 #include "api/services.h"
 
 namespace sino {
@@ -168,8 +168,8 @@ class Runtime final : public Scene {
   std::vector<Component*> running_;
   std::vector<Component*> joining_;
   std::vector<Component*> mergeBuffer_;
-  std::size_t leftRunning_ = 0;        // entries of running_ that stopped running since the last merge
-  std::uint64_t runningVersion_ = 0;   // changes with every merge
+  std::size_t leftRunning_ = 0;       // entries of running_ that stopped running since the last merge
+  std::uint64_t runningVersion_ = 0;  // changes with every merge
   // Listings of components not yet started since the first-frame pass last
   // began: while none, a frame skips that pass.
   std::size_t startsPending_ = 0;

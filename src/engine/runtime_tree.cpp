@@ -198,7 +198,8 @@ SceneObject* Runtime::findByPath(std::string_view path) const {
   std::size_t pos = 1;
   while (at && pos <= path.size()) {
     std::size_t next = path.find('/', pos);
-    std::string_view part = path.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+    std::string_view part =
+        path.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
     if (part.empty()) break;
     at = at->child(part);
     if (next == std::string_view::npos) break;

@@ -2,17 +2,21 @@
 // display order, parents) and the calls a component makes on its scene.
 #include <algorithm>
 
-#include "engine/runtime.h"
 #include "api/describe.h"
+#include "engine/runtime.h"
 
 namespace sino {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
-void SceneObject::describe(Describe<SceneObject>& d) { d.op<&SceneObject::setShown>("setShown"); }
+void SceneObject::describe(Describe<SceneObject>& d) {
+  d.op<&SceneObject::setShown>("setShown");
+}
 
-Scene& SceneObject::scene() const { return *scene_; }
+Scene& SceneObject::scene() const {
+  return *scene_;
+}
 
 void SceneObject::refreshShownInTree() {
   bool parentShown = parent_ ? parent_->shownInTree_ : isSceneRoot_;
@@ -111,7 +115,9 @@ Component* SceneObject::attach(std::shared_ptr<Component> component) {
   return raw;
 }
 
-Runtime& SceneObject::runtime() const { return static_cast<Runtime&>(*scene_); }
+Runtime& SceneObject::runtime() const {
+  return static_cast<Runtime&>(*scene_);
+}
 
 // ---------------------------------------------------------------- components
 
@@ -120,7 +126,9 @@ const std::string& Component::className() const {
   return class_ ? class_->name : unknown;
 }
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+  return owner_->scene();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -131,12 +139,20 @@ void Component::setEnabled(bool on) {
   rt.refreshComponent(*this);
 }
 
-bool Component::runsEachFrame() const { return enabled_ && !destroyed() && owner_ && owner_->shownInTree(); }
+bool Component::runsEachFrame() const {
+  return enabled_ && !destroyed() && owner_ && owner_->shownInTree();
+}
 
-void Component::callLater(std::string_view operation, float seconds) { scene().callLater(*this, operation, seconds); }
+void Component::callLater(std::string_view operation, float seconds) {
+  scene().callLater(*this, operation, seconds);
+}
 
-void Behaviour::startRoutine(Routine routine) { scene().startRoutine(*this, std::move(routine)); }
+void Behaviour::startRoutine(Routine routine) {
+  scene().startRoutine(*this, std::move(routine));
+}
 
-void Behaviour::stopRoutines() { scene().stopRoutines(*this); }
+void Behaviour::stopRoutines() {
+  scene().stopRoutines(*this);
+}
 
 }  // namespace sino

@@ -5,8 +5,15 @@
 namespace sino {
 
 Services::Services()
-    : settings_(&nullSettings()), system_(&nullSystem()), resources_(&nullResources()),
-      remoteConfig_(&nullRemoteConfig()), ads_(&nullAds()), analytics_(&nullAnalytics()), review_(&nullReview()),
-      share_(&nullShare()), web_(&nullWeb()), capture_(&nullCapture()) {}
+    : settings_(&nullSettings()),
+      system_(&nullSystem()),
+      resources_(&nullResources()),
+      remoteConfig_(&nullRemoteConfig()),
+      ads_(&nullAds()),
+      analytics_(&nullAnalytics()),
+      review_(&nullReview()),
+      share_(&nullShare()),
+      web_(&nullWeb()),
+      capture_(&nullCapture()) {}
 
 }  // namespace sino

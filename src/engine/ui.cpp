@@ -3,12 +3,13 @@
 // describes itself to the registry; and where an interface object is on the
 // canvas, for game code, which sees the places of objects only through
 // api/ui.h.
+#include "api/ui.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui_geometry.h"
 #include "api/describe.h"
-#include "api/ui.h"
+#include "engine/ui_geometry.h"
 
 namespace sino {
 
@@ -85,7 +86,8 @@ void Slider::setValue(float v) {
 }
 
 void Slider::eachFrame(float) {
-  if (SceneObject* h = handle.get()) h->rect.x = std::clamp(value, 0.0f, 1.0f) * object()->rect.w - h->rect.w / 2;
+  if (SceneObject* h = handle.get())
+    h->rect.x = std::clamp(value, 0.0f, 1.0f) * object()->rect.w - h->rect.w / 2;
 }
 
 void Scrollbar::describe(Describe<Scrollbar>& d) {
@@ -172,9 +174,8 @@ void ScrollView::eachFrame(float) {
 }
 
 void AnimationKey::describe(Describe<AnimationKey>& d) {
-  d.field<&AnimationKey::time>("time")
-      .field<&AnimationKey::value>("value")
-      .field<&AnimationKey::color>("color");
+  d.field<&AnimationKey::time>("time").field<&AnimationKey::value>("value").field<&AnimationKey::color>(
+      "color");
 }
 
 void AnimationTrack::describe(Describe<AnimationTrack>& d) {
@@ -187,9 +188,8 @@ void AnimationTrack::describe(Describe<AnimationTrack>& d) {
 }
 
 void NamedAnimation::describe(Describe<NamedAnimation>& d) {
-  d.field<&NamedAnimation::name>("name")
-      .field<&NamedAnimation::loop>("loop")
-      .field<&NamedAnimation::tracks>("tracks");
+  d.field<&NamedAnimation::name>("name").field<&NamedAnimation::loop>("loop").field<&NamedAnimation::tracks>(
+      "tracks");
 }
 
 float NamedAnimation::length() const {
@@ -217,13 +217,17 @@ void Animation::play(std::string name) {
   reportFault("Animation on " + object()->path() + " has no clip named \"" + name + "\"");
 }
 
-void Animation::stop() { playing_ = -1; }
+void Animation::stop() {
+  playing_ = -1;
+}
 
 bool Animation::isPlaying(const std::string& name) const {
   return playing_ >= 0 && clips[playing_].name == name;
 }
 
-std::string Animation::current() const { return playing_ >= 0 ? clips[playing_].name : ""; }
+std::string Animation::current() const {
+  return playing_ >= 0 ? clips[playing_].name : "";
+}
 
 void Animation::onEnabled() {
   if (!playWhenShown.empty()) play(playWhenShown);
@@ -236,7 +240,8 @@ void Animation::eachFrame(float dt) {
   float len = clip.length();
   bool finished = false;
   if (time_ >= len) {
-    if (clip.loop && len > 0) time_ = std::fmod(time_, len);
+    if (clip.loop && len > 0)
+      time_ = std::fmod(time_, len);
     else {
       time_ = len;
       finished = true;
@@ -291,12 +296,16 @@ void Animation::apply() {
       case AnimatedProperty::Alpha: {
         Color c = sample<C4>(track.keys, time_, [](auto& k) { return C4{k.color}; }).c;
         if (auto* img = o->get<Image>()) {
-          if (track.property == AnimatedProperty::Alpha) img->color.a = c.a;
-          else img->color = c;
+          if (track.property == AnimatedProperty::Alpha)
+            img->color.a = c.a;
+          else
+            img->color = c;
         }
         if (auto* txt = o->get<Text>()) {
-          if (track.property == AnimatedProperty::Alpha) txt->color.a = c.a;
-          else txt->color = c;
+          if (track.property == AnimatedProperty::Alpha)
+            txt->color.a = c.a;
+          else
+            txt->color = c;
         }
         break;
       }

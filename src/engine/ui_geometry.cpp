@@ -50,7 +50,8 @@ UiFrame placed(const UiFrame& parent, const SceneObject& o, float kx, float ky) 
 // The frame of `o` at its own scale times `extraScale`, its clip still the
 // parent's.
 UiFrame scaled(const UiFrame& parent, const SceneObject& o, float extraScale) {
-  return placed(parent, o, std::fabs(o.transform.scale.x) * extraScale, std::fabs(o.transform.scale.y) * extraScale);
+  return placed(parent, o, std::fabs(o.transform.scale.x) * extraScale,
+                std::fabs(o.transform.scale.y) * extraScale);
 }
 
 UiFrame clipped(UiFrame f, const SceneObject& o) {
@@ -63,7 +64,9 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& o, float extraScale
   return clipped(scaled(parent, o, extraScale), o);
 }
 
-UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& o) { return clipped(placed(parent, o, 1, 1), o); }
+UiFrame restingChildFrame(const UiFrame& parent, const SceneObject& o) {
+  return clipped(placed(parent, o, 1, 1), o);
+}
 
 UiFrame frameOf(const SceneObject& object) {
   std::vector<const SceneObject*> chain;
@@ -106,7 +109,8 @@ struct Walk {
       ScreenRect r = options.resting ? placed(parent, o, 1, 1).rect() : scaled(parent, o, 1).rect();
       if (!r.empty() && r.intersect(parent.clip).empty()) return;
     }
-    UiFrame f = options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
+    UiFrame f =
+        options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
     // No copy of the child list: indices are read afresh, so a list that
     // grows or is reordered on the way is still read safely.
     if (enter(o, f))

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <unordered_set>
 
-
 namespace sino {
 
 namespace {
 
-bool usable(const Button* b) { return b && b->usable && b->runsEachFrame(); }
+bool usable(const Button* b) {
+  return b && b->usable && b->runsEachFrame();
+}
 
 Button* buttonOn(const SceneObject& o) {
   for (auto& c : o.components())
@@ -40,8 +41,12 @@ ScrollView* scrollAbove(SceneObject* o) {
   return nullptr;
 }
 
-float centreX(const ScreenRect& r) { return r.x + r.w / 2; }
-float centreY(const ScreenRect& r) { return r.y + r.h / 2; }
+float centreX(const ScreenRect& r) {
+  return r.x + r.w / 2;
+}
+float centreY(const ScreenRect& r) {
+  return r.y + r.h / 2;
+}
 
 }  // namespace
 
@@ -71,7 +76,9 @@ SceneObject* UiInput::hitIn(const DrawList& list, Vec2 p) {
   return nullptr;
 }
 
-SceneObject* UiInput::hitObject(Vec2 p) const { return hitIn(drawList(), p); }
+SceneObject* UiInput::hitObject(Vec2 p) const {
+  return hitIn(drawList(), p);
+}
 
 ScrollView* UiInput::scrollIn(const DrawList& list, Vec2 p) {
   // From the top down to the object that takes the pointer: a scrolling view
@@ -85,7 +92,9 @@ ScrollView* UiInput::scrollIn(const DrawList& list, Vec2 p) {
   return hit ? scrollAbove(hit) : nullptr;
 }
 
-ScrollView* UiInput::scrollAt(Vec2 p) const { return scrollIn(drawList(), p); }
+ScrollView* UiInput::scrollAt(Vec2 p) const {
+  return scrollIn(drawList(), p);
+}
 
 Slider* UiInput::sliderIn(const DrawList& list, Vec2 p) {
   // The slider itself, or the bar whose handle was hit; a button on the way
@@ -110,7 +119,9 @@ Button* UiInput::buttonIn(const DrawList& list, Vec2 p) {
   return nullptr;
 }
 
-Button* UiInput::buttonAt(Vec2 p) const { return buttonIn(drawList(), p); }
+Button* UiInput::buttonAt(Vec2 p) const {
+  return buttonIn(drawList(), p);
+}
 
 void UiInput::setHovered(Button* b) {
   Button* old = hovered_.get();
@@ -224,11 +235,14 @@ ScrollView* UiInput::keyboardScroll() const {
     if (ScrollView* s = scrollAbove(b->object())) return s;
   DrawList list = drawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object && !it->rect.empty()) return s;
+    if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object && !it->rect.empty())
+      return s;
   return nullptr;
 }
 
-std::vector<Button*> UiInput::focusOrder() const { return focusOrderIn(drawList()); }
+std::vector<Button*> UiInput::focusOrder() const {
+  return focusOrderIn(drawList());
+}
 
 std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
   struct Entry {
@@ -299,21 +313,37 @@ void UiInput::scrollIntoView(Button& b) {
   UiFrame view = restingFrameOf(*s->object());
   ScreenRect r = restingFrameOf(*b.object()).rect(), v = view.rect();
   if (view.sy <= 0) return;
-  if (r.bottom() > v.bottom()) s->scrollBy((r.bottom() - v.bottom()) / view.sy);
-  else if (r.y < v.y) s->scrollBy((r.y - v.y) / view.sy);
+  if (r.bottom() > v.bottom())
+    s->scrollBy((r.bottom() - v.bottom()) / view.sy);
+  else if (r.y < v.y)
+    s->scrollBy((r.y - v.y) / view.sy);
 }
 
 void UiInput::take(const FrameInput& in) {
   using Kind = FrameInput::Event::Kind;
   for (const FrameInput::Event& e : in.events) {
     switch (e.kind) {
-      case Kind::PointerMove: pointerMove(e.at); break;
-      case Kind::PointerDown: pointerDown(e.at); break;
-      case Kind::PointerUp: pointerUp(e.at); break;
-      case Kind::PointerLeave: pointerLeave(); break;
-      case Kind::Wheel: wheel(e.at, e.notches); break;
-      case Kind::Navigate: navigate(e.nav); break;
-      case Kind::OpenSettings: openSettings(); break;
+      case Kind::PointerMove:
+        pointerMove(e.at);
+        break;
+      case Kind::PointerDown:
+        pointerDown(e.at);
+        break;
+      case Kind::PointerUp:
+        pointerUp(e.at);
+        break;
+      case Kind::PointerLeave:
+        pointerLeave();
+        break;
+      case Kind::Wheel:
+        wheel(e.at, e.notches);
+        break;
+      case Kind::Navigate:
+        navigate(e.nav);
+        break;
+      case Kind::OpenSettings:
+        openSettings();
+        break;
     }
   }
 }
@@ -355,8 +385,10 @@ void UiInput::navigate(Nav nav) {
   if (it == order.end()) return setFocused(forward ? order.front() : order.back());
   std::size_t i = static_cast<std::size_t>(it - order.begin());
   switch (nav) {
-    case Nav::Next: return setFocused(order[(i + 1) % order.size()]);
-    case Nav::Previous: return setFocused(order[(i + order.size() - 1) % order.size()]);
+    case Nav::Next:
+      return setFocused(order[(i + 1) % order.size()]);
+    case Nav::Previous:
+      return setFocused(order[(i + order.size() - 1) % order.size()]);
     case Nav::Right:
       if (i + 1 < order.size()) setFocused(order[i + 1]);
       return;
@@ -394,7 +426,8 @@ void UiInput::navigate(Nav nav) {
       if (best) setFocused(best);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 

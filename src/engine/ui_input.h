@@ -37,10 +37,10 @@
 
 #include <vector>
 
-#include "engine/runtime.h"
-#include "engine/ui_geometry.h"
 #include "api/input.h"
 #include "api/ui.h"
+#include "engine/runtime.h"
+#include "engine/ui_geometry.h"
 
 namespace sino {
 
@@ -97,7 +97,7 @@ class UiInput {
     ScreenRect rect;
     ScreenRect clip;
     bool blocks;
-    Button* button;  // a usable button on this object
+    Button* button;          // a usable button on this object
     std::size_t subtreeEnd;  // index after the last descendant
   };
   using DrawList = std::vector<Drawn>;
@@ -132,8 +132,8 @@ class UiInput {
   Ref<Button> pressed_;
   Ref<Button> focused_;
   Ref<ScrollView> dragScroll_;
-  Ref<Slider> sliding_;      // a slider pressed and not yet let go
-  Ref<Button> dragButton_;   // a button with onDrag calls pressed and not yet let go
+  Ref<Slider> sliding_;     // a slider pressed and not yet let go
+  Ref<Button> dragButton_;  // a button with onDrag calls pressed and not yet let go
   bool down_ = false;
   bool dragging_ = false;
   bool pointerInside_ = false;

@@ -8,7 +8,11 @@ namespace {
 std::atomic<bool> background{false};
 }
 
-bool windowInBackground() { return background.load(); }
-void setWindowInBackground(bool b) { background.store(b); }
+bool windowInBackground() {
+  return background.load();
+}
+void setWindowInBackground(bool b) {
+  background.store(b);
+}
 
 }  // namespace sino

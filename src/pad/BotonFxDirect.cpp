@@ -22,10 +22,14 @@ bool enEspanol(const SettingsStore& store) {
 
 const char* nombreDelTipo(TIPO_BOTON_FX tipo, bool espanol) {
   switch (tipo) {
-    case TIPO_BOTON_FX::NORMAL: return "FX NORMAL";
-    case TIPO_BOTON_FX::CONMUTA: return espanol ? "FX CONMUTA" : "FX CONMUTE";
-    case TIPO_BOTON_FX::LOOP: return "FX LOOP";
-    case TIPO_BOTON_FX::LOOP_PAD: return "FX PAD";
+    case TIPO_BOTON_FX::NORMAL:
+      return "FX NORMAL";
+    case TIPO_BOTON_FX::CONMUTA:
+      return espanol ? "FX CONMUTA" : "FX CONMUTE";
+    case TIPO_BOTON_FX::LOOP:
+      return "FX LOOP";
+    case TIPO_BOTON_FX::LOOP_PAD:
+      return "FX PAD";
   }
   return nullptr;
 }
@@ -37,7 +41,9 @@ AudioChannel* BotonFxDirect::canal() const {
   return o ? o->get<AudioChannel>() : nullptr;
 }
 
-float BotonFxDirect::fraccion() const { return fillSonido ? fillSonido->fill : 0; }
+float BotonFxDirect::fraccion() const {
+  return fillSonido ? fillSonido->fill : 0;
+}
 
 void BotonFxDirect::resetFill() {
   time = 0;
@@ -86,17 +92,23 @@ void BotonFxDirect::CambiaBotonEstetica() {
 void BotonFxDirect::escribeTexto(Text* label, const std::string& texto) {
   if (!label) return;
   CambiaIdioma* idioma = label->object()->get<CambiaIdioma>();
-  std::string* slot = idioma ? (enEspanol(scene().services().settings()) ? &idioma->textEsp : &idioma->textEng) : nullptr;
-  if (slot && slot->empty()) *slot = texto;
-  else label->text = texto;
+  std::string* slot =
+      idioma ? (enEspanol(scene().services().settings()) ? &idioma->textEsp : &idioma->textEng) : nullptr;
+  if (slot && slot->empty())
+    *slot = texto;
+  else
+    label->text = texto;
   if (idioma) idioma->CambiaIdiomaExterno();
 }
 
 void BotonFxDirect::CompruebaTextos1() {
-  if (const char* nombre = nombreDelTipo(botonTipo, enEspanol(scene().services().settings()))) escribeTexto(objetoTexto1.get(), nombre);
+  if (const char* nombre = nombreDelTipo(botonTipo, enEspanol(scene().services().settings())))
+    escribeTexto(objetoTexto1.get(), nombre);
 }
 
-void BotonFxDirect::CompruebaTextos2() { escribeTexto(objetoTexto2.get(), sonidoFxDirect.name); }
+void BotonFxDirect::CompruebaTextos2() {
+  escribeTexto(objetoTexto2.get(), sonidoFxDirect.name);
+}
 
 void BotonFxDirect::eachFrame(float dt) {
   dt_ = dt;
@@ -115,7 +127,8 @@ void BotonFxDirect::eachFrame(float dt) {
         break;
       }
       BotonPulsado();
-      if (fraccion() < 1) pasoFill(dt);
+      if (fraccion() < 1)
+        pasoFill(dt);
       else {
         resetFill();
         activaBoton = false;
@@ -124,12 +137,15 @@ void BotonFxDirect::eachFrame(float dt) {
     case TIPO_BOTON_FX::LOOP:
       if (!activaBoton) {
         resetFill();
-        if (c && c->isPlaying()) BotonPulsado();
-        else BotonDespulsado();
+        if (c && c->isPlaying())
+          BotonPulsado();
+        else
+          BotonDespulsado();
         break;
       }
       BotonPulsado();
-      if (fraccion() < 1) pasoFill(dt);
+      if (fraccion() < 1)
+        pasoFill(dt);
       else {
         resetFill();
         // Still looping: the bar starts over. Stopped from outside: start it again.
@@ -141,8 +157,10 @@ void BotonFxDirect::eachFrame(float dt) {
       break;
     case TIPO_BOTON_FX::LOOP_PAD:
       if (activadoPad) {
-        if (fraccion() < 1) pasoFill(dt);
-        else resetFill();
+        if (fraccion() < 1)
+          pasoFill(dt);
+        else
+          resetFill();
       }
       break;
   }
@@ -196,8 +214,10 @@ void BotonFxDirect::CambiaBotones() {
   if (!cambiandoBotones) {
     // First phase: audible and pressed, or silent and released when the
     // manager started this pad along with another.
-    if (invierteVolumen) BotonDespulsado();
-    else BotonPulsado();
+    if (invierteVolumen)
+      BotonDespulsado();
+    else
+      BotonPulsado();
     float volumen = invierteVolumen ? 0.0f : 1.0f;
     if (estadoPlay == 0) {
       if (c) {
@@ -213,8 +233,10 @@ void BotonFxDirect::CambiaBotones() {
     }
     cambiandoBotones = true;
   } else {
-    if (invierteVolumen) BotonPulsado();
-    else BotonDespulsado();
+    if (invierteVolumen)
+      BotonPulsado();
+    else
+      BotonDespulsado();
     if (estadoPlay == 1) {
       if (c) c->volume = invierteVolumen ? 1.0f : 0.0f;
       estadoPlay = 2;
@@ -262,7 +284,8 @@ void BotonFxDirect::DesactivaSonidoPad() {
 
 void BotonFxDirect::ActivaFill() {
   if (!activaBoton) return;
-  if (fraccion() < 1) pasoFill(dt_);
+  if (fraccion() < 1)
+    pasoFill(dt_);
   else {
     resetFill();
     activaBoton = false;

@@ -8,13 +8,12 @@
 
 #include <string>
 
-#include "pad/Enumeraciones.h"
 #include "api/audio.h"
 #include "api/scene.h"
 #include "api/ui.h"
+#include "pad/Enumeraciones.h"
 
 namespace sino {
-
 
 class BotonFxDirect : public Behaviour {
  public:

@@ -1,8 +1,8 @@
 // A colour tag on a pad button: names the button's colour family.
 #pragma once
 
-#include "pad/Enumeraciones.h"
 #include "api/scene.h"
+#include "pad/Enumeraciones.h"
 
 namespace sino {
 

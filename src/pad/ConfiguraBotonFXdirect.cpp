@@ -1,9 +1,9 @@
 #include "pad/ConfiguraBotonFXdirect.h"
 
-#include "pad/BotonFxDirect.h"
-#include "pad/PadManager.h"
 #include "api/describe.h"
 #include "api/ui.h"
+#include "pad/BotonFxDirect.h"
+#include "pad/PadManager.h"
 #include "shell/CambiaIdioma.h"
 
 namespace sino {
@@ -11,17 +11,20 @@ namespace sino {
 namespace {
 
 void copiaTextos(const CambiaIdioma& de, CambiaIdioma& a) {
-  for (auto slot : {&CambiaIdioma::textEsp, &CambiaIdioma::textEng, &CambiaIdioma::textChn, &CambiaIdioma::textDeu,
-                    &CambiaIdioma::textFra, &CambiaIdioma::textGre, &CambiaIdioma::textIna, &CambiaIdioma::textIta,
-                    &CambiaIdioma::textJpn, &CambiaIdioma::textKor, &CambiaIdioma::textPol, &CambiaIdioma::texPra,
-                    &CambiaIdioma::texPrt, &CambiaIdioma::texRou, &CambiaIdioma::texRus, &CambiaIdioma::texSwe,
-                    &CambiaIdioma::texTha, &CambiaIdioma::texTur, &CambiaIdioma::texTwn, &CambiaIdioma::texUkr})
+  for (auto slot :
+       {&CambiaIdioma::textEsp, &CambiaIdioma::textEng, &CambiaIdioma::textChn, &CambiaIdioma::textDeu,
+        &CambiaIdioma::textFra, &CambiaIdioma::textGre, &CambiaIdioma::textIna, &CambiaIdioma::textIta,
+        &CambiaIdioma::textJpn, &CambiaIdioma::textKor, &CambiaIdioma::textPol, &CambiaIdioma::texPra,
+        &CambiaIdioma::texPrt,  &CambiaIdioma::texRou,  &CambiaIdioma::texRus,  &CambiaIdioma::texSwe,
+        &CambiaIdioma::texTha,  &CambiaIdioma::texTur,  &CambiaIdioma::texTwn,  &CambiaIdioma::texUkr})
     a.*slot = de.*slot;
 }
 
 }  // namespace
 
-void ConfiguraBotonFXdirect::onCreated() { ConfiguraPanelDeBotones(); }
+void ConfiguraBotonFXdirect::onCreated() {
+  ConfiguraPanelDeBotones();
+}
 
 void ConfiguraBotonFXdirect::ConfiguraPanelDeBotones() {
   // An entry that names a template of its own (a colour of the palette) is
@@ -47,7 +50,8 @@ void ConfiguraBotonFXdirect::ConfiguraPanelDeBotones() {
     b->cambiaNota = e.cambiaNotaConf;
     b->semitone_offset = e.semitone_offsetConf;
     if (CambiaIdioma* nombre = e.nombreConf.get(); nombre && b->objetoTexto2)
-      if (CambiaIdioma* destino = b->objetoTexto2->object()->get<CambiaIdioma>()) copiaTextos(*nombre, *destino);
+      if (CambiaIdioma* destino = b->objetoTexto2->object()->get<CambiaIdioma>())
+        copiaTextos(*nombre, *destino);
     if (esSecuenciador) {
       e.tipoBoton = BOTON_FX_TIPO::TIPO_LOOP_PAD;
       b->botonTipo = TIPO_BOTON_FX::LOOP_PAD;

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "pad/Enumeraciones.h"
 #include "api/audio.h"
 #include "api/resources.h"
 #include "api/scene.h"
+#include "pad/Enumeraciones.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "pad/ConfiguraPad.h"
 
+#include "api/describe.h"
 #include "pad/ReiniciaPad.h"
 #include "pad/SalirPantalla.h"
-#include "api/describe.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -25,9 +25,13 @@ void ConfiguraPad::abre(bool conReinicio) {
   if (IniciandoApp* app = IniciandoApp::instance) app->AbrePanelEfectosSonidos(pantallaPad.get());
 }
 
-void ConfiguraPad::AbreSequenciador() { abre(true); }
+void ConfiguraPad::AbreSequenciador() {
+  abre(true);
+}
 
-void ConfiguraPad::AbrePanelSonidos() { abre(false); }
+void ConfiguraPad::AbrePanelSonidos() {
+  abre(false);
+}
 
 void ConfiguraPad::ReiniciaPad() {
   if (SceneObject* viejo = prefabTemporal.get()) scene().destroyNow(viejo);

@@ -1,13 +1,15 @@
 #include "pad/ControladorPadManager.h"
 
-#include "pad/BotonFxDirect.h"
 #include "api/describe.h"
 #include "api/ui.h"
+#include "pad/BotonFxDirect.h"
 
 namespace sino {
 
 namespace {
-Image* imagenDe(SceneObject* o) { return o ? o->get<Image>() : nullptr; }
+Image* imagenDe(SceneObject* o) {
+  return o ? o->get<Image>() : nullptr;
+}
 }  // namespace
 
 void ControladorPadManager::beforeFirstFrame() {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "pad/PadManager.h"
 #include "api/scene.h"
+#include "pad/PadManager.h"
 
 namespace sino {
 

@@ -1,14 +1,16 @@
 #include "pad/PadManager.h"
 
-#include "pad/BotonFxDirect.h"
 #include "api/audio.h"
 #include "api/describe.h"
 #include "api/system.h"
 #include "api/ui.h"
+#include "pad/BotonFxDirect.h"
 
 namespace sino {
 
-BotonFxDirect* botonEn(SceneObject* o) { return o ? o->get<BotonFxDirect>() : nullptr; }
+BotonFxDirect* botonEn(SceneObject* o) {
+  return o ? o->get<BotonFxDirect>() : nullptr;
+}
 
 void PadManager::eachFrame(float) {
   SceneObject* pantalla = pantallaPad.get();

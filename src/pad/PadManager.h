@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "pad/ConfiguraBotonFXdirect.h"
 #include "api/scene.h"
+#include "pad/ConfiguraBotonFXdirect.h"
 
 namespace sino {
 

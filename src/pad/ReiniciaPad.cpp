@@ -1,7 +1,7 @@
 #include "pad/ReiniciaPad.h"
 
-#include "pad/ConfiguraPad.h"
 #include "api/describe.h"
+#include "pad/ConfiguraPad.h"
 
 namespace sino {
 

@@ -11,7 +11,8 @@ void SalirPantalla::SalirSequenciador() {
 }
 
 void SalirPantalla::describe(Describe<SalirPantalla>& d) {
-  d.field<&SalirPantalla::prefabTemporal>("prefabTemporal").op<&SalirPantalla::SalirSequenciador>("SalirSequenciador");
+  d.field<&SalirPantalla::prefabTemporal>("prefabTemporal")
+      .op<&SalirPantalla::SalirSequenciador>("SalirSequenciador");
 }
 
 }  // namespace sino

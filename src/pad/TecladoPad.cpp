@@ -1,9 +1,9 @@
 #include "pad/TecladoPad.h"
 
-#include "pad/BotonFxDirect.h"
 #include "api/describe.h"
 #include "api/input.h"
 #include "api/ui.h"
+#include "pad/BotonFxDirect.h"
 
 namespace sino {
 
@@ -40,9 +40,8 @@ void TecladoPad::eachFrame(float) {
 }
 
 void TecladoPad::describe(Describe<TecladoPad>& d) {
-  d.field<&TecladoPad::zona>("zona")
-      .field<&TecladoPad::teclas>("teclas")
-      .field<&TecladoPad::etiquetaTecla>("etiquetaTecla");
+  d.field<&TecladoPad::zona>("zona").field<&TecladoPad::teclas>("teclas").field<&TecladoPad::etiquetaTecla>(
+      "etiquetaTecla");
 }
 
 }  // namespace sino

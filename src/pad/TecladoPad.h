@@ -14,9 +14,9 @@ namespace sino {
 class TecladoPad : public Behaviour {
  public:
   static void describe(Describe<TecladoPad>& d);
-  Ref<SceneObject> zona;           // where the live pad is
-  std::string teclas;              // the keys, one per button, in button order
-  std::string etiquetaTecla;       // the child of each button that shows its key
+  Ref<SceneObject> zona;      // where the live pad is
+  std::string teclas;         // the keys, one per button, in button order
+  std::string etiquetaTecla;  // the child of each button that shows its key
   void eachFrame(float dt) override;
 
  private:

@@ -1,9 +1,8 @@
 #include "quiz/ActualizaFillLevels.h"
 
-#include "api/describe.h"
-
 #include <algorithm>
 
+#include "api/describe.h"
 #include "api/settings.h"
 #include "quiz/MotorJuego.h"
 
@@ -11,11 +10,16 @@ namespace sino {
 
 std::string claveNivelDeFill(TIPO_FILL tipo) {
   switch (tipo) {
-    case TIPO_FILL::EASY: return "LEVEL_EASY";
-    case TIPO_FILL::MEDIUM: return "LEVEL_MEDIUM";
-    case TIPO_FILL::HARD: return "LEVEL_HARD";
-    case TIPO_FILL::NORMAL: return "LEVEL";
-    case TIPO_FILL::BRELOKAN: break;
+    case TIPO_FILL::EASY:
+      return "LEVEL_EASY";
+    case TIPO_FILL::MEDIUM:
+      return "LEVEL_MEDIUM";
+    case TIPO_FILL::HARD:
+      return "LEVEL_HARD";
+    case TIPO_FILL::NORMAL:
+      return "LEVEL";
+    case TIPO_FILL::BRELOKAN:
+      break;
   }
   if (MotorJuego* quiz = MotorJuego::instance) return quiz->keyLevelTarlo;
   return "LEVEL_TARLO";
@@ -26,11 +30,15 @@ void escribeBarra(SceneObject* objeto, float valor) {
   // NaN would survive a clamp; a bar of nothing is empty.
   if (!(valor == valor)) valor = 0;
   valor = std::clamp(valor, 0.0f, 1.0f);
-  if (Slider* s = objeto->get<Slider>()) s->setValue(valor);
-  else if (Image* img = objeto->get<Image>()) img->fill = valor;
+  if (Slider* s = objeto->get<Slider>())
+    s->setValue(valor);
+  else if (Image* img = objeto->get<Image>())
+    img->fill = valor;
 }
 
-std::int32_t ActualizaFillLevels::nivelGuardado() const { return scene().services().settings().getInt(claveNivelDeFill(TIPO_FILL::BRELOKAN)); }
+std::int32_t ActualizaFillLevels::nivelGuardado() const {
+  return scene().services().settings().getInt(claveNivelDeFill(TIPO_FILL::BRELOKAN));
+}
 
 void ActualizaFillLevels::onCreated() {
   if (!fill) fill = object();
@@ -47,7 +55,8 @@ void ActualizaFillLevels::eachFrame(float) {
   }
   // One stored integer per frame: the bar is written again only when the
   // level moved.
-  if (tipoFill == TIPO_FILL::BRELOKAN && puedeCambiar && nivelGuardado() != numeroNivelTemporal) CambiaFills();
+  if (tipoFill == TIPO_FILL::BRELOKAN && puedeCambiar && nivelGuardado() != numeroNivelTemporal)
+    CambiaFills();
 }
 
 void ActualizaFillLevels::CambiaFills() {
@@ -57,7 +66,8 @@ void ActualizaFillLevels::CambiaFills() {
     numeroPreguntas = quiz ? quiz->numerosDePreguntas : 0;
     // An empty bank has no progress to show: the bar stays empty rather than
     // dividing by zero.
-    valorFill = numeroPreguntas > 0 ? static_cast<float>(numeroNivel) / static_cast<float>(numeroPreguntas) : 0.0f;
+    valorFill =
+        numeroPreguntas > 0 ? static_cast<float>(numeroNivel) / static_cast<float>(numeroPreguntas) : 0.0f;
     escribeBarra(fill ? fill.get() : object(), valorFill);
     numeroNivelTemporal = numeroNivel;
   }

@@ -16,14 +16,27 @@ struct LanguageRule {
 
 // Integer rules only: ages and counts are whole numbers.
 constexpr std::array<LanguageRule, 21> kRules{{
-    {"English", Rule::OneIsOne},    {"Spanish", Rule::OneIsOne},     {"German", Rule::OneIsOne},
-    {"Dutch", Rule::OneIsOne},      {"Swedish", Rule::OneIsOne},     {"Italian", Rule::OneIsOne},
-    {"Portuguese", Rule::OneIsOne}, {"Greek", Rule::OneIsOne},       {"Turkish", Rule::OneIsOne},
-    {"French", Rule::ZeroAndOne},   {"Russian", Rule::Slavic},       {"Ukrainian", Rule::Slavic},
-    {"Polish", Rule::Polish},       {"Romanian", Rule::Romanian},    {"Japanese", Rule::NoPlural},
-    {"Korean", Rule::NoPlural},     {"ChineseSimplified", Rule::NoPlural},
-    {"Chinese", Rule::NoPlural},    {"ChineseTraditional", Rule::NoPlural},
-    {"Thai", Rule::NoPlural},       {"Indonesian", Rule::NoPlural},
+    {"English", Rule::OneIsOne},
+    {"Spanish", Rule::OneIsOne},
+    {"German", Rule::OneIsOne},
+    {"Dutch", Rule::OneIsOne},
+    {"Swedish", Rule::OneIsOne},
+    {"Italian", Rule::OneIsOne},
+    {"Portuguese", Rule::OneIsOne},
+    {"Greek", Rule::OneIsOne},
+    {"Turkish", Rule::OneIsOne},
+    {"French", Rule::ZeroAndOne},
+    {"Russian", Rule::Slavic},
+    {"Ukrainian", Rule::Slavic},
+    {"Polish", Rule::Polish},
+    {"Romanian", Rule::Romanian},
+    {"Japanese", Rule::NoPlural},
+    {"Korean", Rule::NoPlural},
+    {"ChineseSimplified", Rule::NoPlural},
+    {"Chinese", Rule::NoPlural},
+    {"ChineseTraditional", Rule::NoPlural},
+    {"Thai", Rule::NoPlural},
+    {"Indonesian", Rule::NoPlural},
 }};
 
 Rule ruleOf(std::string_view language) {
@@ -32,7 +45,9 @@ Rule ruleOf(std::string_view language) {
   return Rule::OneIsOne;
 }
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysIn(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -144,7 +159,8 @@ int fullYears(CivilDate birth, CivilDate on) {
 std::string writeDate(std::string_view form, CivilDate date) {
   std::vector<std::string_view> parts = split(form, '|');
   bool named = parts.size() == 13 || parts.size() == 14;
-  std::string month = named ? std::string(parts[static_cast<std::size_t>(date.month)]) : std::to_string(date.month);
+  std::string month =
+      named ? std::string(parts[static_cast<std::size_t>(date.month)]) : std::to_string(date.month);
   std::string day = parts.size() == 14 && date.day == 1 ? std::string(parts[13]) : std::to_string(date.day);
   std::string out = replaceAll(parts[0], "{month}", month);
   out = replaceAll(out, "{d}", day);
@@ -170,7 +186,8 @@ std::string answerSentence(std::string_view forms, bool dead, std::string_view n
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
     std::size_t bar = forms.find('|', start);
-    parts.push_back(forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    parts.push_back(
+        forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
     if (bar == std::string_view::npos) break;
     start = bar + 1;
   }

@@ -1,11 +1,11 @@
 #include "quiz/CartaPremio.h"
 
 #include "api/describe.h"
-#include "api/settings.h"
 #include "api/saturating.h"
+#include "api/settings.h"
+#include "common/Vista.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -27,18 +27,32 @@ void CartaPremio::EsteticaCarta() {
   Picture icono;
   std::int32_t valor = 0;
   switch (tipoPremio) {
-    case PREMIO::TIEMPO: icono = iconoPremioTiempo, valor = valorPremioTiempo; break;
-    case PREMIO::QUITAR: icono = iconoPremioQuitar, valor = valorPremioQuitar; break;
-    case PREMIO::VER: icono = iconoPremioVer, valor = valorPremioVer; break;
-    case PREMIO::VIDAS: icono = iconoPremioVidas, valor = valorPremioVidas; break;
-    case PREMIO::DINERO: icono = iconoPremioDinero, valor = valorPremioDinero; break;
-    case PREMIO::MONTON_MONEDAS: icono = iconoPremioMonton, valor = valorPremioMonton; break;
+    case PREMIO::TIEMPO:
+      icono = iconoPremioTiempo, valor = valorPremioTiempo;
+      break;
+    case PREMIO::QUITAR:
+      icono = iconoPremioQuitar, valor = valorPremioQuitar;
+      break;
+    case PREMIO::VER:
+      icono = iconoPremioVer, valor = valorPremioVer;
+      break;
+    case PREMIO::VIDAS:
+      icono = iconoPremioVidas, valor = valorPremioVidas;
+      break;
+    case PREMIO::DINERO:
+      icono = iconoPremioDinero, valor = valorPremioDinero;
+      break;
+    case PREMIO::MONTON_MONEDAS:
+      icono = iconoPremioMonton, valor = valorPremioMonton;
+      break;
   }
   if (Image* img = iconoPremio.get()) img->picture = icono;
   if (Text* t = textoPremio.get()) t->text = "+" + std::to_string(valor);
 }
 
-void CartaPremio::MuestraCara() { mostrar(cubreCarta, false); }
+void CartaPremio::MuestraCara() {
+  mostrar(cubreCarta, false);
+}
 
 void CartaPremio::DescubreCarta() {
   MotorJuego* quiz = MotorJuego::instance;
@@ -65,12 +79,24 @@ void CartaPremio::DescubreCarta() {
     store.setInt(key, campo);
   };
   switch (tipoPremio) {
-    case PREMIO::TIEMPO: suma(app->comodinTiempoNumero, app->keyComodinTiempo, valorPremioTiempo); break;
-    case PREMIO::QUITAR: suma(app->comodinQuitarUnoNumero, app->keyComodinQuitarUno, valorPremioQuitar); break;
-    case PREMIO::VER: suma(app->comodinVerNumero, app->keyComodinVer, valorPremioVer); break;
-    case PREMIO::VIDAS: suma(app->numeroVidas, app->keyVidas, valorPremioVidas); break;
-    case PREMIO::DINERO: suma(app->numeroMonedas, app->keyMonedas, valorPremioDinero); break;
-    case PREMIO::MONTON_MONEDAS: suma(app->numeroMonedas, app->keyMonedas, valorPremioMonton); break;
+    case PREMIO::TIEMPO:
+      suma(app->comodinTiempoNumero, app->keyComodinTiempo, valorPremioTiempo);
+      break;
+    case PREMIO::QUITAR:
+      suma(app->comodinQuitarUnoNumero, app->keyComodinQuitarUno, valorPremioQuitar);
+      break;
+    case PREMIO::VER:
+      suma(app->comodinVerNumero, app->keyComodinVer, valorPremioVer);
+      break;
+    case PREMIO::VIDAS:
+      suma(app->numeroVidas, app->keyVidas, valorPremioVidas);
+      break;
+    case PREMIO::DINERO:
+      suma(app->numeroMonedas, app->keyMonedas, valorPremioDinero);
+      break;
+    case PREMIO::MONTON_MONEDAS:
+      suma(app->numeroMonedas, app->keyMonedas, valorPremioMonton);
+      break;
   }
   quiz->ContinuaPremio();
 }

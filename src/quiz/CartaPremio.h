@@ -24,7 +24,8 @@ class CartaPremio : public Behaviour {
   std::int32_t valorPremioVidas = 3;
   std::int32_t valorPremioDinero = 250;
   std::int32_t valorPremioMonton = 350;
-  Picture iconoPremioTiempo, iconoPremioQuitar, iconoPremioVer, iconoPremioVidas, iconoPremioDinero, iconoPremioMonton;
+  Picture iconoPremioTiempo, iconoPremioQuitar, iconoPremioVer, iconoPremioVidas, iconoPremioDinero,
+      iconoPremioMonton;
   Ref<Image> iconoPremio;
   Ref<Text> textoPremio;
   Ref<SceneObject> cubreCarta;

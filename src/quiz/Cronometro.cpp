@@ -1,14 +1,13 @@
 #include "quiz/Cronometro.h"
 
-#include "api/describe.h"
-
 #include <clocale>
 
+#include "api/describe.h"
 #include "api/settings.h"
-#include "quiz/MotorJuego.h"
-#include "services/AdScript.h"
 #include "common/NumberFormat.h"
 #include "common/Vista.h"
+#include "quiz/MotorJuego.h"
+#include "services/AdScript.h"
 
 namespace sino {
 
@@ -20,7 +19,9 @@ char separadorDecimal() {
 }
 }  // namespace
 
-void Cronometro::onCreated() { setEnabled(false); }
+void Cronometro::onCreated() {
+  setEnabled(false);
+}
 
 void Cronometro::beforeFirstFrame() {
   mostrar(objetoPausa, false);

@@ -19,10 +19,12 @@ bool DocumentReport::ok() const {
   return true;
 }
 
-DocumentReport checkDocument(std::string_view document, const std::function<bool(const std::string&)>& photoExists) {
+DocumentReport checkDocument(std::string_view document,
+                             const std::function<bool(const std::string&)>& photoExists) {
   DocumentReport report;
   if (document.find('\t') != std::string_view::npos)
-    report.documentProblems.push_back("the document holds tabs: each one ends a line, so every later identifier shifts");
+    report.documentProblems.push_back(
+        "the document holds tabs: each one ends a line, so every later identifier shifts");
   std::vector<std::string> lines = cutLines(document);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     LineReport r;
@@ -31,20 +33,24 @@ DocumentReport checkDocument(std::string_view document, const std::function<bool
     const std::string& line = lines[i];
     std::vector<std::string> fields = cutFields(line);
     if (fields.size() < 8) {
-      r.problems.push_back(line.empty() ? "empty line: skipped (an empty last line comes from a final line feed)"
-                                        : "only " + std::to_string(fields.size()) + " fields, 8 needed: skipped");
+      r.problems.push_back(line.empty()
+                               ? "empty line: skipped (an empty last line comes from a final line feed)"
+                               : "only " + std::to_string(fields.size()) + " fields, 8 needed: skipped");
       report.lines.push_back(std::move(r));
       continue;
     }
     r.becomesQuestion = true;
     ++report.questions;
     if (fields.size() > 8)
-      r.problems.push_back(std::to_string(fields.size()) +
-                           " fields: a comma inside a field shifts the ones after it (fields 9 and on are ignored)");
-    if (!line.empty() && line.back() == '\r') r.problems.push_back("CR LF line end (the CR is dropped from the age)");
+      r.problems.push_back(
+          std::to_string(fields.size()) +
+          " fields: a comma inside a field shifts the ones after it (fields 9 and on are ignored)");
+    if (!line.empty() && line.back() == '\r')
+      r.problems.push_back("CR LF line end (the CR is dropped from the age)");
     const std::string& status = fields[2];
     if (status != "TRUE" && status != "FALSE")
-      r.problems.push_back("field 2 is \"" + status + "\", neither TRUE nor FALSE: the person counts as alive");
+      r.problems.push_back("field 2 is \"" + status +
+                           "\", neither TRUE nor FALSE: the person counts as alive");
     bool dead = status == "TRUE";
     if (!dead && !fields[3].empty())
       r.problems.push_back("a date of death (\"" + fields[3] + "\") on a living person");
@@ -54,7 +60,8 @@ DocumentReport checkDocument(std::string_view document, const std::function<bool
     auto death = isoDate(fields[3]);
     auto birth = isoDate(age);
     if (looksIso(fields[3]) && !death)
-      r.problems.push_back("field 3 \"" + fields[3] + "\" is not a real day written YYYY-MM-DD: shown as written");
+      r.problems.push_back("field 3 \"" + fields[3] +
+                           "\" is not a real day written YYYY-MM-DD: shown as written");
     if (looksIso(age) && !birth)
       r.problems.push_back("field 7 \"" + age + "\" is not a real day written YYYY-MM-DD: shown as written");
     if (birth && dead && !death)

@@ -10,8 +10,8 @@
 namespace sino {
 
 struct LineReport {
-  int number = 0;            // 1-based, as the game numbers lines
-  std::string identifier;    // the question's identifier, e.g. "007"
+  int number = 0;          // 1-based, as the game numbers lines
+  std::string identifier;  // the question's identifier, e.g. "007"
   bool becomesQuestion = false;
   std::vector<std::string> problems;  // what is wrong or suspicious
 };
@@ -24,6 +24,7 @@ struct DocumentReport {
 };
 
 // `photoExists` answers whether FOTOS/FOTO_<id> exists.
-DocumentReport checkDocument(std::string_view document, const std::function<bool(const std::string&)>& photoExists);
+DocumentReport checkDocument(std::string_view document,
+                             const std::function<bool(const std::string&)>& photoExists);
 
 }  // namespace sino

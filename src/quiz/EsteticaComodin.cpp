@@ -2,9 +2,9 @@
 
 #include "api/describe.h"
 #include "api/settings.h"
+#include "common/Vista.h"
 #include "quiz/DatosComodin.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -18,15 +18,17 @@ void EsteticaComodin::CompruebaComodin() {
   numeroComodines = scene().services().settings().getInt(d.key);
   precioComodin = d.precio;
   monedasJuego = scene().services().settings().getInt(app->keyMonedas);
-  if (numeroComodines > 0) mostrar(objetoConComodines, true);
-  else if (monedasJuego >= precioComodin) mostrar(objetoPrecioComodines, true);
-  else mostrar(objetoVerVideoComodin, true);
+  if (numeroComodines > 0)
+    mostrar(objetoConComodines, true);
+  else if (monedasJuego >= precioComodin)
+    mostrar(objetoPrecioComodines, true);
+  else
+    mostrar(objetoVerVideoComodin, true);
 }
 
 void EsteticaComodin::describe(Describe<EsteticaComodin>& d) {
-  d.enumeration<COMODIN_TIPO>({{"TIEMPO", COMODIN_TIPO::TIEMPO},
-                               {"QUITAR", COMODIN_TIPO::QUITAR},
-                               {"VER", COMODIN_TIPO::VER}})
+  d.enumeration<COMODIN_TIPO>(
+       {{"TIEMPO", COMODIN_TIPO::TIEMPO}, {"QUITAR", COMODIN_TIPO::QUITAR}, {"VER", COMODIN_TIPO::VER}})
       .field<&EsteticaComodin::tipocomodin>("tipocomodin")
       .field<&EsteticaComodin::objetoConComodines>("objetoConComodines")
       .field<&EsteticaComodin::objetoPrecioComodines>("objetoPrecioComodines")

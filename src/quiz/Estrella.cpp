@@ -20,12 +20,12 @@ void Estrella::onContact(SceneObject& other) {
   // The key of the level in play: the one copied before the first frame names the first
   // level of the run.
   keyLevelStars = quiz->keyLevelStars;
-  if (!quiz->nivelJugadoEsRepetido) scene().services().settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
+  if (!quiz->nivelJugadoEsRepetido)
+    scene().services().settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
 }
 
 void Estrella::describe(Describe<Estrella>& d) {
-  d.field<&Estrella::objetoEstrella>("objetoEstrella")
-      .field<&Estrella::keyLevelStars>("keyLevelStars");
+  d.field<&Estrella::objetoEstrella>("objetoEstrella").field<&Estrella::keyLevelStars>("keyLevelStars");
 }
 
 }  // namespace sino

@@ -16,8 +16,8 @@ void GridRandom::onEnabled() {
 }
 
 void GridRandom::describe(Describe<GridRandom>& d) {
-  d.enumeration<TIPO_BOTON_JUEGO>({{"BOTON_TEXTO", TIPO_BOTON_JUEGO::BOTON_TEXTO},
-                                   {"BOTON_IMAGEN", TIPO_BOTON_JUEGO::BOTON_IMAGEN}})
+  d.enumeration<TIPO_BOTON_JUEGO>(
+       {{"BOTON_TEXTO", TIPO_BOTON_JUEGO::BOTON_TEXTO}, {"BOTON_IMAGEN", TIPO_BOTON_JUEGO::BOTON_IMAGEN}})
       .field<&GridRandom::contenedorDeBotones>("contenedorDeBotones")
       .field<&GridRandom::numeroDeBotones>("numeroDeBotones")
       .field<&GridRandom::logos>("logos")

@@ -4,9 +4,9 @@
 
 #include "api/describe.h"
 #include "api/settings.h"
+#include "common/Vista.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -18,14 +18,17 @@ void colorea(const Ref<Text>& label, Color c) {
 
 }  // namespace
 
-void LevelConfig::beforeFirstFrame() { ConfiguraBotonNivel(); }
+void LevelConfig::beforeFirstFrame() {
+  ConfiguraBotonNivel();
+}
 
 void LevelConfig::ConfiguraBotonNivel() {
   escribe(numeroNivel, std::to_string(levelNumero));
   if (MotorJuego* quiz = MotorJuego::instance; quiz && quiz->modoDeJuego == JUEGO_MODO::SI_O_NO) {
     // Open up to the level reached: a replay of an earlier level moves the
     // level in play back, never the stored level reached.
-    std::int32_t alcanzado = std::max(quiz->numeroNivelTarlo, scene().services().settings().getInt(quiz->keyLevelTarlo));
+    std::int32_t alcanzado =
+        std::max(quiz->numeroNivelTarlo, scene().services().settings().getInt(quiz->keyLevelTarlo));
     activado = alcanzado >= levelNumero;
   }
   EsteticaBotonNivel();

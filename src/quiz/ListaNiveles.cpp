@@ -1,14 +1,13 @@
 #include "quiz/ListaNiveles.h"
 
-#include "api/describe.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "api/describe.h"
+#include "common/NumberFormat.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
-#include "common/NumberFormat.h"
 
 namespace sino {
 
@@ -127,7 +126,8 @@ void ListaNiveles::siguePosicion(bool todas) {
 
   float pasoX = c.ancho + c.separacionX, pasoY = c.alto + c.separacionY;
   std::int32_t filas = (botonesCreados + c.columnas - 1) / c.columnas;
-  float alto = 2 * c.margen + static_cast<float>(filas) * c.alto + static_cast<float>(std::max(0, filas - 1)) * c.separacionY;
+  float alto = 2 * c.margen + static_cast<float>(filas) * c.alto +
+               static_cast<float>(std::max(0, filas - 1)) * c.separacionY;
   grid->rect.h = std::max(alto, altoInicial_);
 
   // Whatever scrolls the list moves the content: the window follows its place.
@@ -152,8 +152,10 @@ void ListaNiveles::siguePosicion(bool todas) {
     if (b && b->focused && nivel >= 1 && (nivel < primero || nivel > ultimo)) enfocado = ref.get();
   }
   if (enfocado) {
-    if (primero < filaVisible * c.columnas + 1) ++primero;
-    else --ultimo;
+    if (primero < filaVisible * c.columnas + 1)
+      ++primero;
+    else
+      --ultimo;
   }
 
   // Tiles whose level stays in the window keep it; the others take the

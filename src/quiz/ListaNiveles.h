@@ -19,7 +19,7 @@ class ListaNiveles : public Behaviour {
   Ref<SceneObject> plantillaBoton;  // a template carrying LevelConfig and a Button
   Ref<SceneObject> contenido;       // receives the tiles; its Grid gives the cells
   Ref<SceneObject> pantalla;        // the level list screen
-  Ref<ScrollView> vista;           // scrolled to the level to play when shown
+  Ref<ScrollView> vista;            // scrolled to the level to play when shown
   std::int32_t estadoPantalla = 0;  // 1 while the screen is shown
   std::int32_t botonesCreados = 0;  // the number of levels the list stands for
   std::int32_t primerNivel = 0;     // the lowest level bound to a tile, 0 before any

@@ -7,13 +7,13 @@
 #include "api/settings.h"
 #include "api/single_instance.h"
 #include "api/system.h"
+#include "common/Vista.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "services/AdScript.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -77,7 +77,9 @@ void MotorJuego::ResetApp() {
   if (IniciandoApp* app = IniciandoApp::instance) app->PopupAbre(app->popupReset.get());
 }
 
-void MotorJuego::EmpienzaDespuesDerReset() { scene().loadScene(scene().sceneName()); }
+void MotorJuego::EmpienzaDespuesDerReset() {
+  scene().loadScene(scene().sceneName());
+}
 
 void MotorJuego::UpdateGame() {
   if (IniciandoApp* app = IniciandoApp::instance) scene().services().system().openLink(app->urlUpdate);
@@ -99,8 +101,10 @@ void MotorJuego::SalirDelJuego() {
 }
 
 void MotorJuego::ExitGame() {
-  if (IniciandoApp* app = IniciandoApp::instance) app->ExitGame();
-  else scene().services().system().quit();
+  if (IniciandoApp* app = IniciandoApp::instance)
+    app->ExitGame();
+  else
+    scene().services().system().quit();
 }
 
 void MotorJuego::CierraPopPupShop() {
@@ -130,8 +134,8 @@ void MotorJuego::ActivarInterstitialDirect() {
 void MotorJuego::describe(Describe<MotorJuego>& d) {
   d.enumeration<JUEGO>({{"SI_O_NO", JUEGO::SI_O_NO}})
       .enumeration<JUEGO_MODO>({{"SI_O_NO", JUEGO_MODO::SI_O_NO}})
-      .enumeration<TIPO_GAMEOVER>({{"POR_TIEMPO", TIPO_GAMEOVER::POR_TIEMPO},
-                                   {"POR_VIDAS", TIPO_GAMEOVER::POR_VIDAS}})
+      .enumeration<TIPO_GAMEOVER>(
+          {{"POR_TIEMPO", TIPO_GAMEOVER::POR_TIEMPO}, {"POR_VIDAS", TIPO_GAMEOVER::POR_VIDAS}})
       .enumeration<TIPO_CUADRICULA>({{"DOS_X_DOS", TIPO_CUADRICULA::DOS_X_DOS},
                                      {"TRES_X_TRES", TIPO_CUADRICULA::TRES_X_TRES},
                                      {"CUATRO_X_CUATRO", TIPO_CUADRICULA::CUATRO_X_CUATRO},

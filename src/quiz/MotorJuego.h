@@ -346,6 +346,7 @@ class MotorJuego : public Behaviour, public QuizControl {
   std::string documentoLocal_;
   // The numbers of the lines of `questions` that make questions.
   UsableLines lineasDePreguntas_;
+
  private:
   float separacionComodines_ = -1;  // gap between two jokers, read once from the layout
 };

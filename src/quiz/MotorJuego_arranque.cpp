@@ -1,12 +1,12 @@
 // The quiz controller's start-up chain and main menu: the loading screen's
 // look and counter, the checks after the logo (remote values, version,
 // consent), the menu kinds with the hand hint, and the steps after consent.
-#include "api/settings.h"
 #include "api/saturating.h"
+#include "api/settings.h"
+#include "common/Vista.h"
 #include "quiz/MotorJuego.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -27,8 +27,10 @@ void MotorJuego::ponContadorCargando() {
 void MotorJuego::JuegoStart() {
   SettingsStore& store = scene().services().settings();
   if (store.has("preguntasLocales")) ordenPreguntasLocales = store.getText("preguntasLocales");
-  if (soloUnJuego) EsteticaCargando(iconoCargaTarlo, textoCargaTarlo.get());
-  else EsteticaCargando(iconoCargaJuego, textoCargaJuego.get());
+  if (soloUnJuego)
+    EsteticaCargando(iconoCargaTarlo, textoCargaTarlo.get());
+  else
+    EsteticaCargando(iconoCargaJuego, textoCargaJuego.get());
   mostrar(colisionadorPremio, false);
   ponContadorCargando();
   if (SceneObject* vista = preguntaActiva.get()) scene().destroyNow(vista);
@@ -53,8 +55,10 @@ void MotorJuego::CompruebaInicio() {
     app->tiempoExtraComodin = r->tiempoExtraComodin;
     app->monedasRecompensaNivel = r->monedasRecompensaNivel;
     if (r->activarTiempoGenerico >= 1) app->tiempoNivel = r->activarTiempoGenerico;
-    if (r->activarBotonShop == 0) mostrar(app->botonShop, false);
-    else if (r->activarBotonShop == 1) mostrar(app->botonShop, true);
+    if (r->activarBotonShop == 0)
+      mostrar(app->botonShop, false);
+    else if (r->activarBotonShop == 1)
+      mostrar(app->botonShop, true);
   }
   app->monedasRecompensaNivelTemp = app->monedasRecompensaNivel;
   app->CompruebaVersion();
@@ -168,8 +172,10 @@ void MotorJuego::IniciaStart() {
   if (!app) return;
   std::int32_t politica = scene().services().settings().getInt("POLITICA");
   if (politica == 1) {
-    if (app->versionJuegoActual != app->versionRemote) app->ActivaPantalla(app->PantallaUpdate.get());
-    else callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
+    if (app->versionJuegoActual != app->versionRemote)
+      app->ActivaPantalla(app->PantallaUpdate.get());
+    else
+      callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
   } else if (politica == 0) {
     app->ActivaPantalla(app->pantallaPolitica.get());
   }

@@ -2,15 +2,15 @@
 // timer, the remove joker takes wrong answers away, the see joker answers
 // the level. A held joker is spent first, then its price in coins; with too
 // few coins the joker's reward button offers a rewarded video.
-#include "api/settings.h"
 #include "api/saturating.h"
+#include "api/settings.h"
+#include "common/Vista.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/Cronometro.h"
 #include "quiz/EsteticaComodin.h"
 #include "quiz/MotorJuego.h"
 #include "services/BotonReward.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -49,7 +49,9 @@ MotorJuego::Pago MotorJuego::pagaComodin(COMODIN_TIPO tipo) {
 
 // A joker helps with a question still open: once the answer is judged, or
 // away from a level, it neither acts nor costs anything.
-bool MotorJuego::comodinUtil() const { return JuegoEmpezado && !respuestaJuzgada_; }
+bool MotorJuego::comodinUtil() const {
+  return JuegoEmpezado && !respuestaJuzgada_;
+}
 
 void MotorJuego::pulsaCorrecto() {
   if (SceneObject* correcto = botonCorrecto.get())
@@ -97,15 +99,20 @@ void MotorJuego::cuentaBotonesAQuitar() {
   botonesDisponiblesIncorrectos.clear();
   for (auto& b : botonJuego) {
     BotonJuego* boton = b ? b->get<BotonJuego>() : nullptr;
-    if (boton && !boton->yaHasPulsadoEsteBoton && !boton->esElCorrecto) botonesDisponiblesIncorrectos.push_back(b);
+    if (boton && !boton->yaHasPulsadoEsteBoton && !boton->esElCorrecto)
+      botonesDisponiblesIncorrectos.push_back(b);
   }
   botonesDisponibles = static_cast<std::int32_t>(botonesDisponiblesIncorrectos.size());
   int d = botonesDisponibles;
-  if (d <= 2) botonesquitar = 1;
-  else if (d <= 81) botonesquitar = static_cast<float>((d + 1) / 2);
+  if (d <= 2)
+    botonesquitar = 1;
+  else if (d <= 81)
+    botonesquitar = static_cast<float>((d + 1) / 2);
 }
 
-void MotorJuego::CompruebaBotonesComQuitar() { cuentaBotonesAQuitar(); }
+void MotorJuego::CompruebaBotonesComQuitar() {
+  cuentaBotonesAQuitar();
+}
 
 void MotorJuego::ComodinQuitarUno() {
   IniciandoApp* app = IniciandoApp::instance;
@@ -130,8 +137,10 @@ void MotorJuego::ComodinQuitarUno() {
   if (app->comodinQuitarUnoNumero >= 1) {
     app->comodinQuitarUnoNumero = restaSaturada(app->comodinQuitarUnoNumero, 1);
     store.setInt(app->keyComodinQuitarUno, app->comodinQuitarUnoNumero);
-    if (botonesDisponibles > 0) quita();
-    else pulsaCorrecto();
+    if (botonesDisponibles > 0)
+      quita();
+    else
+      pulsaCorrecto();
   } else {
     app->numeroMonedas = store.getInt(app->keyMonedas);
     if (app->numeroMonedas >= app->valorComodinQuitarUno) {
@@ -170,9 +179,13 @@ void MotorJuego::RecompensaComodinTiempo() {
   recompensaComodin(COMODIN_TIPO::TIEMPO);
 }
 
-void MotorJuego::RecompensaComodinQuitarUno() { recompensaComodin(COMODIN_TIPO::QUITAR); }
+void MotorJuego::RecompensaComodinQuitarUno() {
+  recompensaComodin(COMODIN_TIPO::QUITAR);
+}
 
-void MotorJuego::RecompensaComodinVer() { recompensaComodin(COMODIN_TIPO::VER); }
+void MotorJuego::RecompensaComodinVer() {
+  recompensaComodin(COMODIN_TIPO::VER);
+}
 
 // The shown jokers of the row (its hidden slots left out) sit side by side,
 // centred in the row, with the layout's first gap between them.

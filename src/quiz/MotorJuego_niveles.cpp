@@ -2,8 +2,8 @@
 // reached, a replay of a level below it picked from the level list, the step
 // to the next level after an answer, the level buttons' refresh, and the
 // reset of progress with the progress bars.
-#include "api/settings.h"
 #include "api/saturating.h"
+#include "api/settings.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
@@ -62,8 +62,10 @@ void MotorJuego::ReseteaBarrasDeNivel(bool desdeMenu) {
     if (!barra) continue;
     if (!barra->fill) barra->fill = barra->object();
     escribeBarra(barra->fill.get(), 0);
-    if (desdeMenu) barra->numeroNivelTemporal = store.getInt(claveNivelDeFill(barra->tipoFill));
-    else if (barra->tipoFill == TIPO_FILL::BRELOKAN) barra->numeroNivelTemporal = store.getInt(keyLevelTarlo);
+    if (desdeMenu)
+      barra->numeroNivelTemporal = store.getInt(claveNivelDeFill(barra->tipoFill));
+    else if (barra->tipoFill == TIPO_FILL::BRELOKAN)
+      barra->numeroNivelTemporal = store.getInt(keyLevelTarlo);
     // Written anew on the next frame.
     barra->puedeCambiar = false;
   }

@@ -7,6 +7,7 @@
 #include "api/resources.h"
 #include "api/settings.h"
 #include "api/system.h"
+#include "common/Vista.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/CaptionGrammar.h"
 #include "quiz/CartaPremio.h"
@@ -18,7 +19,6 @@
 #include "quiz/QuestionDocument.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -28,10 +28,14 @@ void colorea(const Ref<SceneObject>& o, Color c) {
   if (Image* img = imagenDe(o)) img->color = c;
 }
 
-std::string textoDe(const Ref<Text>& label) { return label ? label->text : ""; }
+std::string textoDe(const Ref<Text>& label) {
+  return label ? label->text : "";
+}
 
 // The level tag of a question as a number ("007" -> 7; nothing usable -> 0).
-std::int32_t comoNumero(const std::string& tag) { return static_cast<std::int32_t>(std::atoi(tag.c_str())); }
+std::int32_t comoNumero(const std::string& tag) {
+  return static_cast<std::int32_t>(std::atoi(tag.c_str()));
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
   mostrar(manoTiempo, false);
   if (crono) crono->activarMano = false;
   mostrar(colisionadorPremio, false);
-  for (auto* estrella : {&estrella_1_partida, &estrella_2_partida, &estrella_3_partida}) colorea(*estrella, {1, 1, 1, 1});
+  for (auto* estrella : {&estrella_1_partida, &estrella_2_partida, &estrella_3_partida})
+    colorea(*estrella, {1, 1, 1, 1});
   esJuegoPorTiempo = tiempo;
   if (crono) {
     if (esJuegoPorTiempo && app) {
@@ -97,14 +102,15 @@ void MotorJuego::JuegaBrelokan(bool tiempo) {
     // order leaves it out): the level plays the next question of the bank,
     // the one at its position, rather than leaving Play without an answer.
     const Question& siguiente = questionsList[static_cast<std::size_t>(n - 1)];
-    log("level " + std::to_string(n) + ": no question carries the tag " + tag + "; question " + siguiente.ID() +
-        " plays");
+    log("level " + std::to_string(n) + ": no question carries the tag " + tag + "; question " +
+        siguiente.ID() + " plays");
     empieza(siguiente);
   }
 }
 
 void MotorJuego::JugarBrelokan() {
-  if (IniciandoApp* app = IniciandoApp::instance) app->numeroMonedas = scene().services().settings().getInt(app->keyMonedas);
+  if (IniciandoApp* app = IniciandoApp::instance)
+    app->numeroMonedas = scene().services().settings().getInt(app->keyMonedas);
   mostrar(objetoJuegoTarlo, true);
   mostrar(objetoJuegoQuelder, false);
   modoDeJuego = JUEGO_MODO::SI_O_NO;
@@ -251,7 +257,8 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   };
   localiza(view->textoEdad);
   std::string idioma = store.getText(app->keyIdioma);
-  std::string edadVisible = ageCaption(q.edad(), q.fechaMuerte(), textoDe(view->textoEdad), idioma, scene().services().system().today());
+  std::string edadVisible = ageCaption(q.edad(), q.fechaMuerte(), textoDe(view->textoEdad), idioma,
+                                       scene().services().system().today());
   std::string entreParentesis = edadVisible.empty() ? "" : " (" + edadVisible + ")";
   std::string fechaDicha = q.fechaMuerte();
   if (!q.fechaMuerte().empty()) {
@@ -284,8 +291,8 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   for (auto* o : otras)
     if (o && o->respuesta) {
       localiza(o->formatoRespuesta);
-      escribe(o->respuesta, answerSentence(textoDe(o->formatoRespuesta), q.muerto, q.nombre(),
-                                           fechaDicha, edadVisible));
+      escribe(o->respuesta,
+              answerSentence(textoDe(o->formatoRespuesta), q.muerto, q.nombre(), fechaDicha, edadVisible));
     }
 
   if (Image* foto = view->foto.get()) {
@@ -295,7 +302,8 @@ void MotorJuego::ConfiguraJuegoTarlo() {
   }
 
   InfoLink info = enlaceInformacion(app->idioma, q.urlInfo());
-  if (!info.refused.empty()) logWarning("information link of question " + q.ID() + " refused: " + info.refused);
+  if (!info.refused.empty())
+    logWarning("information link of question " + q.ID() + " refused: " + info.refused);
   const std::string& enlace = info.link;
   ConfiguraPregunta* todas[] = {view, otras[0], otras[1], otras[2]};
   for (auto* v : todas)
@@ -334,7 +342,8 @@ void MotorJuego::ConfiguraJuegoTarlo() {
 std::vector<SceneObject*> MotorJuego::barajar(std::vector<SceneObject*> objetos) {
   std::size_t n = objetos.size();
   while (n > 0) {
-    std::size_t r = static_cast<std::size_t>(scene().services().system().randomInt(0, static_cast<std::int32_t>(n)));
+    std::size_t r =
+        static_cast<std::size_t>(scene().services().system().randomInt(0, static_cast<std::int32_t>(n)));
     --n;
     std::swap(objetos[n], objetos[r]);
   }
@@ -351,7 +360,9 @@ void MotorJuego::DesordenarBotones(SceneObject* contenedor) {
   for (std::size_t i = 0; i < hijos.size(); ++i) hijos[i]->setDisplayIndex(static_cast<int>(i));
 }
 
-void MotorJuego::DesordenarBotonesShare(std::int32_t) { DesordenarBotones(contenedorBotonesShare.get()); }
+void MotorJuego::DesordenarBotonesShare(std::int32_t) {
+  DesordenarBotones(contenedorBotonesShare.get());
+}
 
 void MotorJuego::CompruebaIndexCorrecto() {
   SceneObject* c = contenedorBotones.get();

@@ -1,14 +1,14 @@
 // A passed level: stars into coins, the next level, the level-up screen and,
 // every few passes, the prize cards, then the way on to the next level.
+#include "api/saturating.h"
 #include "api/settings.h"
 #include "api/system.h"
-#include "api/saturating.h"
+#include "common/Vista.h"
 #include "quiz/CartaPremio.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/PintaEstrellas.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -28,11 +28,19 @@ void MotorJuego::PasoNivel() {
   std::int32_t& m = app->monedasRecompensaNivel;
   bool premiado = true;
   switch (numeroEstrellasNivel) {
-    case 3: break;
-    case 2: m = m / 2; break;
-    case 1: m = m / 2 - 10; break;
-    case 0: m = m / 2 - 15; break;
-    default: premiado = false;
+    case 3:
+      break;
+    case 2:
+      m = m / 2;
+      break;
+    case 1:
+      m = m / 2 - 10;
+      break;
+    case 0:
+      m = m / 2 - 15;
+      break;
+    default:
+      premiado = false;
   }
   if (repaso) m = 0;
   if (premiado) {
@@ -128,7 +136,9 @@ void MotorJuego::CompruebaEstrellas() {
                           textEstrellasConseguidas, textNumeroMonedasLevel);
 }
 
-void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) { scene().services().settings().setInt("MONEDAS", monedas); }
+void MotorJuego::GuardaDatosMonedas(std::int32_t monedas) {
+  scene().services().settings().setInt("MONEDAS", monedas);
+}
 
 void MotorJuego::GuardaDatosNivel(std::int32_t nivel) {
   if (modoDeJuego == JUEGO_MODO::SI_O_NO) scene().services().settings().setInt(keyLevelTarlo, nivel);

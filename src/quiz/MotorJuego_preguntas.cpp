@@ -40,8 +40,10 @@ void MotorJuego::SetUpQuestions() {
   auto documentoLocal = [&]() {
     if (store.has(kOrdenGuardado)) ordenPreguntasLocales = store.getText(kOrdenGuardado);
     log(kUsuarioAntiguo);
-    std::optional<std::string> text = scene().services().resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
-    if (!text) logWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
+    std::optional<std::string> text =
+        scene().services().resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
+    if (!text)
+      logWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
     documentoLocal_ = std::move(text).value_or("");
     questions = cutLineViews(documentoLocal_);
     limiteLocal();
@@ -90,7 +92,8 @@ void MotorJuego::SetUpQuestions() {
   // that names none (empty, only spaces, only unknown identifiers) would
   // leave every later run with an empty bank.
   if (ordenNuevo && !ordenNuevo->empty()) {
-    if (lineasDePreguntas_.numbers.empty() || !linesInOrder(cutOrder(*ordenNuevo), lineasDePreguntas_).empty())
+    if (lineasDePreguntas_.numbers.empty() ||
+        !linesInOrder(cutOrder(*ordenNuevo), lineasDePreguntas_).empty())
       store.setText(kOrdenGuardado, *ordenNuevo);
     else
       logWarning("question order: the remote order \"" + *ordenNuevo +

@@ -1,20 +1,22 @@
 // Judging an answer, lives and the game-over screen, retries, and the music
 // of the level and of the final win.
+#include "api/saturating.h"
 #include "api/settings.h"
 #include "api/system.h"
-#include "api/saturating.h"
+#include "common/Vista.h"
 #include "quiz/BotonJuego.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 
 namespace {
 
-bool musicaEncendida(const SettingsStore& store) { return store.getInt("MUSIC") == 1; }
+bool musicaEncendida(const SettingsStore& store) {
+  return store.getInt("MUSIC") == 1;
+}
 
 // The music back at full volume, when the player has it on.
 void subeMusica(const Ref<AudioChannel>& musica, const SettingsStore& store) {
@@ -189,8 +191,10 @@ void MotorJuego::Reintentar() {
   if (reintentoDe_ == 0 || reintentoDe_ != intento_) return;
   reintentoDe_ = 0;
   // A replayed level is tried again as a replay; the stored level stays.
-  if (nivelJugadoEsRepetido) nivelRepetido = numeroNivelActivo;
-  else scene().services().settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);
+  if (nivelJugadoEsRepetido)
+    nivelRepetido = numeroNivelActivo;
+  else
+    scene().services().settings().setInt(keyLevelTarlo, numeroNivelTarlo - 1);
   subeMusica(musicSource, scene().services().settings());
   if (Image* img = imagenDe(botonCorrecto)) img->color = {1, 1, 1, 1};
   PulsaBotonModo();

@@ -1,10 +1,10 @@
 // Leaving a level: back to the menu from the level in play or from the
 // game-over screen, the level's state cleared, and the return from the
 // no-connection popup.
+#include "common/Vista.h"
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "shell/IniciandoApp.h"
-#include "common/Vista.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "quiz/NivelActivo.h"
 
 #include "api/describe.h"
-#include "quiz/MotorJuego.h"
 #include "common/NumberFormat.h"
+#include "quiz/MotorJuego.h"
 
 namespace sino {
 

@@ -1,8 +1,8 @@
 #include "quiz/NumeroDeComodines.h"
 
 #include "api/describe.h"
-#include "quiz/DatosComodin.h"
 #include "common/NumberFormat.h"
+#include "quiz/DatosComodin.h"
 
 namespace sino {
 

@@ -11,8 +11,7 @@ void OpenUrl::AbrirUrl() {
 }
 
 void OpenUrl::describe(Describe<OpenUrl>& d) {
-  d.field<&OpenUrl::urlLink>("urlLink")
-      .op<&OpenUrl::AbrirUrl>("AbrirUrl");
+  d.field<&OpenUrl::urlLink>("urlLink").op<&OpenUrl::AbrirUrl>("AbrirUrl");
 }
 
 }  // namespace sino

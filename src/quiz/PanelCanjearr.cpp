@@ -1,8 +1,8 @@
 #include "quiz/PanelCanjearr.h"
 
 #include "api/describe.h"
-#include "shell/IniciandoApp.h"
 #include "common/Vista.h"
+#include "shell/IniciandoApp.h"
 
 namespace sino {
 

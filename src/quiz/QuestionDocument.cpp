@@ -1,11 +1,11 @@
 #include "quiz/QuestionDocument.h"
 
-#include "api/large_buffer.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#include "api/large_buffer.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -192,7 +192,9 @@ int lineNamedBy(std::string_view piece) {
 
 }  // namespace
 
-std::string photoPath(std::string_view id) { return "FOTOS/FOTO_" + std::string(id); }
+std::string photoPath(std::string_view id) {
+  return "FOTOS/FOTO_" + std::string(id);
+}
 
 std::vector<int> questionLines(const std::vector<std::string>& lines, int count,
                                const std::function<void(int)>& skipped) {
@@ -216,7 +218,8 @@ UsableLines findUsableLines(const std::vector<std::string_view>& lines, int coun
     const char* commas[3];
     if (scanCommas(lines[i], commas, 3, 7) >= 7) {
       found.numbers.push_back(number);
-      bool dead = std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
+      bool dead =
+          std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
       found.state[i + 1] = dead ? 2 : 1;
     } else if (skipped) {
       skipped(number);
@@ -232,7 +235,8 @@ std::vector<int> linesInOrder(const TextList& pieces, const std::vector<int>& us
   picks.reserve(pieces.size());
   for (std::string_view piece : pieces) {
     int line = lineNamedBy(piece);
-    if (line > 0 && static_cast<std::size_t>(line) < isUsable.size() && isUsable[static_cast<std::size_t>(line)])
+    if (line > 0 && static_cast<std::size_t>(line) < isUsable.size() &&
+        isUsable[static_cast<std::size_t>(line)])
       picks.push_back(line);
   }
   return picks;
@@ -263,12 +267,14 @@ std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, co
 
 std::vector<Question> questionsOf(const std::vector<std::string>& lines, const std::vector<int>& numbers,
                                   Resources& photos) {
-  std::vector<Question> built = questionsOf(std::vector<std::string_view>(lines.begin(), lines.end()), numbers);
+  std::vector<Question> built =
+      questionsOf(std::vector<std::string_view>(lines.begin(), lines.end()), numbers);
   for (Question& q : built) photoOf(q, photos);
   return built;
 }
 
-std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers) {
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines,
+                                  const std::vector<int>& numbers) {
   std::vector<Question> built;
   built.reserve(numbers.size());
   for (int number : numbers) {

@@ -56,7 +56,8 @@ struct UsableLines {
   // By line number: 0 not a question (or past the count), 1 alive, 2 dead.
   std::vector<std::uint8_t> state;
   bool usable(int number) const {
-    return number > 0 && static_cast<std::size_t>(number) < state.size() && state[static_cast<std::size_t>(number)];
+    return number > 0 && static_cast<std::size_t>(number) < state.size() &&
+           state[static_cast<std::size_t>(number)];
   }
   bool dead(int number) const { return usable(number) && state[static_cast<std::size_t>(number)] == 2; }
 };
@@ -76,7 +77,8 @@ std::vector<Question> questionsOf(const std::vector<std::string>& lines, const s
                                   Resources& photos);
 // The same without the photos, which are looked up when a question is
 // shown (photoOf): the bank is then built at the speed of reading its lines.
-std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers);
+std::vector<Question> questionsOf(const std::vector<std::string_view>& lines,
+                                  const std::vector<int>& numbers);
 // The same for lines that `usable` found usable (others are skipped), with
 // no second look at their lines.
 std::vector<Question> questionsOf(const std::vector<std::string_view>& lines, const std::vector<int>& numbers,

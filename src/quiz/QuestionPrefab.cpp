@@ -5,8 +5,7 @@
 namespace sino {
 
 void QuestionPrefab::describe(Describe<QuestionPrefab>& d) {
-  d.field<&QuestionPrefab::questions>("questions")
-      .field<&QuestionPrefab::order>("order");
+  d.field<&QuestionPrefab::questions>("questions").field<&QuestionPrefab::order>("order");
 }
 
 }  // namespace sino

@@ -1,5 +1,6 @@
 #include "quiz/register.h"
 
+#include "common/Enumeraciones.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/BotonComprueba.h"
 #include "quiz/BotonJuego.h"
@@ -7,7 +8,6 @@
 #include "quiz/ComodinesExtra.h"
 #include "quiz/ConfiguraPregunta.h"
 #include "quiz/Cronometro.h"
-#include "common/Enumeraciones.h"
 #include "quiz/EsteticaComodin.h"
 #include "quiz/Estrella.h"
 #include "quiz/EstrellasNivel.h"

@@ -7,8 +7,7 @@ namespace sino {
 shareWindow* shareWindow::instance = nullptr;
 
 void shareWindow::describe(Describe<shareWindow>& d) {
-  d.op<&shareWindow::SetUp>("SetUp")
-      .op<&shareWindow::SiguientePregunta>("SiguientePregunta");
+  d.op<&shareWindow::SetUp>("SetUp").op<&shareWindow::SiguientePregunta>("SiguientePregunta");
 }
 
 }  // namespace sino

@@ -1,10 +1,10 @@
 #include "services/AdScript.h"
 
 #include "api/describe.h"
+#include "api/saturating.h"
 #include "api/settings.h"
 #include "api/single_instance.h"
 #include "api/system.h"
-#include "api/saturating.h"
 #include "services/BotonReward.h"
 #include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
@@ -60,8 +60,10 @@ void AdScript::Empieza() {
   if (RemoteConfigMain* remote = RemoteConfigMain::instance) {
     frecuenciaAnuncios = remote->frecuenciaAnuncios;
     minimoEntreAnuncios = remote->minimoEntreAnuncios;
-    if (remote->publicidad_test == 1) test = true;
-    else if (remote->publicidad_test == 0) test = false;
+    if (remote->publicidad_test == 1)
+      test = true;
+    else if (remote->publicidad_test == 0)
+      test = false;
   }
   if (test) {
     banner_id = banner_id_Test;
@@ -182,7 +184,8 @@ bool AdScript::separacionCumplida() {
   if (!huboAnuncio_ || minimoEntreAnuncios <= 0) return true;
   double pasado = scene().time() - ultimoAnuncio_;
   if (pasado >= minimoEntreAnuncios) return true;
-  log("interstitial held back: " + std::to_string(static_cast<int>(pasado)) + " s since the last full-screen ad");
+  log("interstitial held back: " + std::to_string(static_cast<int>(pasado)) +
+      " s since the last full-screen ad");
   return false;
 }
 
@@ -269,19 +272,29 @@ void AdScript::RequestRewardedVideo() {
 
 // ------------------------------------------------------------ notifications
 
-void AdScript::HandleOnAdLoaded() { log("HandleAdLoaded event received"); }
+void AdScript::HandleOnAdLoaded() {
+  log("HandleAdLoaded event received");
+}
 
 void AdScript::HandleOnAdFailedToLoad(const AdError& error) {
   log("HandleFailedToReceiveAd event received with message: " + error.text());
 }
 
-void AdScript::HandleOnAdOpened() { log("HandleAdOpened event received"); }
+void AdScript::HandleOnAdOpened() {
+  log("HandleAdOpened event received");
+}
 
-void AdScript::HandleOnAdClosed() { log("HandleAdClosed event received"); }
+void AdScript::HandleOnAdClosed() {
+  log("HandleAdClosed event received");
+}
 
-void AdScript::HandleOnAdLeavingApplication(const PaidImpression&) { log("HandleAdLeavingApplication event received"); }
+void AdScript::HandleOnAdLeavingApplication(const PaidImpression&) {
+  log("HandleAdLeavingApplication event received");
+}
 
-void AdScript::HandleOnAdLoadedInterstitial() { log("HandleAdLoaded event received"); }
+void AdScript::HandleOnAdLoadedInterstitial() {
+  log("HandleAdLoaded event received");
+}
 
 void AdScript::HandleRewardedAdFailedToShow(const AdError&) {
   log("ha fallado");

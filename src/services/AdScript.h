@@ -61,7 +61,9 @@ class AdScript : public Behaviour, public AdSlots {
   // game is paused (the level clock stands still). A window in the
   // background covers the game the same way.
   std::int32_t anunciosEnPantalla = 0;
-  static bool pantallaCubierta() { return windowInBackground() || (instance && instance->anunciosEnPantalla > 0); }
+  static bool pantallaCubierta() {
+    return windowInBackground() || (instance && instance->anunciosEnPantalla > 0);
+  }
 
   void onCreated() override;
   void beforeFirstFrame() override;

@@ -1,10 +1,10 @@
 #include "services/AppReview.h"
 
 #include "api/describe.h"
+#include "api/saturating.h"
 #include "api/settings.h"
 #include "api/single_instance.h"
 #include "api/system.h"
-#include "api/saturating.h"
 
 namespace sino {
 
@@ -32,7 +32,9 @@ void AppReview::beforeFirstFrame() {
   if (launchCount > 5 && store.getInt(kYaValorado) == 0) MostrarReview();
 }
 
-void AppReview::onDestroyed() { releaseSingleInstance(*this, instance); }
+void AppReview::onDestroyed() {
+  releaseSingleInstance(*this, instance);
+}
 
 void AppReview::MostrarReview() {
   if (scene().services().system().platform() != Platform::Android) return;

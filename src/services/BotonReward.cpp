@@ -18,8 +18,10 @@ void BotonReward::beforeFirstFrame() {
   SettingsStore& store = scene().services().settings();
   if (!store.has(keyRewardBoton)) store.setInt(keyRewardBoton, 0);
   std::int32_t v = store.getInt(keyRewardBoton);
-  if (v == 0) haRecompensado = false;
-  else if (v == 1) haRecompensado = true;
+  if (v == 0)
+    haRecompensado = false;
+  else if (v == 1)
+    haRecompensado = true;
   if (haRecompensado && tipoReward == REWARD::UNA_VEZ) quitaIcono();
 }
 

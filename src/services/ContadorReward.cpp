@@ -1,8 +1,8 @@
 #include "services/ContadorReward.h"
 
 #include "api/describe.h"
-#include "api/settings.h"
 #include "api/saturating.h"
+#include "api/settings.h"
 
 namespace sino {
 

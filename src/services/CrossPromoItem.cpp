@@ -25,6 +25,8 @@ void CrossPromoItem::Item::describe(Describe<Item>& d) {
   d.field<&Item::game>("game").field<&Item::urlIcon>("urlIcon").field<&Item::urlPlayStore>("urlPlayStore");
 }
 
-void CrossPromoItem::describe(Describe<CrossPromoItem>& d) { d.field<&CrossPromoItem::crossItems>("crossItems"); }
+void CrossPromoItem::describe(Describe<CrossPromoItem>& d) {
+  d.field<&CrossPromoItem::crossItems>("crossItems");
+}
 
 }  // namespace sino

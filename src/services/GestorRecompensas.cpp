@@ -1,10 +1,10 @@
 #include "services/GestorRecompensas.h"
 
-#include "api/describe.h"
 #include "api/audio.h"
+#include "api/describe.h"
+#include "api/saturating.h"
 #include "api/settings.h"
 #include "api/single_instance.h"
-#include "api/saturating.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -19,9 +19,13 @@ void suenaRecompensa(IniciandoApp& app) {
 
 }  // namespace
 
-void GestorRecompensas::onCreated() { claimSceneInstance(*this, instance); }
+void GestorRecompensas::onCreated() {
+  claimSceneInstance(*this, instance);
+}
 
-void GestorRecompensas::onDestroyed() { releaseSingleInstance(*this, instance); }
+void GestorRecompensas::onDestroyed() {
+  releaseSingleInstance(*this, instance);
+}
 
 void GestorRecompensas::monedasPorComodin(std::int32_t precio) {
   IniciandoApp* app = IniciandoApp::instance;
@@ -72,7 +76,8 @@ void GestorRecompensas::VideoRewardShop() {
 }
 
 void GestorRecompensas::MonedasShopVideo() {
-  if (IniciandoApp* app = IniciandoApp::instance) scene().services().settings().setInt(app->keyMonedas, app->numeroMonedas);
+  if (IniciandoApp* app = IniciandoApp::instance)
+    scene().services().settings().setInt(app->keyMonedas, app->numeroMonedas);
 }
 
 void GestorRecompensas::muestraPopup() {

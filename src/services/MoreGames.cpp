@@ -40,13 +40,17 @@ void MoreGames::AbrirUrl() {
   callLater("AbriendoEnlace", 0.6f);
 }
 
-void MoreGames::AbriendoEnlace() { scene().services().system().openLink(direccionUrl); }
+void MoreGames::AbriendoEnlace() {
+  scene().services().system().openLink(direccionUrl);
+}
 
 void MoreGames::MuestraIntersticial() {
   if (AdScript* ads = AdScript::instance) ads->VerPublicidad(2);
 }
 
-void MoreGames::CambiaImagenes() { startRoutine(DescargaIcono(iconUrl)); }
+void MoreGames::CambiaImagenes() {
+  startRoutine(DescargaIcono(iconUrl));
+}
 
 Routine MoreGames::DescargaIcono(std::string url) {
   std::shared_ptr<PictureDownload> download = scene().services().web().downloadPicture(url);

@@ -35,15 +35,19 @@ void MoreGamesBuilder::eachFrame(float) {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   if (item.crossItems.empty() && remote && !remote->moreGames.empty() && configureOnce) SetUpMoreGames();
   if (start) {
-    if (app->conectadoAInternet) CompruebaJuegosRemote();
-    else CompruebaJuegosLocales();
+    if (app->conectadoAInternet)
+      CompruebaJuegosRemote();
+    else
+      CompruebaJuegosLocales();
   } else if (desdeDocumento_ && construidas_ < item.crossItems.size()) {
     // The document came after the list was built from an empty one.
     CompruebaJuegosRemote();
   }
 }
 
-void MoreGamesBuilder::onDisabled() { object()->transform.position.y = 0; }
+void MoreGamesBuilder::onDisabled() {
+  object()->transform.position.y = 0;
+}
 
 void MoreGamesBuilder::SetUpMoreGames() {
   configureOnce = false;
@@ -104,10 +108,13 @@ void MoreGamesBuilder::ajustaTamano(std::size_t n) {
   object()->transform.position.y = 0;
 }
 
-void MoreGamesBuilder::Item::describe(Describe<Item>& d) { d.field<&Item::crossItems>("crossItems"); }
+void MoreGamesBuilder::Item::describe(Describe<Item>& d) {
+  d.field<&Item::crossItems>("crossItems");
+}
 
 void MoreGamesBuilder::notInternetCase::describe(Describe<notInternetCase>& d) {
-  d.field<&notInternetCase::name>("name").field<&notInternetCase::url>("url").field<&notInternetCase::image>("image");
+  d.field<&notInternetCase::name>("name").field<&notInternetCase::url>("url").field<&notInternetCase::image>(
+      "image");
 }
 
 void MoreGamesBuilder::describe(Describe<MoreGamesBuilder>& d) {

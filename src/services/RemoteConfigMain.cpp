@@ -1,12 +1,11 @@
 #include "services/RemoteConfigMain.h"
 
-#include "api/describe.h"
-
 #include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
 
+#include "api/describe.h"
 #include "api/single_instance.h"
 #include "api/system.h"
 
@@ -79,7 +78,8 @@ Routine RemoteConfigMain::CompruebaDependencias() {
   co_await esperar(check);
   dependencyStatus = check->value;
   if (dependencyStatus != ServiceCheck::Available) {
-    logError("Could not resolve all remote configuration dependencies: " + serviceCheckName(dependencyStatus));
+    logError("Could not resolve all remote configuration dependencies: " +
+             serviceCheckName(dependencyStatus));
     EscribeFallback();
     co_return;
   }
@@ -156,12 +156,17 @@ Routine RemoteConfigMain::StartConfig() {
 }
 
 void RemoteConfigMain::InformaFetch(const AsyncOp& fetch) {
-  if (fetch.cancelled()) log("Fetch canceled.");
-  else if (fetch.faulted()) log("Fetch encountered an error.");
-  else log("Fetch completed successfully!");
+  if (fetch.cancelled())
+    log("Fetch canceled.");
+  else if (fetch.faulted())
+    log("Fetch encountered an error.");
+  else
+    log("Fetch completed successfully!");
   LastFetch info = scene().services().remoteConfig().lastFetch();
   switch (info.status) {
-    case LastFetch::Status::Pending: log("Latest Fetch call still pending."); break;
+    case LastFetch::Status::Pending:
+      log("Latest Fetch call still pending.");
+      break;
     case LastFetch::Status::Failure:
       if (info.reason == LastFetch::Reason::Throttled)
         log("Fetch throttled until " + fechaHora(info.throttledUntil));
@@ -182,14 +187,15 @@ void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
       std::trunc(value) < std::numeric_limits<std::int32_t>::min() ||
       std::trunc(value) > std::numeric_limits<std::int32_t>::max()) {
-    logWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" + text +
-               "\"); keeping " + std::to_string(field));
+    logWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" +
+               text + "\"); keeping " + std::to_string(field));
     return;
   }
   field = static_cast<std::int32_t>(std::trunc(value));
 }
 
-void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int32_t minimo, std::int32_t maximo) {
+void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int32_t minimo,
+                                 std::int32_t maximo) {
   std::int32_t previo = field;
   leeEntero(key, field);
   if (field == previo || (field >= minimo && field <= maximo)) return;
@@ -231,13 +237,16 @@ void RemoteConfigMain::SetUpKeys() {
   std::size_t start = 0;
   while (true) {
     std::size_t space = holderOrder.find(' ', start);
-    order.push_back(holderOrder.substr(start, space == std::string::npos ? std::string::npos : space - start));
+    order.push_back(
+        holderOrder.substr(start, space == std::string::npos ? std::string::npos : space - start));
     if (space == std::string::npos) break;
     start = space + 1;
   }
 }
 
-void RemoteConfigMain::DisplayData() { log("main_title_name: " + scene().services().remoteConfig().value("main_title_name")); }
+void RemoteConfigMain::DisplayData() {
+  log("main_title_name: " + scene().services().remoteConfig().value("main_title_name"));
+}
 
 void RemoteConfigMain::describe(Describe<RemoteConfigMain>& d) {
   d.field<&RemoteConfigMain::activarTiempoGenerico>("activarTiempoGenerico")

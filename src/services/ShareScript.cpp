@@ -1,7 +1,5 @@
 #include "services/ShareScript.h"
 
-#include "services/AnalyticsEvents.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>

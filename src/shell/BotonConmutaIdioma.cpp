@@ -8,9 +8,13 @@
 namespace sino {
 
 // Hidden while the language changed elsewhere: shown, it follows at once.
-void BotonConmutaIdioma::onEnabled() { CompruebaBandera(); }
+void BotonConmutaIdioma::onEnabled() {
+  CompruebaBandera();
+}
 
-void BotonConmutaIdioma::eachFrame(float) { CompruebaBandera(); }
+void BotonConmutaIdioma::eachFrame(float) {
+  CompruebaBandera();
+}
 
 void BotonConmutaIdioma::muestra(const Picture& bandera) {
   if (Text* t = textoBoton.get()) t->text = bandera.name();

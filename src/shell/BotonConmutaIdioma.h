@@ -17,9 +17,9 @@ namespace sino {
 class BotonConmutaIdioma : public Behaviour {
  public:
   static void describe(Describe<BotonConmutaIdioma>& d);
-  std::string idiomaNuevo;       // the stored name last read
-  std::string idiomaBoton;       // the language the button shows
-  std::vector<Picture> banderas; // one flag per language, in stepping order
+  std::string idiomaNuevo;        // the stored name last read
+  std::string idiomaBoton;        // the language the button shows
+  std::vector<Picture> banderas;  // one flag per language, in stepping order
   Ref<Image> banderaBoton;
   std::int32_t numeroBandera = 0;  // the flag last stepped to
   Ref<Text> textoBoton;            // shows the language name, when set

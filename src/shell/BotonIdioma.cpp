@@ -6,12 +6,15 @@
 namespace sino {
 
 void BotonIdioma::compruebaMarca() {
-  if (SceneObject* ok = objetoOk.get()) ok->setShown(idiomaGuardado(scene().services().settings()) == idiomaBoton);
+  if (SceneObject* ok = objetoOk.get())
+    ok->setShown(idiomaGuardado(scene().services().settings()) == idiomaBoton);
 }
 
 // The list is a popup, hidden while the language may change: the mark is
 // right at the moment it appears.
-void BotonIdioma::onEnabled() { compruebaMarca(); }
+void BotonIdioma::onEnabled() {
+  compruebaMarca();
+}
 
 // Hidden before the first frame; the per-frame check of the same frame shows
 // it again when this is the language in force.
@@ -19,11 +22,12 @@ void BotonIdioma::beforeFirstFrame() {
   if (SceneObject* ok = objetoOk.get()) ok->hide();
 }
 
-void BotonIdioma::eachFrame(float) { compruebaMarca(); }
+void BotonIdioma::eachFrame(float) {
+  compruebaMarca();
+}
 
 void BotonIdioma::describe(Describe<BotonIdioma>& d) {
-  d.field<&BotonIdioma::objetoOk>("objetoOk")
-      .field<&BotonIdioma::idiomaBoton>("idiomaBoton");
+  d.field<&BotonIdioma::objetoOk>("objetoOk").field<&BotonIdioma::idiomaBoton>("idiomaBoton");
 }
 
 }  // namespace sino

@@ -12,7 +12,7 @@ class BotonIdioma : public Behaviour {
  public:
   static void describe(Describe<BotonIdioma>& d);
   Ref<SceneObject> objetoOk;  // the check mark
-  std::string idiomaBoton;   // this item's language name
+  std::string idiomaBoton;    // this item's language name
 
   void onEnabled() override;
   void beforeFirstFrame() override;

@@ -1,11 +1,13 @@
 #include "shell/BuscaSoundSource.h"
 
-#include "api/describe.h"
 #include "api/audio.h"
+#include "api/describe.h"
 
 namespace sino {
 
-void BuscaSoundSource::beforeFirstFrame() { objetoSoundSource = scene().findTagged("SoundSource"); }
+void BuscaSoundSource::beforeFirstFrame() {
+  objetoSoundSource = scene().findTagged("SoundSource");
+}
 
 void BuscaSoundSource::SuenaClick() {
   SceneObject* o = objetoSoundSource.get();

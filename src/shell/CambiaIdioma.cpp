@@ -1,18 +1,21 @@
 #include "shell/CambiaIdioma.h"
 
-#include "api/describe.h"
-
 #include <utility>
 
+#include "api/describe.h"
 #include "api/settings.h"
 #include "api/ui.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
 
-std::string claveIdioma() { return IniciandoApp::instance ? IniciandoApp::instance->keyIdioma : "IDIOMA"; }
+std::string claveIdioma() {
+  return IniciandoApp::instance ? IniciandoApp::instance->keyIdioma : "IDIOMA";
+}
 
-std::string idiomaGuardado(const SettingsStore& store) { return store.getText(claveIdioma()); }
+std::string idiomaGuardado(const SettingsStore& store) {
+  return store.getText(claveIdioma());
+}
 
 std::string* CambiaIdioma::slotDe(std::string_view idioma) {
   // Names as the platform gives the device languages, compared exactly. Both
@@ -47,9 +50,13 @@ std::string* CambiaIdioma::slotDe(std::string_view idioma) {
 
 // The object may have been hidden while the language changed, when no
 // per-frame check ran: showing it brings the text up to date at once.
-void CambiaIdioma::onEnabled() { CambiaIdiomaExterno(); }
+void CambiaIdioma::onEnabled() {
+  CambiaIdiomaExterno();
+}
 
-void CambiaIdioma::beforeFirstFrame() { CambiaIdiomaExterno(); }
+void CambiaIdioma::beforeFirstFrame() {
+  CambiaIdiomaExterno();
+}
 
 void CambiaIdioma::leido() {
   almacen_.moved(scene().services().settings());

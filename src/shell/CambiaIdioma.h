@@ -27,9 +27,9 @@ class CambiaIdioma : public Behaviour {
  public:
   static void describe(Describe<CambiaIdioma>& d);
   Ref<SceneObject> objetoTexto;  // empty: the own object
-  std::string idiomaNuevo;      // the language whose text is shown now
-  std::string textEsp, textEng, textChn, textDeu, textFra, textGre, textIna, textIta, textJpn, textKor, textPol,
-      texPra, texPrt, texRou, texRus, texSwe, texTha, texTur, texTwn, texUkr;
+  std::string idiomaNuevo;       // the language whose text is shown now
+  std::string textEsp, textEng, textChn, textDeu, textFra, textGre, textIna, textIta, textJpn, textKor,
+      textPol, texPra, texPrt, texRou, texRus, texSwe, texTha, texTur, texTwn, texUkr;
 
   void onEnabled() override;
   void beforeFirstFrame() override;

@@ -3,10 +3,10 @@
 #include "api/describe.h"
 #include "api/settings.h"
 #include "api/system.h"
+#include "common/Vista.h"
+#include "shell/AdSlots.h"
 #include "shell/ContadorCarga.h"
 #include "shell/IniciandoApp.h"
-#include "shell/AdSlots.h"
-#include "common/Vista.h"
 
 namespace sino {
 
@@ -50,7 +50,9 @@ ContadorCarga ControladorDePantallas::contadorCarga() {
   return {timerFloat, timerInt_, tiempoEmpieza, cargaLlena_, tiempoCargando, modoCronometro, fill, timerText};
 }
 
-void ControladorDePantallas::ReseteaCronometro() { contadorCarga().resetea(); }
+void ControladorDePantallas::ReseteaCronometro() {
+  contadorCarga().resetea();
+}
 
 // ------------------------------------------------------------ screens
 
@@ -86,8 +88,10 @@ void ControladorDePantallas::CompruebaInicio() {
   // The consent is the app shell's; without one, the stored answer.
   IniciandoApp* app = IniciandoApp::instance;
   bool aceptada = app ? app->aceptadaPolitica : scene().services().settings().getInt(keyPolitica) == 1;
-  if (!aceptada) ActivaPantalla(pantallaPolitica.get());
-  else trasConsentimiento();
+  if (!aceptada)
+    ActivaPantalla(pantallaPolitica.get());
+  else
+    trasConsentimiento();
 }
 
 void ControladorDePantallas::trasConsentimiento() {
@@ -112,9 +116,13 @@ void ControladorDePantallas::CambiandoIdioma(std::string nombre) {
 
 // ------------------------------------------------------------ navigation and exits
 
-void ControladorDePantallas::ExitGame() { scene().services().system().quit(); }
+void ControladorDePantallas::ExitGame() {
+  scene().services().system().quit();
+}
 
-void ControladorDePantallas::TerminosDelServicio() { scene().services().system().openLink(urlPolitic); }
+void ControladorDePantallas::TerminosDelServicio() {
+  scene().services().system().openLink(urlPolitic);
+}
 
 void ControladorDePantallas::SalirDeUpdate() {
   ActivaPantalla(pantallaCargando.get());
@@ -131,9 +139,13 @@ void ControladorDePantallas::ApareceMenuPrincipal() {
   callLater("ActivarBanner", tiempoEntrePantallas);
 }
 
-void ControladorDePantallas::EntraEnPartida() { callLater("AbrePantallaJuego", tiempoEmpiezaPartida); }
+void ControladorDePantallas::EntraEnPartida() {
+  callLater("AbrePantallaJuego", tiempoEmpiezaPartida);
+}
 
-void ControladorDePantallas::AbrePantallaJuego() { ActivaPantalla(pantallaJuego.get()); }
+void ControladorDePantallas::AbrePantallaJuego() {
+  ActivaPantalla(pantallaJuego.get());
+}
 
 void ControladorDePantallas::SalirDeLaApp() {
   if (pantallaActivada && pantallaActivada == pantallaMenu)
@@ -143,25 +155,45 @@ void ControladorDePantallas::SalirDeLaApp() {
 
 void ControladorDePantallas::ReseteaPartida() {}
 
-void ControladorDePantallas::EntrarEnTienda() { ActivaPantalla(pantallaShop.get()); }
+void ControladorDePantallas::EntrarEnTienda() {
+  ActivaPantalla(pantallaShop.get());
+}
 
-void ControladorDePantallas::SalirDeTienda() { ActivaPantalla(pantallaMenu.get()); }
+void ControladorDePantallas::SalirDeTienda() {
+  ActivaPantalla(pantallaMenu.get());
+}
 
-void ControladorDePantallas::SalirDeWinFinal() { ActivaPantalla(pantallaMenu.get()); }
+void ControladorDePantallas::SalirDeWinFinal() {
+  ActivaPantalla(pantallaMenu.get());
+}
 
-void ControladorDePantallas::SalirDeSettings() { ActivaPantalla(pantallaMenu.get()); }
+void ControladorDePantallas::SalirDeSettings() {
+  ActivaPantalla(pantallaMenu.get());
+}
 
-void ControladorDePantallas::EntrarEnSettings() { ActivaPantalla(pantallaSettings.get()); }
+void ControladorDePantallas::EntrarEnSettings() {
+  ActivaPantalla(pantallaSettings.get());
+}
 
-void ControladorDePantallas::SalirDePerder() { ActivaPantalla(pantallaJuego.get()); }
+void ControladorDePantallas::SalirDePerder() {
+  ActivaPantalla(pantallaJuego.get());
+}
 
-void ControladorDePantallas::SalirDePartida() { ActivaPantalla(pantallaMenu.get()); }
+void ControladorDePantallas::SalirDePartida() {
+  ActivaPantalla(pantallaMenu.get());
+}
 
-void ControladorDePantallas::HasPerdido() { ActivaPantalla(pantallaPerder.get()); }
+void ControladorDePantallas::HasPerdido() {
+  ActivaPantalla(pantallaPerder.get());
+}
 
-void ControladorDePantallas::SubeDeNivel() { ActivaPantalla(pantallaPasoNivel.get()); }
+void ControladorDePantallas::SubeDeNivel() {
+  ActivaPantalla(pantallaPasoNivel.get());
+}
 
-void ControladorDePantallas::AbreWinFinal() { ActivaPantalla(pantallaWinFinal.get()); }
+void ControladorDePantallas::AbreWinFinal() {
+  ActivaPantalla(pantallaWinFinal.get());
+}
 
 // ------------------------------------------------------------ advertising
 
@@ -182,7 +214,8 @@ void ControladorDePantallas::CompruebaPubliPantalla() {
   if (!p) return;
   auto es = [p](const Ref<SceneObject>& s) { return s && s.get() == p; };
   if (es(pantallaLogo) || es(pantallaPolitica)) return;
-  if (es(pantallaJuego) || es(pantallaMenu) || es(pantallaPerder) || es(pantallaWinFinal) || es(PantallaUpdate))
+  if (es(pantallaJuego) || es(pantallaMenu) || es(pantallaPerder) || es(pantallaWinFinal) ||
+      es(PantallaUpdate))
     ActivarBanner();
   else if (es(pantallaCargando) || es(pantallaPasoNivel))
     ActivarInterstitial();

@@ -4,23 +4,22 @@
 // IniciandoApp_comodines.cpp, its music and sound in IniciandoApp_musica.cpp.
 #include "shell/IniciandoApp.h"
 
-#include "api/describe.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "api/describe.h"
 #include "api/settings.h"
 #include "api/single_instance.h"
 #include "api/system.h"
-#include "shell/RemoteTuning.h"
-#include "shell/CambiaIdioma.h"
-#include "shell/ContadorCarga.h"
-#include "shell/ShareTarget.h"
-#include "shell/QuizControl.h"
-#include "shell/AdSlots.h"
 #include "common/NumberFormat.h"
 #include "common/Vista.h"
+#include "shell/AdSlots.h"
+#include "shell/CambiaIdioma.h"
+#include "shell/ContadorCarga.h"
+#include "shell/QuizControl.h"
+#include "shell/RemoteTuning.h"
+#include "shell/ShareTarget.h"
 
 namespace sino {
 
@@ -52,8 +51,10 @@ void IniciandoApp::crearPerfil() {
     numeroMonedas = 300;
     store.setInt(keyMonedas, 300);
   }
-  if (store.has(keyContadorPremio)) countPremio = store.getInt(keyContadorPremio);
-  else store.setInt(keyContadorPremio, 1);
+  if (store.has(keyContadorPremio))
+    countPremio = store.getInt(keyContadorPremio);
+  else
+    store.setInt(keyContadorPremio, 1);
   musicaYSonidoAlCrear();
   cargaComodin(keyComodinTiempo, comodinTiempoNumero);
   cargaComodin(keyComodinQuitarUno, comodinQuitarUnoNumero);
@@ -77,7 +78,9 @@ void IniciandoApp::cargaComodin(const std::string& key, std::int32_t& count) {
   }
 }
 
-void IniciandoApp::onDestroyed() { releaseSingleInstance(*this, instance); }
+void IniciandoApp::onDestroyed() {
+  releaseSingleInstance(*this, instance);
+}
 
 // ------------------------------------------------------------ first frame and per frame
 
@@ -109,7 +112,9 @@ void IniciandoApp::cuentaCargando(float dt) {
   contadorCarga().cuenta(pantallaActivada && pantallaActivada == pantallaCargando, dt);
 }
 
-void IniciandoApp::ReseteaCronometro() { contadorCarga().resetea(); }
+void IniciandoApp::ReseteaCronometro() {
+  contadorCarga().resetea();
+}
 
 // ------------------------------------------------------------ screens and popups
 
@@ -143,8 +148,10 @@ void IniciandoApp::CompruebaConexion() {
 
 void IniciandoApp::CompruebaPolitica() {
   std::int32_t v = scene().services().settings().getInt(keyPolitica);
-  if (v == 0) aceptadaPolitica = false;
-  else if (v == 1) aceptadaPolitica = true;
+  if (v == 0)
+    aceptadaPolitica = false;
+  else if (v == 1)
+    aceptadaPolitica = true;
 }
 
 void IniciandoApp::CompruebaVersion() {
@@ -164,8 +171,10 @@ void IniciandoApp::CompruebaInicio() {
     tiempoExtraComodin = r.tiempoExtraComodin;
     monedasRecompensaNivel = r.monedasRecompensaNivel;
     if (r.activarTiempoGenerico >= 1) tiempoNivel = r.activarTiempoGenerico;
-    if (r.activarBotonShop == 0) mostrar(botonShop, false);
-    else if (r.activarBotonShop == 1) mostrar(botonShop, true);
+    if (r.activarBotonShop == 0)
+      mostrar(botonShop, false);
+    else if (r.activarBotonShop == 1)
+      mostrar(botonShop, true);
   }
   CambiaDatosShareGame();
   CompruebaVersion();
@@ -194,7 +203,9 @@ void IniciandoApp::AceptaPolitica() {
   callLater("ApareceMenuPrincipal", static_cast<float>(tiempoCargando));
 }
 
-void IniciandoApp::TerminosDelServicio() { scene().services().system().openLink(urlPolitic); }
+void IniciandoApp::TerminosDelServicio() {
+  scene().services().system().openLink(urlPolitic);
+}
 
 // ------------------------------------------------------------ navigation and exits
 
@@ -254,14 +265,20 @@ void IniciandoApp::SalirDelJuego() {
   callLater("ExitGame", 0.3f);
 }
 
-void IniciandoApp::ExitGame() { scene().services().system().quit(); }
+void IniciandoApp::ExitGame() {
+  scene().services().system().quit();
+}
 
-void IniciandoApp::ResetApp() { PopupAbre(popupReset.get()); }
+void IniciandoApp::ResetApp() {
+  PopupAbre(popupReset.get());
+}
 
 SceneObject* IniciandoApp::PantallaDelReset() {
   std::uint64_t frame = scene().frameCount();
   auto shown = [](const Ref<SceneObject>& o) { return o && o->shown(); };
-  SceneObject* ahora = shown(pantallaWinFinal) ? pantallaWinFinal.get() : shown(pantallaMenu) ? pantallaMenu.get() : nullptr;
+  SceneObject* ahora = shown(pantallaWinFinal) ? pantallaWinFinal.get()
+                       : shown(pantallaMenu)   ? pantallaMenu.get()
+                                               : nullptr;
   // Neither screen shown: a reset earlier in this frame may have just left one.
   if (!ahora && frame == frameDelReset_) return pantallaDelReset_;
   frameDelReset_ = frame;
@@ -302,7 +319,9 @@ void IniciandoApp::DesactivarBanner() {
 
 // ------------------------------------------------------------ language and sharing
 
-void IniciandoApp::LenguajeDispositivo() { idiomaDispositivo = scene().services().system().deviceLanguage(); }
+void IniciandoApp::LenguajeDispositivo() {
+  idiomaDispositivo = scene().services().system().deviceLanguage();
+}
 
 void IniciandoApp::CambiandoIdioma(std::string idiomaNuevo) {
   scene().services().settings().setText(keyIdioma, idiomaNuevo);
@@ -348,8 +367,8 @@ void IniciandoApp::CambiaDatosShareGame() {
 }
 
 void IniciandoApp::describe(Describe<IniciandoApp>& d) {
-  d.enumeration<TIPO_CRONOMETRO>({{"ASCENDENTE", TIPO_CRONOMETRO::ASCENDENTE},
-                                  {"DESCENDENTE", TIPO_CRONOMETRO::DESCENDENTE}})
+  d.enumeration<TIPO_CRONOMETRO>(
+       {{"ASCENDENTE", TIPO_CRONOMETRO::ASCENDENTE}, {"DESCENDENTE", TIPO_CRONOMETRO::DESCENDENTE}})
       .field<&IniciandoApp::textEspShare>("textEspShare")
       .field<&IniciandoApp::textEngShare>("textEngShare")
       .field<&IniciandoApp::textChnShare>("textChnShare")

@@ -145,9 +145,9 @@ class IniciandoApp : public Behaviour {
   Ref<SceneObject> buttonShare;
   Picture imageToShare;
   Ref<Text> textoIdiomaShare;
-  std::string textEspShare, textEngShare, textChnShare, textDeuShare, textFraShare, textGreShare, textInaShare,
-      textItaShare, textJpnShare, textKorShare, textPolShare, texPraShare, texPrtShare, texRouShare, texRusShare,
-      texSweShare, texThaShare, texTurShare, texTwnShare, texUkrShare;
+  std::string textEspShare, textEngShare, textChnShare, textDeuShare, textFraShare, textGreShare,
+      textInaShare, textItaShare, textJpnShare, textKorShare, textPolShare, texPraShare, texPrtShare,
+      texRouShare, texRusShare, texSweShare, texThaShare, texTurShare, texTwnShare, texUkrShare;
 
   // ---- life cycle ----
   void onCreated() override;

@@ -1,11 +1,11 @@
 // The app shell's three jokers: each one's values by kind, their prices and
 // rewards from the remote configuration, and their purchase with coins on
 // the exchange popup.
-#include "api/settings.h"
 #include "api/saturating.h"
-#include "shell/RemoteTuning.h"
-#include "shell/IniciandoApp.h"
+#include "api/settings.h"
 #include "common/Vista.h"
+#include "shell/IniciandoApp.h"
+#include "shell/RemoteTuning.h"
 
 namespace sino {
 
@@ -24,11 +24,12 @@ struct CamposComodin {
 // In the order of COMODIN_TIPO.
 constexpr CamposComodin kCampos[] = {
     {&IniciandoApp::comodinTiempoNumero, &IniciandoApp::keyComodinTiempo, &IniciandoApp::valorComodinTiempo,
-     &IniciandoApp::rewardComodinTiempo, &IniciandoApp::objetoComodinTiempo, &RemoteTuning::precioCompodinTiempo,
-     &RemoteTuning::recompensaComodinTiempo},
-    {&IniciandoApp::comodinQuitarUnoNumero, &IniciandoApp::keyComodinQuitarUno, &IniciandoApp::valorComodinQuitarUno,
-     &IniciandoApp::rewardComodinQuitarUno, &IniciandoApp::objetoComodinQuitarUno,
-     &RemoteTuning::precioComodinQuitar, &RemoteTuning::recompensaComodinQuitarUno},
+     &IniciandoApp::rewardComodinTiempo, &IniciandoApp::objetoComodinTiempo,
+     &RemoteTuning::precioCompodinTiempo, &RemoteTuning::recompensaComodinTiempo},
+    {&IniciandoApp::comodinQuitarUnoNumero, &IniciandoApp::keyComodinQuitarUno,
+     &IniciandoApp::valorComodinQuitarUno, &IniciandoApp::rewardComodinQuitarUno,
+     &IniciandoApp::objetoComodinQuitarUno, &RemoteTuning::precioComodinQuitar,
+     &RemoteTuning::recompensaComodinQuitarUno},
     {&IniciandoApp::comodinVerNumero, &IniciandoApp::keyComodinVer, &IniciandoApp::valorComodinVer,
      &IniciandoApp::rewardComodinVer, &IniciandoApp::objetoComodinVer, &RemoteTuning::precioCompodinVer,
      &RemoteTuning::recompensaComodinVer},
@@ -66,9 +67,15 @@ void IniciandoApp::compraComodin(COMODIN_TIPO tipo) {
   store.setInt(c.key, c.numero);
 }
 
-void IniciandoApp::CanjeaComodinTiempo() { compraComodin(COMODIN_TIPO::TIEMPO); }
-void IniciandoApp::CanjeaComodinQuitarUno() { compraComodin(COMODIN_TIPO::QUITAR); }
-void IniciandoApp::CanjeaComodinVer() { compraComodin(COMODIN_TIPO::VER); }
+void IniciandoApp::CanjeaComodinTiempo() {
+  compraComodin(COMODIN_TIPO::TIEMPO);
+}
+void IniciandoApp::CanjeaComodinQuitarUno() {
+  compraComodin(COMODIN_TIPO::QUITAR);
+}
+void IniciandoApp::CanjeaComodinVer() {
+  compraComodin(COMODIN_TIPO::VER);
+}
 
 void IniciandoApp::TextoInformaMonedas() {
   mostrar(textInfoConMonedas, true);

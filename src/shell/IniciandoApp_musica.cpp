@@ -2,8 +2,8 @@
 // the button sound, the menu and level music, and the two switches of the
 // settings popup.
 #include "api/settings.h"
-#include "shell/IniciandoApp.h"
 #include "common/Vista.h"
+#include "shell/IniciandoApp.h"
 
 namespace sino {
 

@@ -15,7 +15,8 @@ namespace sino {
 class ShareTarget {
  public:
   virtual ~ShareTarget() = default;
-  virtual void takeShareData(const std::string& urlGame, const Picture& imagen, const Ref<Text>& textoIdioma) = 0;
+  virtual void takeShareData(const std::string& urlGame, const Picture& imagen,
+                             const Ref<Text>& textoIdioma) = 0;
 };
 
 }  // namespace sino

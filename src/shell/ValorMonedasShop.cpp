@@ -1,8 +1,8 @@
 #include "shell/ValorMonedasShop.h"
 
 #include "api/describe.h"
-#include "shell/IniciandoApp.h"
 #include "common/NumberFormat.h"
+#include "shell/IniciandoApp.h"
 
 namespace sino {
 

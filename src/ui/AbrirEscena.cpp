@@ -4,7 +4,9 @@
 
 namespace sino {
 
-void AbrirEscena::AbreEscena() { startRoutine(esperaYAbre()); }
+void AbrirEscena::AbreEscena() {
+  startRoutine(esperaYAbre());
+}
 
 Routine AbrirEscena::esperaYAbre() {
   co_await afterSeconds{tiempo};

@@ -7,8 +7,10 @@ namespace sino {
 void ApareceScreenControlls::ApareceSC() {
   SceneObject* panel = screenControlls.get();
   if (!panel) return;
-  if (panel->shown()) callLater("DesapareceSC", 3);
-  else panel->show();
+  if (panel->shown())
+    callLater("DesapareceSC", 3);
+  else
+    panel->show();
 }
 
 void ApareceScreenControlls::DesapareceSC() {

@@ -10,12 +10,16 @@ namespace {
 const char* const kCountStart = "CountStart";
 }
 
-void BarajaBotones::onCreated() { countStart = scene().services().settings().getInt(kCountStart, 0); }
+void BarajaBotones::onCreated() {
+  countStart = scene().services().settings().getInt(kCountStart, 0);
+}
 
 void BarajaBotones::beforeFirstFrame() {
   if (barajarOrden) {
-    if (tiempoEmpiezaBarajar <= 0) BarajarOrdenBotones();
-    else callLater("BarajarOrdenBotones", tiempoEmpiezaBarajar);
+    if (tiempoEmpiezaBarajar <= 0)
+      BarajarOrdenBotones();
+    else
+      callLater("BarajarOrdenBotones", tiempoEmpiezaBarajar);
   }
   countStart = scene().services().settings().getInt(kCountStart, 0);
 }

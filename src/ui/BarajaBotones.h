@@ -18,7 +18,7 @@ class BarajaBotones : public Behaviour {
   float tiempoEmpiezaBarajar = 0;  // seconds after the first frame; 0 or less: at once
   Ref<SceneObject> content;        // its children are the buttons
   bool barajado = false;
-  std::int32_t countStart = 0;     // "CountStart" of the settings store
+  std::int32_t countStart = 0;  // "CountStart" of the settings store
 
   void onCreated() override;
   void beforeFirstFrame() override;

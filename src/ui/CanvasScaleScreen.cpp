@@ -57,7 +57,9 @@ void CanvasScaleScreen::CambiaCanvasAutomatico() {
   grid->spacing = {0, 0};
   MotorJuego* motor = motorDeJuegos ? motorDeJuegos->get<MotorJuego>() : nullptr;
   if (!motor) {
-    logWarning("CanvasScaleScreen: no quiz controller on the object tagged \"GameManager\"; the grid keeps its cells");
+    logWarning(
+        "CanvasScaleScreen: no quiz controller on the object tagged \"GameManager\"; the grid keeps its "
+        "cells");
     return;
   }
   if (int n = columnasDe(motor->cuadricula)) {

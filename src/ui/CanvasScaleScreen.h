@@ -29,7 +29,7 @@ class CanvasScaleScreen : public Behaviour {
   bool cambiaCanvas = false;           // a layout pass is pending
   float heightScreenInitial = 0;       // the screen at the last pass
   float widthScreenInitial = 0;
-  float porcientoInicial = 0;          // the margin at the last pass
+  float porcientoInicial = 0;  // the margin at the last pass
 
   void beforeFirstFrame() override;
   void eachFrame(float dt) override;

@@ -20,7 +20,7 @@ class CircleSlider : public Behaviour {
   Ref<SceneObject> handle;
   Ref<Image> fill;
   Ref<Text> valTxt;
-  Vec3 mousePos;  // the pointer on the canvas at the last drag
+  Vec3 mousePos;    // the pointer on the canvas at the last drag
   float valor = 1;  // fill / 0.75
 
   void OnHandleDrag();

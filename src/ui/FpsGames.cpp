@@ -8,7 +8,8 @@
 namespace sino {
 
 void FpsGames::eachFrame(float dt) {
-  if (teclaConmuta.size() == 1 && scene().input().keysTyped().find(teclaConmuta[0]) != std::string_view::npos) ConmutaFPS();
+  if (teclaConmuta.size() == 1 && scene().input().keysTyped().find(teclaConmuta[0]) != std::string_view::npos)
+    ConmutaFPS();
   Text* label = fps.get();
   if (!label) return;
   if (!activarFPS) {
@@ -23,7 +24,9 @@ void FpsGames::eachFrame(float dt) {
   if (ec == std::errc()) label->text = "FPS: " + std::string(buf, end);
 }
 
-void FpsGames::ConmutaFPS() { activarFPS = !activarFPS; }
+void FpsGames::ConmutaFPS() {
+  activarFPS = !activarFPS;
+}
 
 void FpsGames::describe(Describe<FpsGames>& d) {
   d.field<&FpsGames::activarFPS>("activarFPS")

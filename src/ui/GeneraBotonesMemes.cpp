@@ -10,7 +10,9 @@ void GeneraBotonesMemes::onCreated() {
   barajar(botonesTiras, scene().services().system());
 }
 
-void GeneraBotonesMemes::beforeFirstFrame() { reordenar(botonesTiras); }
+void GeneraBotonesMemes::beforeFirstFrame() {
+  reordenar(botonesTiras);
+}
 
 void GeneraBotonesMemes::eachFrame(float) {
   if (!barajarOrden) return;

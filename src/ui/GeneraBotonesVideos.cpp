@@ -5,7 +5,9 @@
 
 namespace sino {
 
-void GeneraBotonesVideos::beforeFirstFrame() { botonesVideos = hijosDe(object()); }
+void GeneraBotonesVideos::beforeFirstFrame() {
+  botonesVideos = hijosDe(object());
+}
 
 void GeneraBotonesVideos::describe(Describe<GeneraBotonesVideos>& d) {
   d.field<&GeneraBotonesVideos::botonesVideos>("botonesVideos");

@@ -12,12 +12,22 @@ namespace {
 
 constexpr Vec3 kUnit{1, 1, 1};
 
-Vec3 operator*(Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
-Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Vec3 operator*(Vec3 v, float k) {
+  return {v.x * k, v.y * k, v.z * k};
+}
+Vec3 operator+(Vec3 a, Vec3 b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 operator-(Vec3 a, Vec3 b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+float length(Vec3 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 // Equal for the purpose of an animation: closer than 0.00001.
-bool near(Vec3 a, Vec3 b) { return length(a - b) < 0.00001f; }
+bool near(Vec3 a, Vec3 b) {
+  return length(a - b) < 0.00001f;
+}
 
 // Moves `from` in a straight line towards `to` by at most `step`, landing
 // exactly on it when it is within reach.
@@ -177,7 +187,9 @@ void InitCanvas::Salida() {
   index = static_cast<std::int32_t>(finalArray.size()) - 1;
 }
 
-void InitCanvas::OpenWindow(SceneObject* window) { windowToOpen = window; }
+void InitCanvas::OpenWindow(SceneObject* window) {
+  windowToOpen = window;
+}
 
 void InitCanvas::StartAnimation(SceneObject* pressed) {
   if (pressed) startRoutine(Bounce(pressed));

@@ -32,9 +32,9 @@ class InitCanvas : public Behaviour {
   bool ramdom = true;  // shuffle the order of the objects
   std::vector<Ref<Button>> ButtonToEnter;
   std::vector<Ref<Image>> ImageToEnter;
-  float timeBetweenObject = 0.2f;  // frames between two entrances
-  float timeIndex = 0;             // frames since the last object started
-  float scaleVelocity = 2;         // entrance speed, scale units per second
+  float timeBetweenObject = 0.2f;            // frames between two entrances
+  float timeIndex = 0;                       // frames since the last object started
+  float scaleVelocity = 2;                   // entrance speed, scale units per second
   std::vector<Ref<SceneObject>> objetos;     // the collected objects, as found
   std::vector<Ref<SceneObject>> finalArray;  // the objects in animation order
   float scaleVelocityOnExit = 5;
@@ -42,7 +42,7 @@ class InitCanvas : public Behaviour {
   std::vector<Vec3> initScales;        // each object's resting scale, parallel to objetos
   std::int32_t index = 0;              // next object: up on the entrance, down on the exit
   bool isOpening = true;
-  bool test = false;  // starts the exit on the next frame and clears itself
+  bool test = false;              // starts the exit on the next frame and clears itself
   Ref<SceneObject> windowToOpen;  // shown once the exit has run down
 
   void onEnabled() override;

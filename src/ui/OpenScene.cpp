@@ -8,9 +8,13 @@ void OpenScene::beforeFirstFrame() {
   if (seActivaAutomaticamente) callLater("AbreEscenaAuto", tiempoAbre);
 }
 
-void OpenScene::AbreEscena(std::string nombre) { scene().loadScene(std::move(nombre)); }
+void OpenScene::AbreEscena(std::string nombre) {
+  scene().loadScene(std::move(nombre));
+}
 
-void OpenScene::AbreEscenaAuto() { scene().loadScene(nombreEscenaAbrir); }
+void OpenScene::AbreEscenaAuto() {
+  scene().loadScene(nombreEscenaAbrir);
+}
 
 void OpenScene::describe(Describe<OpenScene>& d) {
   d.field<&OpenScene::seActivaAutomaticamente>("seActivaAutomaticamente")

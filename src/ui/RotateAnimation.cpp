@@ -10,8 +10,12 @@ namespace sino {
 namespace {
 // The y and z parts of the quaternion of a turn by `degrees` about the view
 // axis: (0, 0, sin(a/2), cos(a/2)).
-float parteY(float) { return 0; }
-float parteZ(float degrees) { return std::sin(degrees * 0.5f * 3.14159265f / 180); }
+float parteY(float) {
+  return 0;
+}
+float parteZ(float degrees) {
+  return std::sin(degrees * 0.5f * 3.14159265f / 180);
+}
 }  // namespace
 
 void RotateAnimation::beforeFirstFrame() {

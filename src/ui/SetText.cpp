@@ -25,7 +25,9 @@ void SetText::SetMyText(float value) {
 }
 
 void SetText::describe(Describe<SetText>& d) {
-  d.field<&SetText::myText>("myText").field<&SetText::valueAuto>("valueAuto").op<&SetText::SetMyText>("SetMyText");
+  d.field<&SetText::myText>("myText")
+      .field<&SetText::valueAuto>("valueAuto")
+      .op<&SetText::SetMyText>("SetMyText");
 }
 
 }  // namespace sino

@@ -9,8 +9,12 @@
 
 namespace sino {
 
-std::string ToTextFile::carpeta() const { return scene().services().system().dataFolder() + "/Chistes/"; }
-std::string ToTextFile::fichero() const { return carpeta() + "Chistes_todo.txt"; }
+std::string ToTextFile::carpeta() const {
+  return scene().services().system().dataFolder() + "/Chistes/";
+}
+std::string ToTextFile::fichero() const {
+  return carpeta() + "Chistes_todo.txt";
+}
 
 void ToTextFile::beforeFirstFrame() {
   if (auto made = scene().services().system().createFolder(carpeta()); !made) {

@@ -5,7 +5,9 @@
 
 namespace sino {
 
-void WriteToTxt::beforeFirstFrame() { myFilePath = scene().services().system().dataFolder() + "/" + filename; }
+void WriteToTxt::beforeFirstFrame() {
+  myFilePath = scene().services().system().dataFolder() + "/" + filename;
+}
 
 void WriteToTxt::describe(Describe<WriteToTxt>& d) {
   d.field<&WriteToTxt::myFilePath>("myFilePath").field<&WriteToTxt::filename>("filename");

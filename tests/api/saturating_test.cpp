@@ -13,12 +13,9 @@ TEST(Saturating, SumsStopAtTheLimits) {
   struct Case {
     std::int32_t a, b, sum, difference;
   } cases[] = {
-      {300, 100, 400, 200},
-      {kMax - 47, 100, kMax, kMax - 147},
-      {kMax, kMax, kMax, 0},
-      {kMin + 5, -10, kMin, kMin + 15},
-      {0, kMin, kMin, kMax},
-      {-1, kMin, kMin, kMax},
+      {300, 100, 400, 200},      {kMax - 47, 100, kMax, kMax - 147},
+      {kMax, kMax, kMax, 0},     {kMin + 5, -10, kMin, kMin + 15},
+      {0, kMin, kMin, kMax},     {-1, kMin, kMin, kMax},
       {kMin, 1, kMin + 1, kMin},
   };
   for (const Case& c : cases) {

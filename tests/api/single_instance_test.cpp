@@ -1,9 +1,10 @@
 // The single-instance claim: the first one keeps `instance` and survives scene
 // loads; the copy that a reloaded scene brings removes its whole object and
 // leaves `instance` alone.
+#include "api/single_instance.h"
+
 #include <gtest/gtest.h>
 
-#include "api/single_instance.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -20,7 +21,9 @@ Unico* Unico::instance = nullptr;
 
 class SingleInstanceTest : public testing_support::SceneFixture {
  protected:
-  SingleInstanceTest() { registry_.add<Unico>("Unico", [](Describe<Unico>&) {}); }
+  SingleInstanceTest() {
+    registry_.add<Unico>("Unico", [](Describe<Unico>&) {});
+  }
   ~SingleInstanceTest() override { Unico::instance = nullptr; }
 };
 

@@ -2,12 +2,12 @@
 // expectation is listed with each form of its usage, each entry's usage
 // starts with the entry's own name (so a line of that form finds it), and
 // no name is in the table twice (the first would hide the second).
+#include "app/command_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "app/command_table.h"
 
 namespace sino {
 namespace {

@@ -54,10 +54,13 @@ TEST_F(DriverPointerTest, PointerAndDragReachWhatReadsThePointer) {
 }
 
 TEST_F(DriverPointerTest, MalformedPointerLinesStopTheScript) {
-  const char* scripts[] = {"pointer 500\n", "pointer x 7\n", "drag /Bar 1,y\n", "drag /Bar\n", "drag /Nowhere 1,1\n",
-                           "pointer 1e9 0\n", "drag /Bar 0,-1e9\n"};
+  const char* scripts[] = {"pointer 500\n",       "pointer x 7\n",   "drag /Bar 1,y\n",   "drag /Bar\n",
+                           "drag /Nowhere 1,1\n", "pointer 1e9 0\n", "drag /Bar 0,-1e9\n"};
   for (const char* s : scripts) EXPECT_EQ(run(s), 2) << s;
-  EXPECT_EQ(run("drag 1,1 /Knob\n" "expect text /Value 7\n"), 1) << "a failed expectation goes on";
+  EXPECT_EQ(run("drag 1,1 /Knob\n"
+                "expect text /Value 7\n"),
+            1)
+      << "a failed expectation goes on";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Numbers on the command line: the whole text is the number, decimals use a
 // point, and nothing that is not a finite value in range is taken.
+#include "app/options.h"
+
 #include <gtest/gtest.h>
 
-#include "app/options.h"
 #include "app/parse_number.h"
 
 namespace sino {
@@ -14,11 +15,17 @@ TEST(ParseNumber, OnlyAWholeFiniteNumberCounts) {
     std::optional<double> seconds;
     std::optional<std::int32_t> int32;
   } cases[] = {
-      {"0", 0.0, 0},          {"2.5", 2.5, std::nullopt},  {"-1", std::nullopt, -1},
-      {"10abc", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
-      {"nan", std::nullopt, std::nullopt},   {"inf", std::nullopt, std::nullopt},
-      {"1e400", std::nullopt, std::nullopt}, {"3000000000", 3e9, std::nullopt},
-      {" 1", std::nullopt, std::nullopt},    {"2147483647", 2147483647.0, 2147483647},
+      {"0", 0.0, 0},
+      {"2.5", 2.5, std::nullopt},
+      {"-1", std::nullopt, -1},
+      {"10abc", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},
+      {"inf", std::nullopt, std::nullopt},
+      {"1e400", std::nullopt, std::nullopt},
+      {"3000000000", 3e9, std::nullopt},
+      {" 1", std::nullopt, std::nullopt},
+      {"2147483647", 2147483647.0, 2147483647},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

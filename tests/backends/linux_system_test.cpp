@@ -1,8 +1,6 @@
 // Linux system services: locale to language name, links, the log file,
 // folders, the random source and atomic file writes.
 #include "backends/linux/linux_system.h"
-#include "engine/log_sink.h"
-#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,6 +19,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/log_sink.h"
+#include "support/files.h"
 
 namespace sino {
 namespace {
@@ -242,11 +243,11 @@ TEST(IsOpenableLink, AcceptsOnlyHttpAndHttpsLinks) {
       {"http://example.com\n", false},
       {"http://exa\tmple.com", false},
       {"http://example.com\x7f", false},
-      {"http://example.com/\xc2\xa0", false},      // no-break space
-      {"http://example.com/\xe2\x80\xa8", false},  // line separator
+      {"http://example.com/\xc2\xa0", false},              // no-break space
+      {"http://example.com/\xe2\x80\xa8", false},          // line separator
       {"https://example.com/\xe2\x80\xaegpj.exe", false},  // right-to-left override
       {"https://example.com/\xe2\x81\xa7x", false},        // right-to-left isolate
-      {"https://example.com/\xd8\x9cx", false},             // Arabic letter mark
+      {"https://example.com/\xd8\x9cx", false},            // Arabic letter mark
       {"-http://example.com", false},
   };
   for (const auto& [url, openable] : cases) EXPECT_EQ(isOpenableLink(url), openable) << "\"" << url << "\"";
@@ -297,8 +298,9 @@ TEST_F(LinuxSystemTest, HeadlessLogsLinkInsteadOfOpeningIt) {
   EXPECT_EQ(logs_, std::vector<std::string>{"open link: https://example.com/privacy"});
   EXPECT_FALSE(system.openLink("file:///etc/passwd"));
   EXPECT_FALSE(system.openLink("https://x.example/\nopen link: https://y.example"));
-  EXPECT_EQ(logs_.back(), "open link refused (only http and https links without blanks or controls are opened): "
-                          "\"https://x.example/\\nopen link: https://y.example\"")
+  EXPECT_EQ(logs_.back(),
+            "open link refused (only http and https links without blanks or controls are opened): "
+            "\"https://x.example/\\nopen link: https://y.example\"")
       << "a refused link is logged on one line";
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(fs::exists(record));
@@ -371,7 +373,8 @@ TEST_F(LinuxSystemTest, TerminalShowsWarningsAndErrorsUnlessVerboseAndTheFileEve
     EXPECT_NE(terminal.find("warning: careful\n"), std::string::npos) << terminal;
     EXPECT_NE(terminal.find("error: broken\n"), std::string::npos) << terminal;
     std::string file = readBytes(log);
-    for (const char* line : {"info: a trace line\n", "info: one of many\n", "info: two of many\n", "warning: careful\n"}) {
+    for (const char* line :
+         {"info: a trace line\n", "info: one of many\n", "info: two of many\n", "warning: careful\n"}) {
       EXPECT_NE(file.find(line), std::string::npos) << line << " in " << file;
     }
   }

@@ -1,6 +1,8 @@
 // The local ad network on its own: a hand-driven clock and a post queue
 // stand in for the frame loop, so each test shows when a notification
 // becomes due and that it never runs inside the caller's stack.
+#include "backends/local_services/local_ads.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/local_services/local_ads.h"
-#include "engine/memory_settings.h"
 #include "api/settings.h"
+#include "engine/memory_settings.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -29,8 +30,8 @@ class RandomSystem : public testing_support::FixedSystem {
 class LocalAdsTest : public ::testing::Test {
  protected:
   LocalAdsTest()
-      : ads([this](std::function<void()> w) { posted.push_back(std::move(w)); }, [this] { return now; }, system,
-            store) {}
+      : ads([this](std::function<void()> w) { posted.push_back(std::move(w)); }, [this] { return now; },
+            system, store) {}
   // One frame at game time `t`: what was posted runs first, then the service's update.
   void frameAt(double t) {
     now = t;
@@ -95,9 +96,7 @@ TEST_F(LocalAdsTest, FillIsDrawnFromTheGameRandomSourceOnlyWhenInDoubt) {
 TEST_F(LocalAdsTest, AWatchedVideoRecordsTheRewardBeforeHandingOnRewardThenClose) {
   ads.config().loadLatency = 0;
   auto ad = ads.makeRewardedVideo("test-rewarded");
-  ad->onRewardEarned = [&](const Reward&) {
-    heard.push_back("reward, record " + store.textOf("PENDIENTE"));
-  };
+  ad->onRewardEarned = [&](const Reward&) { heard.push_back("reward, record " + store.textOf("PENDIENTE")); };
   ad->onClosed = [&] { heard.push_back("closed"); };
   ad->pendingRewardKey = "PENDIENTE";
   ad->pendingRewardValue = "BOTON_A";
@@ -113,7 +112,8 @@ TEST_F(LocalAdsTest, AWatchedVideoRecordsTheRewardBeforeHandingOnRewardThenClose
   EXPECT_FALSE(ad->isReady()) << "an ad object is shown once";
   frameAt(2.04);
   EXPECT_FLOAT_EQ(ads.screen().secondsLeft, static_cast<float>(ads.config().rewardedSeconds - 2));
-  EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::Rewarded) << "headless, the video waits for the script";
+  EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::Rewarded)
+      << "headless, the video waits for the script";
 
   ASSERT_TRUE(ads.watchToEnd());
   EXPECT_EQ(store.textOf("PENDIENTE"), "BOTON_A") << "recorded before the notification leaves";
@@ -158,13 +158,15 @@ TEST_F(LocalAdsTest, EndingAFullScreenAdEarlyOrFailingToShowIt) {
     frameAt(now + 0.02);
     if (c.failShow) ads.failNextRewardedShow();
     double shownAt = now;
-    if (inter) inter->show();
-    else rewarded->show();
+    if (inter)
+      inter->show();
+    else
+      rewarded->show();
     if (c.failShow) {
       EXPECT_EQ(ads.screen().showing, AdScreenState::FullScreen::None);
     } else {
-      EXPECT_EQ(ads.screen().showing,
-                c.interstitial ? AdScreenState::FullScreen::Interstitial : AdScreenState::FullScreen::Rewarded);
+      EXPECT_EQ(ads.screen().showing, c.interstitial ? AdScreenState::FullScreen::Interstitial
+                                                     : AdScreenState::FullScreen::Rewarded);
       EXPECT_DOUBLE_EQ(ads.screen().closeAllowedAt, shownAt + ads.config().closeAllowedAfter);
       EXPECT_TRUE(ads.closeFullScreen());
     }
@@ -215,8 +217,9 @@ TEST_F(LocalAdsTest, TheBannerStripShowsOnceLoadedAndFollowsShowAndHide) {
 }
 
 TEST_F(LocalAdsTest, AdObjectsOutlivingTheServiceDoNothing) {
-  auto service = std::make_unique<LocalAds>([this](std::function<void()> w) { posted.push_back(std::move(w)); },
-                                            [this] { return now; }, system, store);
+  auto service =
+      std::make_unique<LocalAds>([this](std::function<void()> w) { posted.push_back(std::move(w)); },
+                                 [this] { return now; }, system, store);
   service->config().loadLatency = 0;
   auto ad = service->makeRewardedVideo("test-rewarded");
   auto banner = service->makeBanner("test-banner", AdPosition::Bottom);

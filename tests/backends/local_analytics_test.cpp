@@ -1,15 +1,14 @@
 // The local analytics service: one JSON line per event, appended across
 // runs; a file that cannot be written is reported once and play goes on.
+#include "backends/local_services/local_analytics.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <vector>
-
 #include <nlohmann/json.hpp>
-
-#include "backends/local_services/local_analytics.h"
+#include <vector>
 
 namespace sino {
 namespace {
@@ -18,8 +17,9 @@ namespace fs = std::filesystem;
 
 // A folder of its own for one test, removed after it.
 struct Folder {
-  fs::path path = fs::path(::testing::TempDir()) /
-                  ("analytics_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path path =
+      fs::path(::testing::TempDir()) /
+      ("analytics_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   Folder() {
     fs::remove_all(path);
     fs::create_directories(path);

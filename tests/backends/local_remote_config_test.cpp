@@ -2,6 +2,8 @@
 // documents, server errors, documents that are not JSON, a server too slow
 // to answer, answers above the size cap, and values kept on the device
 // between runs.
+#include "backends/local_services/local_remote_config.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <thread>
 
-#include "backends/local_services/local_remote_config.h"
 #include "engine/null_services.h"
 
 namespace sino {
@@ -21,14 +22,17 @@ class RemoteServer {
  public:
   RemoteServer() {
     server_.Get("/good", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"version": "2.0.0", "frecuenciaAnuncios": 12.9, "order": "001 002"})", "application/json");
+      res.set_content(R"({"version": "2.0.0", "frecuenciaAnuncios": 12.9, "order": "001 002"})",
+                      "application/json");
     });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server_.Get("/html", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("<html>maintenance</html>", "text/html");
     });
-    server_.Get("/list", [](const httplib::Request&, httplib::Response& res) { res.set_content("[1, 2]", "application/json"); });
+    server_.Get("/list", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("[1, 2]", "application/json");
+    });
     server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2500));
       res.set_content("{}", "application/json");
@@ -56,7 +60,9 @@ class RemoteServer {
     server_.stop();
     thread_.join();
   }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
 
  private:
   httplib::Server server_;

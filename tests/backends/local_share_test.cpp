@@ -1,8 +1,8 @@
 // The local share sheet: only installed apps receive shares; on the desktop
 // each share opens its picture and puts its text on the clipboard.
-#include <gtest/gtest.h>
-
 #include "backends/local_services/local_share.h"
+
+#include <gtest/gtest.h>
 
 namespace sino {
 namespace {
@@ -20,7 +20,8 @@ TEST(LocalShare, TheDesktopOpensThePictureAndTakesTheText) {
                       return true;
                     },
                     [&](const std::string& t) { clipboard.push_back(t); }});
-  sheet.open({{"/cache/shared img.png"}, "subject", "Play!\nFree download:\nhttps://x.example", "com.whatsapp"});
+  sheet.open(
+      {{"/cache/shared img.png"}, "subject", "Play!\nFree download:\nhttps://x.example", "com.whatsapp"});
   EXPECT_EQ(opened, std::vector<std::string>{"/cache/shared img.png"});
   EXPECT_EQ(clipboard, std::vector<std::string>{"Play!\nFree download:\nhttps://x.example"});
   ASSERT_EQ(sheet.requests().size(), 2u);

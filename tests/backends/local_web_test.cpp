@@ -2,6 +2,8 @@
 // file that is not a picture, one over the size cap, a redirect to another
 // scheme, a server slower than the time cap; and going away in the middle
 // of a slow transfer without waiting for it.
+#include "backends/local_services/local_web.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -10,7 +12,6 @@
 #include <mutex>
 #include <thread>
 
-#include "backends/local_services/local_web.h"
 #include "engine/read_file.h"
 
 namespace sino {
@@ -21,7 +22,8 @@ const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "rest of a pictur
 class IconServer {
  public:
   IconServer() {
-    server_.Get("/icon.png", [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
+    server_.Get("/icon.png",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
     server_.Get("/missing.png", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("<html>not here</html>", "image/png");
@@ -44,7 +46,9 @@ class IconServer {
     server_.stop();
     thread_.join();
   }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
 
  private:
   httplib::Server server_;
@@ -75,7 +79,9 @@ struct MainThread {
   }
 };
 
-std::string folder() { return (std::filesystem::path(::testing::TempDir()) / "sino_icons").string(); }
+std::string folder() {
+  return (std::filesystem::path(::testing::TempDir()) / "sino_icons").string();
+}
 
 TEST(LocalWeb, EachAnswerBecomesAPictureOrAnError) {
   IconServer server;
@@ -104,8 +110,10 @@ TEST(LocalWeb, EachAnswerBecomesAPictureOrAnError) {
     ASSERT_TRUE(d->done());
     EXPECT_EQ(d->outcome, c.outcome) << d->error;
     EXPECT_NE(d->error.find(c.error), std::string::npos) << d->error;
-    if (c.outcome == O::Success) EXPECT_EQ(readWholeFile(d->picture.file()).value_or(""), kPng);
-    else EXPECT_FALSE(d->picture);
+    if (c.outcome == O::Success)
+      EXPECT_EQ(readWholeFile(d->picture.file()).value_or(""), kPng);
+    else
+      EXPECT_FALSE(d->picture);
   }
 }
 
@@ -121,7 +129,8 @@ TEST(LocalWeb, GoingAwayDoesNotWaitForASlowServer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     asked = Clock::now();
   }
-  EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 2.0) << "the server answers after 2.5 s";
+  EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 2.0)
+      << "the server answers after 2.5 s";
   main.drainUntil(d, 10);
   EXPECT_FALSE(d->done()) << "a completion for a service that is gone is dropped";
 }

@@ -1,15 +1,16 @@
 // The mixer over SDL2_mixer on the dummy audio driver: the device follows
 // the audio model (start, restart, stop, one-shots, switching a source off),
 // and pitch resamples.
+#include "backends/sdl/sdl_audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
-#include "backends/sdl/sdl_audio.h"
-#include "engine/runtime.h"
 #include "api/audio.h"
+#include "engine/runtime.h"
 
 namespace sino {
 namespace {

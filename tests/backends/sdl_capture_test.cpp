@@ -1,6 +1,8 @@
 // The captured share: what the render target draws reaches "shared img.png"
 // as a PNG that decodes to the drawn picture; a target smaller than the
 // shared picture leaves the rest black.
+#include "backends/sdl/sdl_capture.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -8,9 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "backends/local_services/local_share.h"
-#include "backends/sdl/sdl_capture.h"
 #include "api/share.h"
+#include "backends/local_services/local_share.h"
 #include "services/ShareScript.h"
 #include "support/scene_fixture.h"
 

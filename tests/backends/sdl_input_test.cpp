@@ -3,12 +3,13 @@
 // back key are the back key, which the game sees in the very frame that
 // takes the record; letters and digits are typed; the navigation keys are
 // the interface's.
+#include "backends/sdl/sdl_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "backends/sdl/sdl_input.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "engine/frame_loop.h"
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <thread>
 
+#include "api/ui.h"
 #include "backends/sdl/sdl_capture.h"
 #include "backends/sdl/sdl_offscreen.h"
-#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -18,7 +18,9 @@ namespace {
 class SdlPictureLimitTest : public testing_support::SceneFixture {};
 
 std::string pngHeader(std::uint32_t w, std::uint32_t h) {
-  auto be32 = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+  auto be32 = [](std::uint32_t v) {
+    return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  };
   return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) +
          std::string("\x08\x06\0\0\0\0\0\0\0", 9) + be32(10) + "IDAT" + std::string(14, '\0');
 }
@@ -39,8 +41,10 @@ TEST_F(SdlPictureLimitTest, AHugeClaimedSizeDrawsThePlaceholder) {
   EXPECT_EQ(c.g, 0) << "the card's own colour, as for a missing photo";
   int lines = 0;
   for (auto& l : system_.lines)
-    lines += l.find("cannot draw the picture FOTOS/FOTO_999: its header says 60000x60000 pixels, beyond the limit") !=
-             std::string::npos;
+    lines +=
+        l.find(
+            "cannot draw the picture FOTOS/FOTO_999: its header says 60000x60000 pixels, beyond the limit") !=
+        std::string::npos;
   EXPECT_EQ(lines, 1) << "said once";
   EXPECT_FALSE(sdlDecodesPicture(pngHeader(60000, 60000)));
 }
@@ -63,7 +67,8 @@ TEST_F(SdlPictureLimitTest, AHugePictureSavedAwayFromTheFrameIsRefusedOnTheMainT
   SdlCapture capture([this]() -> SceneObject& { return scene().root(); },
                      [this](std::function<void()> work) { scene().post(std::move(work)); });
 
-  std::shared_ptr<AsyncOp> op = capture.savePng(Picture("FOTOS/FOTO_999", file), (folder_ / "saved.png").string());
+  std::shared_ptr<AsyncOp> op =
+      capture.savePng(Picture("FOTOS/FOTO_999", file), (folder_ / "saved.png").string());
   log("a frame goes on while the picture is encoded");
   for (int i = 0; i < 10 && !op->done(); ++i) frames(1);
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "api/settings.h"
+#include "api/ui.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "backends/sdl/sdl_text.h"
 #include "engine/runtime.h"
-#include "api/settings.h"
-#include "api/ui.h"
 
 namespace sino {
 namespace {
@@ -21,7 +21,6 @@ struct Rgb {
 
 class SdlRenderTest : public ::testing::Test {
  protected:
-
   SceneObject* add(const char* name, SceneObject* parent, Rect r) {
     SceneObject* o = runtime_.createObject(name, parent);
     o->rect = r;
@@ -41,17 +40,20 @@ class SdlRenderTest : public ::testing::Test {
   }
   // Draws on a fresh output of w x h pixels.
   OffscreenRenderer& draw(int w = 540, int h = 960) {
-    if (!out_ || out_->surface()->w != w || out_->surface()->h != h) out_ = std::make_unique<OffscreenRenderer>(w, h);
+    if (!out_ || out_->surface()->w != w || out_->surface()->h != h)
+      out_ = std::make_unique<OffscreenRenderer>(w, h);
     EXPECT_EQ(out_->error(), "");
     out_->draw(runtime_.root());
     return *out_;
   }
   ::testing::AssertionResult is(int x, int y, Rgb want, int tolerance = 6) {
     SDL_Color c = out_->pixel(x, y);
-    if (std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance)
+    if (std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+        std::abs(c.b - want.b) <= tolerance)
       return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(c.r) << "," << int(c.g) << ","
-                                         << int(c.b) << ", expected " << want.r << "," << want.g << "," << want.b;
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is " << int(c.r) << "," << int(c.g) << "," << int(c.b)
+           << ", expected " << want.r << "," << want.g << "," << want.b;
   }
   // Pixels brighter than mid grey inside [x0, x1) x [y0, y1).
   int bright(int x0, int y0, int x1, int y1) {
@@ -98,12 +100,12 @@ TEST_F(SdlRenderTest, RoundsCornersDrawsOutlinesAndFocusRings) {
   focus->add<Image>()->color = {0, 0, 1, 1};
   focus->add<Button>()->focused = true;
   draw();
-  EXPECT_TRUE(is(51, 51, kWhite));       // the corner is cut away
-  EXPECT_TRUE(is(60, 60, kWhite));       // still outside the curve
-  EXPECT_TRUE(is(150, 150, kBlue));      // the middle is filled
-  EXPECT_TRUE(is(150, 51, kBlue));       // a straight edge is not
-  EXPECT_TRUE(is(303, 100, kRed));       // the outline ring
-  EXPECT_TRUE(is(400, 100, kWhite));     // the inside of the ring
+  EXPECT_TRUE(is(51, 51, kWhite));    // the corner is cut away
+  EXPECT_TRUE(is(60, 60, kWhite));    // still outside the curve
+  EXPECT_TRUE(is(150, 150, kBlue));   // the middle is filled
+  EXPECT_TRUE(is(150, 51, kBlue));    // a straight edge is not
+  EXPECT_TRUE(is(303, 100, kRed));    // the outline ring
+  EXPECT_TRUE(is(400, 100, kWhite));  // the inside of the ring
   // Outside the button: a dark gap (2 output pixels), then a 6-unit ring
   // (3 output pixels) in the accent colour, then a light edge.
   EXPECT_TRUE(is(150, 499, {10, 18, 33}, 10));
@@ -222,24 +224,41 @@ TEST_F(SdlRenderTest, SkippingWhatDoesNotShowLeavesEveryPixelAsDrawnInFull) {
   pixels->height = 64;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 256; ++x)
-      for (std::uint8_t v : {std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(x * 7 + y * 3), std::uint8_t(255)})
+      for (std::uint8_t v :
+           {std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(x * 7 + y * 3), std::uint8_t(255)})
         pixels->rgba.push_back(v);
   struct Case {
     const char* name;
-    float screenScale;     // the screen's background, a full cover at scale 1
+    float screenScale;  // the screen's background, a full cover at scale 1
     Color screenColor;
-    float backdropScale;   // a popup's backdrop over it
+    float backdropScale;  // a popup's backdrop over it
     Color backdropColor;
-    float cornerRadius;    // of the screen's background
-    bool hovered;          // the screen is a button hovered with a translucent tint
+    float cornerRadius;  // of the screen's background
+    bool hovered;        // the screen is a button hovered with a translucent tint
     int w, h;
   } cases[] = {
       {"cover and backdrop", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, false, 540, 960},
       {"at full size", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, false, 1080, 1920},
       {"bars", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0, 0, 0, 0.6f}, 0, false, 541, 963},
       {"wide bars", 1, {0.2f, 0.3f, 0.5f, 1}, 1, {0.9f, 0.1f, 0.4f, 0.3f}, 0, false, 700, 960},
-      {"cover grown past the canvas", 1.1f, {0.2f, 0.3f, 0.5f, 1}, 1.0003f, {1, 1, 1, 0.25f}, 0, false, 1080, 1920},
-      {"cover a hair short of it", 0.9997f, {0.2f, 0.3f, 0.5f, 1}, 0.9997f, {0, 0, 0, 0.6f}, 0, false, 1080, 1920},
+      {"cover grown past the canvas",
+       1.1f,
+       {0.2f, 0.3f, 0.5f, 1},
+       1.0003f,
+       {1, 1, 1, 0.25f},
+       0,
+       false,
+       1080,
+       1920},
+      {"cover a hair short of it",
+       0.9997f,
+       {0.2f, 0.3f, 0.5f, 1},
+       0.9997f,
+       {0, 0, 0, 0.6f},
+       0,
+       false,
+       1080,
+       1920},
       {"half grown", 0.5f, {0.2f, 0.3f, 0.5f, 1}, 0.5f, {0.1f, 0.2f, 0.3f, 0.8f}, 0, false, 540, 960},
       {"gone to nothing", 0, {0.2f, 0.3f, 0.5f, 1}, 0, {0, 0, 0, 0.6f}, 0, false, 540, 960},
       {"translucent cover", 1, {0.2f, 0.3f, 0.5f, 0.99f}, 1, {0, 0, 0, 0.6f}, 0, false, 540, 960},
@@ -308,7 +327,8 @@ TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedLeavesEveryPixelAsDrawnInFull) {
   pixels->width = 64;
   pixels->height = 64;
   for (int i = 0; i < 64 * 64; ++i)
-    for (std::uint8_t v : {std::uint8_t(i * 5), std::uint8_t(i / 16), std::uint8_t(255 - i), std::uint8_t(255)})
+    for (std::uint8_t v :
+         {std::uint8_t(i * 5), std::uint8_t(i / 16), std::uint8_t(255 - i), std::uint8_t(255)})
       pixels->rgba.push_back(v);
   for (int size : {540, 1080}) {
     if (SceneObject* last = runtime_.findByPath("/Canvas")) runtime_.destroyNow(last);
@@ -354,9 +374,17 @@ TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedLeavesEveryPixelAsDrawnInFull) {
     } steps[] = {
         {"first frame", [] {}, Any},
         {"the same again", [] {}, Nothing},
-        {"a button changes colour", [&] { button->color = {0.8f, 0.2f, 0.2f, 1}; }, Part},
+        {"a button changes colour",
+         [&] {
+           button->color = {0.8f, 0.2f, 0.2f, 1};
+         },
+         Part},
         {"the timer bar shrinks", [&] { timer->fill = 0.63f; }, Part},
-        {"an object moves", [&] { ball->object()->transform.position = {431.5f, 77.25f, 0}; }, Part},
+        {"an object moves",
+         [&] {
+           ball->object()->transform.position = {431.5f, 77.25f, 0};
+         },
+         Part},
         {"a button is pressed", [&] { press->pressed = true; }, Part},
         {"and hovered, focused",
          [&] { press->pressed = false, press->hovered = true, press->focused = true; }, Part},
@@ -364,13 +392,24 @@ TEST_F(SdlRenderTest, RedrawingOnlyWhatChangedLeavesEveryPixelAsDrawnInFull) {
         {"a text fades", [&] { label->color.a = 0.4f; }, Part},
         {"the list scrolls", [&] { rows->rect.y = -333.3f; }, Part},
         {"a popup appears", [&] { popup->show(); }, Any},
-        {"it grows", [&] { popup->transform.scale = {0.8f, 0.8f, 1}; }, Any},
+        {"it grows",
+         [&] {
+           popup->transform.scale = {0.8f, 0.8f, 1};
+         },
+         Any},
         {"and goes", [&] { popup->hide(); }, Any},
         {"a row goes", [&] { runtime_.destroyNow(rows->children()[3].get()); }, Part},
-        {"the photo moves over the list", [&] { photo->object()->transform.position = {-100, 450, 0}; }, Part},
+        {"the photo moves over the list",
+         [&] {
+           photo->object()->transform.position = {-100, 450, 0};
+         },
+         Part},
         // Pixels in memory may change under the same picture: drawn again each frame.
         {"a picture in memory",
-         [&] { add("Raw", canvas, {700, 1300, 200, 150})->add<RawPicture>()->picture = Picture(pixels); }, Part},
+         [&] {
+           add("Raw", canvas, {700, 1300, 200, 150})->add<RawPicture>()->picture = Picture(pixels);
+         },
+         Part},
         {"the same again", [] {}, Part},
     };
     OffscreenRenderer full(size, size * 16 / 9), quick(size, size * 16 / 9);
@@ -431,21 +470,21 @@ TEST_F(SdlRenderTest, DrawsTextInsideItsBox) {
 
 TEST_F(SdlRenderTest, EveryScriptOfTheLanguagesHasItsGlyphs) {
   const char* samples[] = {
-      "¡Jugar ahora! ¿Vivo o muerto?",  // Spanish
-      "Zurück · Größe",                  // German
-      "Ça y est, œuvre",                 // French
-      "Ζωντανός ή νεκρός;",              // Greek
-      "Żywy czy martwy? Zażółć gęślą",   // Polish
-      "Înapoi, ştiinţă, știință",        // Romanian
-      "Canlı mı ölü mü? İğne",           // Turkish
-      "Живой или мёртвый?",              // Russian
-      "Живий чи мертвий? Ґґ Її Єє",      // Ukrainian
-      "活着还是死了？",                  // Chinese simplified
-      "活著還是死了？",                  // Chinese traditional
+      "¡Jugar ahora! ¿Vivo o muerto?",     // Spanish
+      "Zurück · Größe",                    // German
+      "Ça y est, œuvre",                   // French
+      "Ζωντανός ή νεκρός;",                // Greek
+      "Żywy czy martwy? Zażółć gęślą",     // Polish
+      "Înapoi, ştiinţă, știință",          // Romanian
+      "Canlı mı ölü mü? İğne",             // Turkish
+      "Живой или мёртвый?",                // Russian
+      "Живий чи мертвий? Ґґ Її Єє",        // Ukrainian
+      "活着还是死了？",                    // Chinese simplified
+      "活著還是死了？",                    // Chinese traditional
       "生きている？それとも死んでいる？",  // Japanese
-      "살아있나요, 죽었나요?",           // Korean
-      "ยังมีชีวิตอยู่หรือตายแล้ว?",          // Thai
-      "♥ 3 ✔ ✖ ♪",                       // the game's own symbols
+      "살아있나요, 죽었나요?",             // Korean
+      "ยังมีชีวิตอยู่หรือตายแล้ว?",                // Thai
+      "♥ 3 ✔ ✖ ♪",                         // the game's own symbols
   };
   float y = 0;
   for (const char* s : samples) {
@@ -455,13 +494,15 @@ TEST_F(SdlRenderTest, EveryScriptOfTheLanguagesHasItsGlyphs) {
   draw(1080, 1920);
   for (auto& issue : out_->renderer().textIssues()) ADD_FAILURE() << issue.text << ": " << issue.problem;
   // Each line has ink.
-  for (int i = 0; i < int(std::size(samples)); ++i) EXPECT_GT(bright(0, i * 125, 1080, i * 125 + 120), 100) << samples[i];
+  for (int i = 0; i < int(std::size(samples)); ++i)
+    EXPECT_GT(bright(0, i * 125, 1080, i * 125 + 120), 100) << samples[i];
 }
 
 TEST_F(SdlRenderTest, ReportsMissingGlyphsAndTextsThatDoNotFit) {
   text("Unknown", {0, 0, 1080, 200}, "Hi \U000F0001");  // a private-use code point no font has
-  Text* tooLong = text("TooLong", {0, 300, 200, 60},
-                       "This sentence is far too long to fit into a box this small, even at half its size", 48);
+  Text* tooLong =
+      text("TooLong", {0, 300, 200, 60},
+           "This sentence is far too long to fit into a box this small, even at half its size", 48);
   Text* fixed = text("Fixed", {0, 400, 300, 60}, "Rather long text", 48);
   fixed->shrinkToFit = false;
   text("Fine", {0, 500, 1080, 200}, "Fine");
@@ -568,7 +609,8 @@ TEST_F(SdlRenderTest, HanCharactersTakeTheGlyphFormsOfTheLanguageInPlay) {
     for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
     return n;
   };
-  std::vector<bool> japanese = mask("Japanese"), chinese = mask("ChineseSimplified"), english = mask("English");
+  std::vector<bool> japanese = mask("Japanese"), chinese = mask("ChineseSimplified"),
+                    english = mask("English");
   runtime_.services().settings().remove(SdlRenderer::kLanguageSetting);
   TextEngine& engine = out_->renderer().textEngine();
   engine.setLanguage("Japanese");

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/sdl_offscreen.h"
 #include "api/settings.h"
 #include "api/ui.h"
+#include "backends/sdl/sdl_offscreen.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
 #include "support/game_session.h"
@@ -263,7 +263,7 @@ TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {
   // problem -> object -> languages, so that one long text shows as one line.
   std::map<std::string, std::map<std::string, std::set<std::string>>> found;
   std::map<std::string, std::string> sample;  // object and problem -> a text that shows it
-  std::map<std::string, std::string> play;  // slot -> the play button's text
+  std::map<std::string, std::string> play;    // slot -> the play button's text
   for (auto& [slot, text] : session_->app().i18n().slotsOf("menu.play")) play[slot] = text;
   for (const auto& [language, slot] : languages) {
     session_->runtime().services().settings().setText("IDIOMA", language);

@@ -34,7 +34,9 @@ class SqliteOpenTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void makeOurStore() { SqliteSettings::open(path_, [](std::string_view) {})->setInt("MONEDAS", 3); }
+  void makeOurStore() {
+    SqliteSettings::open(path_, [](std::string_view) {})->setInt("MONEDAS", 3);
+  }
 
   // A database of another program at the path.
   void makeForeignDatabase() {
@@ -54,10 +56,10 @@ TEST_F(SqliteOpenTest, EachFindLeavesTheStoreWhereItShould) {
     std::function<void()> make;  // what stands at the path before opening
     bool fresh;
     Opening outcome;
-    bool writes;          // a connection came back
-    std::size_t values;   // settings read
-    std::size_t lines;    // lines for the log
-    bool triesAgain;      // a WriteAgain made from the outcome has work to do
+    bool writes;         // a connection came back
+    std::size_t values;  // settings read
+    std::size_t lines;   // lines for the log
+    bool triesAgain;     // a WriteAgain made from the outcome has work to do
   };
   const std::vector<Case> cases = {
       {"nothing", [] {}, false, Opening::Created, true, 0, 0, false},

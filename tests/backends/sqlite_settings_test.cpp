@@ -90,8 +90,7 @@ class SqliteSettingsTest : public testing::Test {
   std::string realDatabaseBytes() {
     {
       auto store = open();
-      for (int i = 0; i < 400; ++i)
-        store->setText("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+      for (int i = 0; i < 400; ++i) store->setText("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     }
     std::string bytes = readBytes(path_);
     removeDatabase();

@@ -1,11 +1,10 @@
 // A settings database that looks whole but would lose what is written to
 // it is set aside at open, so the run's changes reach the next start.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "backends/sqlite/sqlite_settings.h"
 
@@ -29,9 +28,11 @@ TEST(SqliteStoreInput, AStoreThatWouldLoseWritesIsSetAside) {
   }
   SqliteSettings::open(file, log)->setInt("MONEDAS", 7);
   ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.front().find("is damaged (a file format this game cannot write); moved it aside"), std::string::npos)
+  EXPECT_NE(lines.front().find("is damaged (a file format this game cannot write); moved it aside"),
+            std::string::npos)
       << lines.front();
-  EXPECT_EQ(SqliteSettings::open(file, log)->getInt("MONEDAS"), 7) << "the change made after the set-aside stays";
+  EXPECT_EQ(SqliteSettings::open(file, log)->getInt("MONEDAS"), 7)
+      << "the change made after the set-aside stays";
   EXPECT_EQ(lines.size(), 1u);
   fs::remove_all(dir);
 }

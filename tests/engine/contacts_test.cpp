@@ -2,9 +2,9 @@
 // with boxes placed where the objects are drawn.
 #include <gtest/gtest.h>
 
+#include "api/contacts2d.h"
 #include "engine/frame_systems.h"
 #include "engine/runtime.h"
-#include "api/contacts2d.h"
 
 namespace sino {
 namespace {
@@ -17,9 +17,7 @@ class Counts : public Behaviour {
 
 class ContactsTest : public ::testing::Test {
  protected:
-  ContactsTest() {
-    addContactSystem(runtime_);
-  }
+  ContactsTest() { addContactSystem(runtime_); }
   SceneObject* box(const char* name, Rect r) {
     SceneObject* o = runtime_.createObject(name, nullptr);
     o->rect = r;

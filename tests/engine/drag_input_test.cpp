@@ -3,11 +3,11 @@
 // and neither scrolls the view around it.
 #include <gtest/gtest.h>
 
+#include "api/input.h"
+#include "api/ui.h"
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
 #include "engine/ui_input.h"
-#include "api/input.h"
-#include "api/ui.h"
 
 namespace sino {
 namespace {

@@ -1,11 +1,11 @@
 // The draw list's damage: two frames listed as commands, and the
 // rectangles of output pixels the second one must draw again. Commands are
 // told apart by identity; only their bounds, values and flags matter here.
+#include "engine/draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/draw_list.h"
 
 namespace sino {
 namespace {
@@ -84,12 +84,17 @@ TEST(DrawListTest, DamageIsWhereTheFramesDiffer) {
        {{0, a}, {1, {25, 25, 60, 30}, 0, true}},
        {{0, a, 1}, {1, {25, 25, 60, 30}, 0, true}},
        {{10, 10, 75, 45}}},
-      {"one drawn whole that meets nothing stays out", {{0, a}, {1, b, 0, true}}, {{0, a, 1}, {1, b, 0, true}}, {a}},
+      {"one drawn whole that meets nothing stays out",
+       {{0, a}, {1, b, 0, true}},
+       {{0, a, 1}, {1, b, 0, true}},
+       {a}},
       {"more than eight rectangles become one", spread, spreadChanged, {{0, 0, 185, 5}}},
-      {"damage stays on the output", {{0, {190, 90, 30, 30}}}, {{0, {190, 90, 30, 30}, 1}}, {{190, 90, 10, 10}}},
+      {"damage stays on the output",
+       {{0, {190, 90, 30, 30}}},
+       {{0, {190, 90, 30, 30}, 1}},
+       {{190, 90, 10, 10}}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(show(damageBetween(c.before, c.after)), show(c.damage)) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(show(damageBetween(c.before, c.after)), show(c.damage)) << c.what;
 }
 
 TEST(DrawListTest, AFirstFrameANewStateOrAskingDrawsTheWholeOutput) {
@@ -117,8 +122,10 @@ TEST(DrawListTest, AFirstFrameANewStateOrAskingDrawsTheWholeOutput) {
     list.add(command({0, {10, 10, 20, 20}}));
     list.finish(c.state, c.asked);
     EXPECT_EQ(list.drawsWhole(), c.drawsWhole) << c.what;
-    if (c.drawsWhole) EXPECT_EQ(show(list.damage()), show({{0, 0, c.state.width, c.state.height}})) << c.what;
-    else EXPECT_EQ(show(list.damage()), "") << c.what;
+    if (c.drawsWhole)
+      EXPECT_EQ(show(list.damage()), show({{0, 0, c.state.width, c.state.height}})) << c.what;
+    else
+      EXPECT_EQ(show(list.damage()), "") << c.what;
   }
 }
 

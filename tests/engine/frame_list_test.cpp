@@ -24,7 +24,8 @@ class Ticker : public Behaviour {
   std::function<void()> act;
   std::uint64_t actAt = 0;
   void note(const char* what) {
-    if (g_calls) g_calls->push_back(object()->name() + "." + what + "@" + std::to_string(scene().frameCount()));
+    if (g_calls)
+      g_calls->push_back(object()->name() + "." + what + "@" + std::to_string(scene().frameCount()));
   }
   void beforeFirstFrame() override { note("start"); }
   void eachFrame(float) override {
@@ -71,14 +72,26 @@ struct MidFrameCase {
 TEST_F(FrameListTest, ChangesMadeDuringAFrameReachOnlyTheComponentsNotYetCalled) {
   using Objects = std::map<std::string, SceneObject*>;
   auto nothing = [](Objects&, Runtime&) {};
-  auto disable = [](const char* n) { return [n](Objects& o, Runtime&) { o[n]->get<Ticker>()->setEnabled(false); }; };
-  auto enable = [](const char* n) { return [n](Objects& o, Runtime&) { o[n]->get<Ticker>()->setEnabled(true); }; };
+  auto disable = [](const char* n) {
+    return [n](Objects& o, Runtime&) { o[n]->get<Ticker>()->setEnabled(false); };
+  };
+  auto enable = [](const char* n) {
+    return [n](Objects& o, Runtime&) { o[n]->get<Ticker>()->setEnabled(true); };
+  };
   const std::vector<std::string> all2{"A.tick@2", "B.tick@2", "C.tick@2"};
   const std::vector<std::string> all3{"A.tick@3", "B.tick@3", "C.tick@3"};
   const MidFrameCase cases[] = {
-      {"an earlier one hides a later one", nothing, "A", [](Objects& o, Runtime&) { o["C"]->hide(); },
-       {"A.tick@2", "B.tick@2"}, {"A.tick@3", "B.tick@3"}},
-      {"a later one hides an earlier one", nothing, "C", [](Objects& o, Runtime&) { o["A"]->hide(); }, all2,
+      {"an earlier one hides a later one",
+       nothing,
+       "A",
+       [](Objects& o, Runtime&) { o["C"]->hide(); },
+       {"A.tick@2", "B.tick@2"},
+       {"A.tick@3", "B.tick@3"}},
+      {"a later one hides an earlier one",
+       nothing,
+       "C",
+       [](Objects& o, Runtime&) { o["A"]->hide(); },
+       all2,
        {"B.tick@3", "C.tick@3"}},
       {"hidden and shown again in one call", nothing, "A",
        [](Objects& o, Runtime&) {
@@ -86,33 +99,69 @@ TEST_F(FrameListTest, ChangesMadeDuringAFrameReachOnlyTheComponentsNotYetCalled)
          o["C"]->show();
        },
        all2, all3},
-      {"destroyed at once", nothing, "A", [](Objects& o, Runtime& rt) { rt.destroyNow(o["B"]); },
-       {"A.tick@2", "C.tick@2"}, {"A.tick@3", "C.tick@3"}},
-      {"destroyed at the end of the frame", nothing, "A",
-       [](Objects& o, Runtime& rt) { rt.destroyAtFrameEnd(o["B"]); }, all2, {"A.tick@3", "C.tick@3"}},
-      {"its component destroyed at once", nothing, "A",
-       [](Objects& o, Runtime& rt) { rt.destroyNow(o["B"]->get<Ticker>()); }, {"A.tick@2", "C.tick@2"},
+      {"destroyed at once",
+       nothing,
+       "A",
+       [](Objects& o, Runtime& rt) { rt.destroyNow(o["B"]); },
+       {"A.tick@2", "C.tick@2"},
        {"A.tick@3", "C.tick@3"}},
-      {"an earlier one disables a later one", nothing, "A", disable("C"), {"A.tick@2", "B.tick@2"},
+      {"destroyed at the end of the frame",
+       nothing,
+       "A",
+       [](Objects& o, Runtime& rt) { rt.destroyAtFrameEnd(o["B"]); },
+       all2,
+       {"A.tick@3", "C.tick@3"}},
+      {"its component destroyed at once",
+       nothing,
+       "A",
+       [](Objects& o, Runtime& rt) { rt.destroyNow(o["B"]->get<Ticker>()); },
+       {"A.tick@2", "C.tick@2"},
+       {"A.tick@3", "C.tick@3"}},
+      {"an earlier one disables a later one",
+       nothing,
+       "A",
+       disable("C"),
+       {"A.tick@2", "B.tick@2"},
        {"A.tick@3", "B.tick@3"}},
       {"a started one enabled by an earlier one runs at once", disable("C"), "A", enable("C"), all2, all3},
-      {"a started one enabled by a later one runs next frame", disable("A"), "C", enable("A"),
-       {"B.tick@2", "C.tick@2"}, all3},
-      {"a never started one shown during the frame starts next frame", nothing, "A",
-       [](Objects& o, Runtime&) { o["E"]->show(); }, all2,
+      {"a started one enabled by a later one runs next frame",
+       disable("A"),
+       "C",
+       enable("A"),
+       {"B.tick@2", "C.tick@2"},
+       all3},
+      {"a never started one shown during the frame starts next frame",
+       nothing,
+       "A",
+       [](Objects& o, Runtime&) { o["E"]->show(); },
+       all2,
        {"E.start@3", "A.tick@3", "B.tick@3", "C.tick@3", "E.tick@3"}},
-      {"one made during the frame starts next frame", nothing, "B",
-       [](Objects&, Runtime& rt) { rt.createObject("D", nullptr)->add<Ticker>(); }, all2,
+      {"one made during the frame starts next frame",
+       nothing,
+       "B",
+       [](Objects&, Runtime& rt) { rt.createObject("D", nullptr)->add<Ticker>(); },
+       all2,
        {"D.start@3", "A.tick@3", "B.tick@3", "C.tick@3", "D.tick@3"}},
-      {"a copy made during the frame starts next frame", nothing, "A",
-       [](Objects& o, Runtime& rt) { rt.copyOf(*o["B"])->setName("B2"); }, all2,
+      {"a copy made during the frame starts next frame",
+       nothing,
+       "A",
+       [](Objects& o, Runtime& rt) { rt.copyOf(*o["B"])->setName("B2"); },
+       all2,
        {"B2.start@3", "A.tick@3", "B.tick@3", "C.tick@3", "B2.tick@3"}},
-      {"moved under a hidden object", nothing, "A", [](Objects& o, Runtime&) { o["C"]->moveUnder(o["H"]); },
-       {"A.tick@2", "B.tick@2"}, {"A.tick@3", "B.tick@3"}},
-      {"moved back out from under a hidden object", [](Objects& o, Runtime&) { o["C"]->moveUnder(o["H"]); }, "A",
-       [](Objects& o, Runtime&) { o["C"]->moveUnder(nullptr); }, all2, all3},
-      {"the parent of a later one hidden", [](Objects& o, Runtime&) { o["C"]->moveUnder(o["P"]); }, "A",
-       [](Objects& o, Runtime&) { o["P"]->hide(); }, {"A.tick@2", "B.tick@2"}, {"A.tick@3", "B.tick@3"}},
+      {"moved under a hidden object",
+       nothing,
+       "A",
+       [](Objects& o, Runtime&) { o["C"]->moveUnder(o["H"]); },
+       {"A.tick@2", "B.tick@2"},
+       {"A.tick@3", "B.tick@3"}},
+      {"moved back out from under a hidden object", [](Objects& o, Runtime&) { o["C"]->moveUnder(o["H"]); },
+       "A", [](Objects& o, Runtime&) { o["C"]->moveUnder(nullptr); }, all2, all3},
+      {"the parent of a later one hidden",
+       [](Objects& o, Runtime&) { o["C"]->moveUnder(o["P"]); },
+       "A",
+       [](Objects& o, Runtime&) { o["P"]->hide(); },
+       {"A.tick@2", "B.tick@2"},
+       {"A.tick@3", "B.tick@3"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,7 +218,9 @@ TEST_F(FrameListTest, TheListFollowsEveryChangeOfShownEnabledParentAndLife) {
     SceneObject* o = objects[pick(objects.size())].get();
     switch (pick(7)) {
       case 0:
-      case 1: o->setShown(!o->shown()); break;
+      case 1:
+        o->setShown(!o->shown());
+        break;
       case 2:
         if (auto* t = o->get<Ticker>()) t->setEnabled(!t->enabled());
         break;
@@ -182,10 +233,14 @@ TEST_F(FrameListTest, TheListFollowsEveryChangeOfShownEnabledParentAndLife) {
         if (objects.size() < 40) objects.push_back(scene().copyOf(*o, o->parent()));
         break;
       case 5:
-        if (pick(4) == 0) scene().destroyNow(o);
-        else o->add<Ticker>();
+        if (pick(4) == 0)
+          scene().destroyNow(o);
+        else
+          o->add<Ticker>();
         break;
-      case 6: frames(1); break;
+      case 6:
+        frames(1);
+        break;
     }
     ASSERT_EQ(scene().runningComponents(), expectedList()) << "after change " << round;
   }

@@ -1,15 +1,16 @@
 // One frame in its order: input gathered into one record and taken, the
 // step, what follows the model, drawing, the end of the frame; and no frame
 // at all once input says quit.
+#include "engine/frame_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/frame_loop.h"
-#include "engine/ui_input.h"
 #include "api/ui.h"
 #include "api/window_state.h"
+#include "engine/ui_input.h"
 
 namespace sino {
 namespace {

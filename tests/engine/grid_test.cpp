@@ -43,8 +43,7 @@ TEST_F(GridTest, CellsArePlacedAgainWhenTheChildrenOrTheGridChange) {
     const char* places;
   };
   const Case cases[] = {
-      {"a child added", [this] { scene().createObject("E", box); },
-       "A@0,0 B@110,0 C@0,60 D@110,60 E@0,120"},
+      {"a child added", [this] { scene().createObject("E", box); }, "A@0,0 B@110,0 C@0,60 D@110,60 E@0,120"},
       {"a child hidden", [this] { cell("B")->hide(); }, "A@0,0 C@110,0 D@0,60"},
       {"a child put first", [this] { cell("D")->toBack(); }, "D@0,0 A@110,0 B@0,60 C@110,60"},
       {"a child destroyed", [this] { scene().destroyNow(cell("A")); }, "B@0,0 C@110,0 D@0,60"},
@@ -52,7 +51,11 @@ TEST_F(GridTest, CellsArePlacedAgainWhenTheChildrenOrTheGridChange) {
       {"a copy of a child added", [this] { scene().copyOf(*cell("A"), box)->setName("A2"); },
        "A@0,0 B@110,0 C@0,60 D@110,60 A2@0,120"},
       {"another number of columns", [this] { grid->columns = 3; }, "A@0,0 B@110,0 C@220,0 D@0,60"},
-      {"another cell size", [this] { grid->cellSize = {50, 20}; }, "A@0,0 B@60,0 C@0,30 D@60,30"},
+      {"another cell size",
+       [this] {
+         grid->cellSize = {50, 20};
+       },
+       "A@0,0 B@60,0 C@0,30 D@60,30"},
       {"padding", [this] { grid->padding = 5; }, "A@5,5 B@115,5 C@5,65 D@115,65"},
   };
   frames(1);

@@ -1,8 +1,8 @@
 // The JSON text reader: every fault of a text, syntax, numbers and depth
 // alike, is refused with its line and column, and nothing throws.
-#include <gtest/gtest.h>
-
 #include "engine/json_text.h"
+
+#include <gtest/gtest.h>
 
 namespace sino {
 namespace {
@@ -22,8 +22,9 @@ TEST(JsonText, EveryFaultIsRefusedWithItsPlace) {
       {"number beyond a double", "[1, \n -1e400]", 2, 2, "number overflow parsing '-1e400'"},
       {"one level too deep", "[" + deep + "]", 1, kJsonMaxDepth + 1, "nested deeper than 256 levels"},
       {"far too deep", std::string(100000, '['), 1, kJsonMaxDepth + 1, "nested deeper"},
-      {"brackets in strings do not count", "[\"" + std::string(300, '[') + "\", " + std::string(300, '[') + "]", 1,
-       306 + kJsonMaxDepth - 1, "nested deeper"},
+      {"brackets in strings do not count",
+       "[\"" + std::string(300, '[') + "\", " + std::string(300, '[') + "]", 1, 306 + kJsonMaxDepth - 1,
+       "nested deeper"},
       {"not UTF-8", "[\"\xff\"]", 1, 3, "invalid string"},
       {"nothing", "", 1, 1, "unexpected end of input"},
       {"two documents", "{} {}", 1, 4, "expected end of input"},

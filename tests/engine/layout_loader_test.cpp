@@ -43,8 +43,8 @@ class LayoutLoaderTest : public testing_support::SceneFixture {
 
 // A layout of one object "A" whose button presses `call`, and an object "B".
 std::string pressLayout(const std::string& call) {
-  return R"({"objects":[{"name":"A","components":[{"class":"CallProbe"},{"class":"Button","onPress":[)" + call +
-         R"(]}]},{"name":"B"}]})";
+  return R"({"objects":[{"name":"A","components":[{"class":"CallProbe"},{"class":"Button","onPress":[)" +
+         call + R"(]}]},{"name":"B"}]})";
 }
 
 struct FaultCase {
@@ -59,24 +59,25 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
   const FaultCase cases[] = {
       {"unknown class", R"({"objects":[{"name":"A","components":[{"class":"Nope"}]}]})", "main.json",
        "/objects/0/components/0/class", "registered component class"},
-      {"unknown field", R"({"objects":[{"name":"A","components":[{"class":"Text","txt":"x"}]}]})", "main.json",
-       "/objects/0/components/0/txt", "a field of Text"},
-      {"wrong type", R"({"objects":[{"name":"A","components":[{"class":"Text","fontSize":"big"}]}]})", "main.json",
-       "/objects/0/components/0/fontSize", "expected a number"},
+      {"unknown field", R"({"objects":[{"name":"A","components":[{"class":"Text","txt":"x"}]}]})",
+       "main.json", "/objects/0/components/0/txt", "a field of Text"},
+      {"wrong type", R"({"objects":[{"name":"A","components":[{"class":"Text","fontSize":"big"}]}]})",
+       "main.json", "/objects/0/components/0/fontSize", "expected a number"},
       {"integer out of range", R"({"objects":[{"name":"A","components":[{"class":"Grid","columns":1e20}]}]})",
        "main.json", "/objects/0/components/0/columns", "an integer"},
-      {"integer with a fraction", R"({"objects":[{"name":"A","components":[{"class":"Grid","columns":2.5}]}]})",
-       "main.json", "/objects/0/components/0/columns", "an integer"},
-      {"bad colour", R"({"objects":[{"name":"A","components":[{"class":"Image","color":"red"}]}]})", "main.json",
-       "/objects/0/components/0/color", "colour"},
-      {"bad enum", R"({"objects":[{"name":"A","components":[{"class":"Text","alignment":"Up"}]}]})", "main.json",
-       "/objects/0/components/0/alignment", "one of TopLeft"},
+      {"integer with a fraction",
+       R"({"objects":[{"name":"A","components":[{"class":"Grid","columns":2.5}]}]})", "main.json",
+       "/objects/0/components/0/columns", "an integer"},
+      {"bad colour", R"({"objects":[{"name":"A","components":[{"class":"Image","color":"red"}]}]})",
+       "main.json", "/objects/0/components/0/color", "colour"},
+      {"bad enum", R"({"objects":[{"name":"A","components":[{"class":"Text","alignment":"Up"}]}]})",
+       "main.json", "/objects/0/components/0/alignment", "one of TopLeft"},
       {"reference to nothing",
-       R"({"objects":[{"name":"A","components":[{"class":"ScrollView","content":"/Missing"}]}]})", "main.json",
-       "/objects/0/components/0/content", "leads nowhere"},
+       R"({"objects":[{"name":"A","components":[{"class":"ScrollView","content":"/Missing"}]}]})",
+       "main.json", "/objects/0/components/0/content", "leads nowhere"},
       {"reference without the component",
-       R"({"objects":[{"name":"A","components":[{"class":"ScrollView","verticalScrollbar":"/A"}]}]})", "main.json",
-       "/objects/0/components/0/verticalScrollbar", "carrying Scrollbar"},
+       R"({"objects":[{"name":"A","components":[{"class":"ScrollView","verticalScrollbar":"/A"}]}]})",
+       "main.json", "/objects/0/components/0/verticalScrollbar", "carrying Scrollbar"},
       {"unknown operation",
        R"({"objects":[{"name":"A","components":[{"class":"Button","onPress":[{"class":"Animation","op":"Jump"}]}]}]})",
        "main.json", "/objects/0/components/0/onPress/0/op", "an operation of Animation"},
@@ -91,24 +92,27 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
        "main.json", "/objects/0/components/0/onPress/0/target", "carrying Animation"},
       {"fault inside an include", R"({"objects":[{"name":"A","children":[{"include":"screens/bad.json"}]}]})",
        "screens/bad.json", "/components/0/text", "expected a text"},
-      {"missing include", R"({"objects":[{"include":"gone.json"}]})", "main.json", "/objects/0/include", "no file"},
-      {"unknown object key", R"({"objects":[{"name":"A","colour":"#FFFFFF"}]})", "main.json", "/objects/0/colour",
-       "one of name"},
+      {"missing include", R"({"objects":[{"include":"gone.json"}]})", "main.json", "/objects/0/include",
+       "no file"},
+      {"unknown object key", R"({"objects":[{"name":"A","colour":"#FFFFFF"}]})", "main.json",
+       "/objects/0/colour", "one of name"},
       {"syntax error", "{\"objects\": [\n  {\"name\": \"A\",, }\n]}", "main.json", "", "line 2"},
-      {"number beyond a double", "{\"objects\": [\n  {\"name\": \"A\", \"rect\": [1e400, 0, 1, 1]}]}", "main.json", "",
-       "line 2 column 26: number overflow"},
-      {"a rect beyond a float", R"({"objects":[{"name":"A","rect":[0, 0, 1e39, 1]}]})", "main.json", "/objects/0/rect",
-       "[x, y, width, height]"},
-      {"a field beyond a float", R"({"objects":[{"name":"A","components":[{"class":"Text","fontSize":-1e300}]}]})",
-       "main.json", "/objects/0/components/0/fontSize", "expected a number"},
+      {"number beyond a double", "{\"objects\": [\n  {\"name\": \"A\", \"rect\": [1e400, 0, 1, 1]}]}",
+       "main.json", "", "line 2 column 26: number overflow"},
+      {"a rect beyond a float", R"({"objects":[{"name":"A","rect":[0, 0, 1e39, 1]}]})", "main.json",
+       "/objects/0/rect", "[x, y, width, height]"},
+      {"a field beyond a float",
+       R"({"objects":[{"name":"A","components":[{"class":"Text","fontSize":-1e300}]}]})", "main.json",
+       "/objects/0/components/0/fontSize", "expected a number"},
       {"a call argument beyond a float", pressLayout(R"(". CallProbe.Scale 1e39")"), "main.json",
        "/objects/0/components/1/onPress/0", "a number argument"},
-      {"nesting too deep", "{\"objects\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}", "main.json",
-       "", "line 2 column 255: nested deeper than 256 levels"},
-      {"include of a folder", R"({"objects":[{"include":"parts/folder.json"}]})", "main.json", "/objects/0/include",
-       "which is a directory"},
-      {"missing picture", R"({"objects":[{"name":"A","components":[{"class":"Image","picture":"FOTOS/NONE"}]}]})",
-       "main.json", "/objects/0/components/0/picture", "picture that exists"},
+      {"nesting too deep", "{\"objects\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}",
+       "main.json", "", "line 2 column 255: nested deeper than 256 levels"},
+      {"include of a folder", R"({"objects":[{"include":"parts/folder.json"}]})", "main.json",
+       "/objects/0/include", "which is a directory"},
+      {"missing picture",
+       R"({"objects":[{"name":"A","components":[{"class":"Image","picture":"FOTOS/NONE"}]}]})", "main.json",
+       "/objects/0/components/0/picture", "picture that exists"},
       // Calls written as text.
       {"call without a target", pressLayout(R"("CallProbe.Ping")"), "main.json",
        "/objects/0/components/1/onPress/0", "TARGET Class.Operation"},
@@ -141,30 +145,33 @@ TEST_F(LayoutLoaderTest, FaultsNameFileJsonPathAndExpectation) {
       // Includes with overrides of parts/label.json.
       {"include with an unknown member", R"({"objects":[{"include":"parts/label.json","children":[]}]})",
        "main.json", "/objects/0/children", "one of include, name"},
-      {"override of a member with the wrong type", R"({"objects":[{"include":"parts/label.json","rect":[1,2]}]})",
-       "main.json", "/objects/0/rect", "[x, y, width, height]"},
+      {"override of a member with the wrong type",
+       R"({"objects":[{"include":"parts/label.json","rect":[1,2]}]})", "main.json", "/objects/0/rect",
+       "[x, y, width, height]"},
       {"override of an object that is not there",
        R"({"objects":[{"include":"parts/label.json","with":{"./Nope Text":{"text":"x"}}}]})", "main.json",
        "/objects/0/with/.~1Nope Text", "an object \"./Nope\" inside parts/label.json"},
       {"override of a component that is not there",
        R"({"objects":[{"include":"parts/label.json","with":{"./Caption Image":{"color":"#FFFFFF"}}}]})",
-       "main.json", "/objects/0/with/.~1Caption Image", "a component Image on \"./Caption\" of parts/label.json"},
+       "main.json", "/objects/0/with/.~1Caption Image",
+       "a component Image on \"./Caption\" of parts/label.json"},
       {"override of a member a descendant cannot change",
        R"({"objects":[{"include":"parts/label.json","with":{"./Caption":{"name":"X"}}}]})", "main.json",
        "/objects/0/with/.~1Caption/name", "one of tag, shown"},
       {"override of a field with the wrong type",
-       R"({"objects":[{"include":"parts/label.json","with":{"./Caption Text":{"fontSize":"big"}}}]})", "main.json",
-       "/objects/0/with/.~1Caption Text/fontSize", "expected a number"},
+       R"({"objects":[{"include":"parts/label.json","with":{"./Caption Text":{"fontSize":"big"}}}]})",
+       "main.json", "/objects/0/with/.~1Caption Text/fontSize", "expected a number"},
       {"override of an unknown field",
        R"({"objects":[{"include":"parts/label.json","with":{"./Caption Text":{"txt":"x"}}}]})", "main.json",
        "/objects/0/with/.~1Caption Text/txt", "a field of Text"},
-      {"override of the class", R"({"objects":[{"include":"parts/label.json","with":{"Image":{"class":"Text"}}}]})",
-       "main.json", "/objects/0/with/Image/class", "the fields of Image"},
+      {"override of the class",
+       R"({"objects":[{"include":"parts/label.json","with":{"Image":{"class":"Text"}}}]})", "main.json",
+       "/objects/0/with/Image/class", "the fields of Image"},
       {"override key of another shape",
        R"({"objects":[{"include":"parts/label.json","with":{"Text Image":{}}}]})", "main.json",
        "/objects/0/with/Text Image", "\"./Path Class\""},
-      {"overrides on a list of objects", R"({"objects":[{"include":"parts/more.json","name":"X"}]})", "main.json",
-       "/objects/0", "only on the include of one object"},
+      {"overrides on a list of objects", R"({"objects":[{"include":"parts/more.json","name":"X"}]})",
+       "main.json", "/objects/0", "only on the include of one object"},
   };
   writeLayout("parts/label.json", R"({"name":"Label","components":[{"class":"Image"}],
       "children":[{"name":"Caption","components":[{"class":"Text"}]}]})");
@@ -200,7 +207,8 @@ TEST_F(LayoutLoaderTest, CommentsIncludesReferencesAndBindingsLoad) {
   writeLayout("parts/last2.json", R"({ "name": "Last2" })");
   writeLayout("parts/last.json", R"({ "name": "Last" })");
   load();
-  for (const char* path : {"/Canvas/More", "/Canvas/Last", "/Canvas/Last2"}) EXPECT_NE(at(path), nullptr) << path;
+  for (const char* path : {"/Canvas/More", "/Canvas/Last", "/Canvas/Last2"})
+    EXPECT_NE(at(path), nullptr) << path;
   SceneObject* panel = at("/Canvas/Panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->rect, (Rect{10, 20, 30, 40}));
@@ -257,7 +265,9 @@ TEST_F(LayoutLoaderTest, IncludesSetWhatDiffersFromTheirPart) {
   // A part holding a part, and a file that is one include.
   writeLayout("parts/panel.json", R"({ "name": "Panel", "children": [
       { "include": "button.json", "name": "Ok", "with": { "./Label Text": { "text": "inner", "fontSize": 25 } } } ] })");
-  writeLayout("parts/alias.json", R"({ "include": "button.json", "name": "Alias", "with": { "Image": { "color": "#0000FF" } } })");
+  writeLayout(
+      "parts/alias.json",
+      R"({ "include": "button.json", "name": "Alias", "with": { "Image": { "color": "#0000FF" } } })");
   writeLayout("main.json", R"({ "objects": [
       { "include": "parts/button.json", "name": "Play", "rect": [1, 2, 3, 4], "shown": false, "tag": "Main",
         "with": { "Image": { "color": "#00FF00" },
@@ -324,12 +334,14 @@ TEST_F(LayoutLoaderTest, SceneNamesStayInsideTheLayoutFolder) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().file, "scenes.json");
     EXPECT_EQ(read.error().jsonPath, c.path);
-    EXPECT_NE(read.error().message.find("inside the layout folder"), std::string::npos) << read.error().text();
+    EXPECT_NE(read.error().message.find("inside the layout folder"), std::string::npos)
+        << read.error().text();
   }
   LayoutLoader loader(*runtime_, registry_, folder_.string());
   auto loaded = loader.loadScene("../outside");
   ASSERT_FALSE(loaded);
-  EXPECT_NE(loaded.error().message.find("inside the layout folder"), std::string::npos) << loaded.error().text();
+  EXPECT_NE(loaded.error().message.find("inside the layout folder"), std::string::npos)
+      << loaded.error().text();
 }
 
 }  // namespace

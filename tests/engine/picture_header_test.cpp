@@ -1,11 +1,11 @@
 // Picture headers: the size each format claims is read without decoding,
 // and pictures beyond the limit or of no known format are refused.
+#include "engine/picture_header.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/picture_header.h"
 
 namespace sino {
 namespace {
@@ -17,15 +17,17 @@ std::string le32(std::uint32_t v) {
   return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
 }
 std::string png(std::uint32_t w, std::uint32_t h) {
-  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) +
+         std::string("\x08\x06\0\0\0", 5);
 }
 std::string bmp(std::int32_t w, std::int32_t h) {
-  return "BM" + std::string(16, '\0') + le32(std::uint32_t(w)) + le32(std::uint32_t(h)) + std::string(4, '\0');
+  return "BM" + std::string(16, '\0') + le32(std::uint32_t(w)) + le32(std::uint32_t(h)) +
+         std::string(4, '\0');
 }
 // A JPEG with an application segment before its frame.
 std::string jpeg(std::uint16_t w, std::uint16_t h) {
-  return std::string("\xff\xd8\xff\xe0\x00\x06JFIF\xff\xff\xc0\x00\x11\x08", 16) + char(h >> 8) + char(h) + char(w >> 8) +
-         char(w) + std::string("\x03", 1);
+  return std::string("\xff\xd8\xff\xe0\x00\x06JFIF\xff\xff\xc0\x00\x11\x08", 16) + char(h >> 8) + char(h) +
+         char(w >> 8) + char(w) + std::string("\x03", 1);
 }
 
 TEST(PictureHeader, SizesAreReadAndLargeOnesRefused) {
@@ -37,7 +39,8 @@ TEST(PictureHeader, SizesAreReadAndLargeOnesRefused) {
   } cases[] = {
       {"a PNG", png(320, 240), 320, 240, ""},
       {"a PNG at the limit", png(4096, 4096), 4096, 4096, ""},
-      {"a PNG claiming 60000 x 60000", png(60000, 60000), 60000, 60000, "60000x60000 pixels, beyond the limit of 4096x4096"},
+      {"a PNG claiming 60000 x 60000", png(60000, 60000), 60000, 60000,
+       "60000x60000 pixels, beyond the limit of 4096x4096"},
       {"a PNG one pixel too tall", png(10, 4097), 10, 4097, "beyond the limit"},
       {"a PNG without pixels", png(0, 10), 0, 10, "0x10"},
       {"a top-down BMP", bmp(16, -8), 16, 8, ""},
@@ -55,15 +58,18 @@ TEST(PictureHeader, SizesAreReadAndLargeOnesRefused) {
     EXPECT_EQ(size ? size->width : 0, c.width);
     EXPECT_EQ(size ? size->height : 0, c.height);
     std::string why = pictureRefusal(size);
-    if (*c.refusal) EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
-    else EXPECT_EQ(why, "");
+    if (*c.refusal)
+      EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    else
+      EXPECT_EQ(why, "");
   }
 }
 
 TEST(PictureHeader, AFileIsReadOnlyAsFarAsItsHeader) {
   auto file = std::filesystem::path(::testing::TempDir()) / "sino_header.jpg";
   // A large segment before the frame is stepped over, not read.
-  std::string big = std::string("\xff\xd8\xff\xe1\xff\xff", 6) + std::string(65533, 'x') + jpeg(800, 600).substr(2);
+  std::string big =
+      std::string("\xff\xd8\xff\xe1\xff\xff", 6) + std::string(65533, 'x') + jpeg(800, 600).substr(2);
   std::ofstream(file, std::ios::binary) << big;
   auto size = pictureSizeOfFile(file.string());
   ASSERT_TRUE(size);

@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "api/ui.h"
 #include "engine/faults.h"
 #include "engine/field_traits.h"
-#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -43,7 +43,9 @@ class Sample : public Behaviour {
   void Poke() {}
 };
 
-void describePair(Describe<Pair>& d) { d.field<&Pair::n>("n").field<&Pair::label>("label"); }
+void describePair(Describe<Pair>& d) {
+  d.field<&Pair::n>("n").field<&Pair::label>("label");
+}
 
 void describeSample(Describe<Sample>& d) {
   d.enumeration<Mood>({{"Calm", Mood::Calm}, {"Cross", Mood::Cross}})
@@ -76,7 +78,9 @@ class Other : public Behaviour {
 void describeOther(Describe<Other>& d) {
   d.enumeration<Mood>({{"Calm", Mood::Calm}}).field<&Other::mood>("mood");
 }
-void describeOtherPlain(Describe<Other>& d) { d.field<&Other::mood>("mood"); }
+void describeOtherPlain(Describe<Other>& d) {
+  d.field<&Other::mood>("mood");
+}
 
 // Collects the faults reported while it lives.
 struct CollectFaults {
@@ -142,7 +146,8 @@ class RegistryFieldsTest : public testing_support::SceneFixture {
   // Loads a Sample with `fields` spliced in; its fields as the driver prints them.
   Sample* loadSample(const std::string& fields) {
     writeLayout("main.json", R"({ "objects": [ { "name": "Label", "components": [ { "class": "Text" } ] },
-      { "name": "S", "components": [ { "class": "Sample")" + fields + R"( } ] } ] })");
+      { "name": "S", "components": [ { "class": "Sample")" +
+                                 fields + R"( } ] } ] })");
     load();
     return at("/S")->get<Sample>();
   }
@@ -200,7 +205,9 @@ TEST_F(RegistryFieldsTest, APackedTextListIsReadWholeAndViewedByElement) {
   EXPECT_EQ(viewElement(registry_, *f, static_cast<const Component*>(s), 2).text, "x y");
   EXPECT_EQ(viewElement(registry_, *f, static_cast<const Component*>(s), 1).text, "");
   for (auto& root : runtime_->root().children()) runtime_->destroyNow(root.get());
-  writeLayout("main.json", R"({ "objects": [ { "name": "S", "components": [ { "class": "Sample", "words": ["a", 7] } ] } ] })");
+  writeLayout(
+      "main.json",
+      R"({ "objects": [ { "name": "S", "components": [ { "class": "Sample", "words": ["a", 7] } ] } ] })");
   auto error = tryLoad();
   ASSERT_TRUE(error);
   EXPECT_NE(error->message.find("a text"), std::string::npos) << error->text();
@@ -214,8 +221,9 @@ TEST_F(RegistryFieldsTest, AnEnumerationIsReadAndPrintedByTheNamesItsClassGave) 
   s->mood = static_cast<Mood>(9);
   EXPECT_EQ(printed(s, "mood"), "9") << "a value without a name prints as its number";
 
-  writeLayout("main.json",
-              R"({ "objects": [ { "name": "T", "components": [ { "class": "Sample", "mood": "Glad" } ] } ] })");
+  writeLayout(
+      "main.json",
+      R"({ "objects": [ { "name": "T", "components": [ { "class": "Sample", "mood": "Glad" } ] } ] })");
   auto error = tryLoad();
   ASSERT_TRUE(error);
   EXPECT_NE(error->message.find("one of Calm, Cross"), std::string::npos) << error->text();

@@ -2,9 +2,9 @@
 // routines, copies of templates and scene loads.
 #include <gtest/gtest.h>
 
+#include "api/ui.h"
 #include "engine/components_of.h"
 #include "engine/faults.h"
-#include "api/ui.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -29,7 +29,10 @@ class Probe : public Behaviour {
   void onDestroyed() override { note("onDestroyed"); }
   void Ping() { note("Ping@" + std::to_string(scene().frameCount())); }
   void Pick(SceneObject* o) { note("Pick " + (o ? o->path() : std::string("none"))); }
-  void DestroySelf() { scene().destroyNow(object()); note("after"); }
+  void DestroySelf() {
+    scene().destroyNow(object());
+    note("after");
+  }
 
   Routine Waits() {
     note("r0");
@@ -148,7 +151,8 @@ TEST_F(RuntimeTest, DelayedCallsRunOnTimeOnALaterFrameAndDieWithTheirObject) {
   frames(61);
   std::erase_if(events, [](const std::string& e) { return e.find("Ping") == std::string::npos; });
   EXPECT_EQ(events, (std::vector<std::string>{"A.Ping@2", "A.Ping@61"}))
-      << "a delay of 0 runs next frame, a delay of one second 60 frames later, and a destroyed target hears nothing";
+      << "a delay of 0 runs next frame, a delay of one second 60 frames later, and a destroyed target hears "
+         "nothing";
 }
 
 TEST_F(RuntimeTest, AnUnknownDelayedOperationIsAFault) {
@@ -174,11 +178,12 @@ TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirB
   auto* b = at("/B")->get<Probe>();
   a->startRoutine(a->Waits());
   b->startRoutine(b->Waits());
-  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0"})) << "a routine runs at once up to its first wait";
+  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0"}))
+      << "a routine runs at once up to its first wait";
   scene().destroyAtFrameEnd(at("/B"));
   frames(32);
-  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0", "B.onDisabled", "B.onDestroyed", "A.r1@31", "A.r2@32",
-                                              "A.r3@32"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"A.r0", "B.r0", "B.onDisabled", "B.onDestroyed", "A.r1@31",
+                                              "A.r2@32", "A.r3@32"}));
 
   // A routine that stops its behaviour's routines ends them all, itself at
   // its next wait.
@@ -197,7 +202,8 @@ TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
     "objects": [ { "name": "Table", "components": [ { "class": "Probe" } ] } ] })");
   load();
   frames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"Table.onCreated", "Table.onEnabled", "Table.beforeFirstFrame"}))
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"Table.onCreated", "Table.onEnabled", "Table.beforeFirstFrame"}))
       << "templates are never awake";
   events.clear();
   SceneObject* tmpl = runtime_->findByPath("#Card");
@@ -208,7 +214,8 @@ TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {
   Probe* p = copy->get<Probe>();
   EXPECT_EQ(p->buddy.get(), copy->child("Face"));
   EXPECT_EQ(copy->child("Face")->get<Probe>()->label, "face");
-  EXPECT_EQ(events, (std::vector<std::string>{"Card.onCreated", "Card.onEnabled", "Face.onCreated", "Face.onEnabled"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"Card.onCreated", "Card.onEnabled", "Face.onCreated",
+                                              "Face.onEnabled"}));
   events.clear();
   copy->get<Button>()->press();
   EXPECT_EQ(events, (std::vector<std::string>{"Table.Pick /Table/Card/Face"}))

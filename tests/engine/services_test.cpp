@@ -3,14 +3,14 @@
 // names, and two runtimes side by side keep their own.
 #include <gtest/gtest.h>
 
-#include "engine/memory_settings.h"
-#include "engine/null_services.h"
-#include "engine/runtime.h"
 #include "api/ads.h"
 #include "api/remote_config.h"
 #include "api/resources.h"
 #include "api/review.h"
 #include "api/web.h"
+#include "engine/memory_settings.h"
+#include "engine/null_services.h"
+#include "engine/runtime.h"
 
 namespace sino {
 namespace {
@@ -27,7 +27,8 @@ TEST(ServicesTest, AFreshRuntimeHasTheNullForms) {
   EXPECT_EQ(s.ads().makeBanner("unit", AdPosition::Bottom), nullptr);
   EXPECT_EQ(s.review().makePrompt(), nullptr);
   EXPECT_FALSE(s.resources().picture("FOTOS/FOTO_001"));
-  EXPECT_EQ(s.web().downloadPicture("https://example.org/a.png")->outcome, PictureDownload::Outcome::NetworkError);
+  EXPECT_EQ(s.web().downloadPicture("https://example.org/a.png")->outcome,
+            PictureDownload::Outcome::NetworkError);
   EXPECT_TRUE(s.remoteConfig().fetch(0)->faulted());
 }
 

@@ -1,11 +1,12 @@
 // Geometry of interface objects and pointer / keyboard input on the widget
 // model, on small object trees built by hand.
+#include "engine/ui_input.h"
+
 #include <gtest/gtest.h>
 
+#include "api/ui.h"
 #include "engine/runtime.h"
 #include "engine/ui_geometry.h"
-#include "engine/ui_input.h"
-#include "api/ui.h"
 
 namespace sino {
 namespace {
@@ -115,8 +116,8 @@ TEST_F(UiInputTest, AWalkThatSkipsWhatIsScrolledOutVisitsOnlyWhatLiesInItsView) 
     return true;
   });
   // Rows 2 to 6 meet the view (250 to 650 of the content).
-  EXPECT_EQ(order, (std::vector<std::string>{"View", "Content", "Row2", "Row3", "Cell", "Row4", "Row5", "Row6",
-                                             "Mark", "OffCanvas", "Cell"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"View", "Content", "Row2", "Row3", "Cell", "Row4", "Row5",
+                                             "Row6", "Mark", "OffCanvas", "Cell"}));
 }
 
 TEST_F(UiInputTest, ReleaseOverTheSameButtonPresses) {
@@ -287,9 +288,9 @@ TEST_F(UiInputTest, AButtonIsHitWhereItRestsWhateverItsScale) {
     Vec2 at;
     bool hit;
   } cases[] = {
-      {0, {150, 150}, true},      // a corner of the rectangle, nothing drawn there yet
-      {0.5f, {110, 110}, true},   // outside the drawn half, inside the rectangle
-      {1.1f, {95, 150}, false},   // drawn there by the overshoot, but off the rectangle
+      {0, {150, 150}, true},     // a corner of the rectangle, nothing drawn there yet
+      {0.5f, {110, 110}, true},  // outside the drawn half, inside the rectangle
+      {1.1f, {95, 150}, false},  // drawn there by the overshoot, but off the rectangle
   };
   for (auto& c : cases) {
     int presses = 0;
@@ -330,9 +331,9 @@ TEST_F(UiInputTest, TabVisitsButtonsInReadingOrderAndEnterPresses) {
     UiInput::Nav nav;
     Button* expected;
   } steps[] = {
-      {UiInput::Nav::Next, a},     {UiInput::Nav::Next, b},  {UiInput::Nav::Down, d},
-      {UiInput::Nav::Left, c},     {UiInput::Nav::Up, a},    {UiInput::Nav::Previous, d},
-      {UiInput::Nav::Next, a},     {UiInput::Nav::Right, b}, {UiInput::Nav::Up, b},
+      {UiInput::Nav::Next, a}, {UiInput::Nav::Next, b},  {UiInput::Nav::Down, d},
+      {UiInput::Nav::Left, c}, {UiInput::Nav::Up, a},    {UiInput::Nav::Previous, d},
+      {UiInput::Nav::Next, a}, {UiInput::Nav::Right, b}, {UiInput::Nav::Up, b},
   };
   for (auto& s : steps) {
     ui_.navigate(s.nav);

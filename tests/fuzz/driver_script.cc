@@ -1,13 +1,12 @@
 // A driver script run against the whole game, headless and offline. The
 // game is started once and kept (again after a script quits it); each
 // script has a budget of frames, so that a long wait is no hang.
-#include "fuzz_support.h"
-
 #include <ostream>
 
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "backends/headless/headless_clock.h"
+#include "fuzz_support.h"
 
 namespace {
 

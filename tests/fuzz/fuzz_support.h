@@ -27,7 +27,8 @@ inline const std::filesystem::path& scratch() {
 }
 
 inline void writeFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {

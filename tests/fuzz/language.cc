@@ -1,8 +1,8 @@
 // The language files: the first byte chooses the file the rest is (the
 // slots file, the English texts or another language's), the others are
 // good ones.
-#include "fuzz_support.h"
 #include "engine/i18n_table.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sino;

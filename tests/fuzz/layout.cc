@@ -1,6 +1,7 @@
 // A layout file among the shipped ones (so that its includes and language
 // keys resolve), loaded against the game's registry into a fresh scene.
-#include "fuzz_support.h"
+#include "api/resources.h"
+#include "api/settings.h"
 #include "app/registration.h"
 #include "engine/file_resources.h"
 #include "engine/frame_systems.h"
@@ -8,8 +9,7 @@
 #include "engine/layout_loader.h"
 #include "engine/memory_settings.h"
 #include "engine/runtime.h"
-#include "api/resources.h"
-#include "api/settings.h"
+#include "fuzz_support.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The question document as the bank and the maker's checker read it: lines,
 // fields, the play order (the first line of the input), the questions and
 // the captions made from their dates and ages.
-#include "fuzz_support.h"
 #include "engine/file_resources.h"
+#include "fuzz_support.h"
 #include "quiz/CaptionGrammar.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<int> usable = questionLines(lines, 2000);
   std::vector<int> played = linesInOrder(cutOrder(order), usable);
   for (const Question& q : questionsOf(lines, played, noPhotos)) {
-    std::string age = ageCaption(q.edad(), q.fechaMuerte(), "one={n} year|other={n} years", "English", "2026-12-24");
-    if (auto day = isoDate(q.fechaMuerte())) (void)writeDate("{d} {month} {y}|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec", *day);
-    (void)answerSentence("{name} ({age})|{name}|{name}, {date}|{name}", q.muerto, q.nombre(), q.fechaMuerte(), age);
+    std::string age =
+        ageCaption(q.edad(), q.fechaMuerte(), "one={n} year|other={n} years", "English", "2026-12-24");
+    if (auto day = isoDate(q.fechaMuerte()))
+      (void)writeDate("{d} {month} {y}|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec", *day);
+    (void)answerSentence("{name} ({age})|{name}|{name}, {date}|{name}", q.muerto, q.nombre(), q.fechaMuerte(),
+                         age);
   }
   (void)checkDocument(document, [](const std::string&) { return true; });
   return 0;

@@ -1,8 +1,8 @@
 // The remote document as a server or a file serves it, and the same bytes
 // as the values kept on the device (remote_values.json).
-#include "fuzz_support.h"
 #include "backends/local_services/local_remote_config.h"
 #include "engine/null_services.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sino;
@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& [key, value] : r.values) (void)value;
   const auto kept = fuzz::scratch() / "remote_values.json";
   fuzz::writeFile(kept, text);
-  LocalRemoteConfig service(RemoteSource::parse("off"), kept.string(), [](std::function<void()>) {}, nullSystem());
+  LocalRemoteConfig service(
+      RemoteSource::parse("off"), kept.string(), [](std::function<void()>) {}, nullSystem());
   (void)service.value("version");
   return 0;
 }

@@ -1,7 +1,7 @@
 // The settings store opened over whatever bytes stand at its path (a
 // damaged or foreign file is set aside), then read and written.
-#include "fuzz_support.h"
 #include "backends/sqlite/sqlite_settings.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sino;

@@ -2,10 +2,10 @@
 // managers, and a button's kind and pitch settings changed from outside.
 #include <gtest/gtest.h>
 
+#include "api/audio.h"
 #include "pad/BotonFxDirect.h"
 #include "pad/ControladorPadManager.h"
 #include "pad/PadManager.h"
-#include "api/audio.h"
 #include "shell/CambiaIdioma.h"
 #include "support/scene_fixture.h"
 
@@ -65,7 +65,9 @@ class PadGroupsTest : public testing_support::SceneFixture {
     ASSERT_EQ(one->loopsTotales.size(), 5u);
     ASSERT_EQ(two->loopsTotales.size(), 2u);
   }
-  BotonFxDirect* button(PadManager* m, int i) { return m->loopsTotales[static_cast<std::size_t>(i)]->get<BotonFxDirect>(); }
+  BotonFxDirect* button(PadManager* m, int i) {
+    return m->loopsTotales[static_cast<std::size_t>(i)]->get<BotonFxDirect>();
+  }
   AudioChannel* channel(PadManager* m, int i) { return button(m, i)->canal(); }
   void press(PadManager* m, int i) { m->loopsTotales[static_cast<std::size_t>(i)]->get<Button>()->press(); }
   PadManager* one = nullptr;

@@ -38,48 +38,47 @@ TEST(CaptionGrammar, EveryLanguageWritesADateAndAnAgeInItsOwnForm) {
     const char* age;   // 41
   };
   const Case cases[] = {
-      {"English", "3 June 1924", "41 years"},
-      {"Spanish", "3 de junio de 1924", "41 años"},
-      {"French", "3 juin 1924", "41 ans"},
-      {"German", "3. Juni 1924", "41 Jahre"},
-      {"Dutch", "3 juni 1924", "41 jaar"},
-      {"Swedish", "3 juni 1924", "41 år"},
-      {"Italian", "3 giugno 1924", "41 anni"},
-      {"Portuguese", "3 de junho de 1924", "41 anos"},
-      {"Romanian", "3 iunie 1924", "41 de ani"},
-      {"Greek", "3 Ιουνίου 1924", "41 ετών"},
-      {"Russian", "3 июня 1924 г.", "41 год"},
-      {"Ukrainian", "3 червня 1924 р.", "41 рік"},
-      {"Polish", "3 czerwca 1924", "41 lat"},
-      {"Turkish", "3 Haziran 1924", "41 yaşında"},
-      {"Indonesian", "3 Juni 1924", "41 tahun"},
-      {"Thai", "3 มิถุนายน 2467", "41 ปี"},
-      {"Japanese", "1924年6月3日", "41歳"},
-      {"Korean", "1924년 6월 3일", "41세"},
-      {"ChineseSimplified", "1924年6月3日", "41岁"},
-      {"ChineseTraditional", "1924年6月3日", "41歲"},
+      {"English", "3 June 1924", "41 years"},        {"Spanish", "3 de junio de 1924", "41 años"},
+      {"French", "3 juin 1924", "41 ans"},           {"German", "3. Juni 1924", "41 Jahre"},
+      {"Dutch", "3 juni 1924", "41 jaar"},           {"Swedish", "3 juni 1924", "41 år"},
+      {"Italian", "3 giugno 1924", "41 anni"},       {"Portuguese", "3 de junho de 1924", "41 anos"},
+      {"Romanian", "3 iunie 1924", "41 de ani"},     {"Greek", "3 Ιουνίου 1924", "41 ετών"},
+      {"Russian", "3 июня 1924 г.", "41 год"},       {"Ukrainian", "3 червня 1924 р.", "41 рік"},
+      {"Polish", "3 czerwca 1924", "41 lat"},        {"Turkish", "3 Haziran 1924", "41 yaşında"},
+      {"Indonesian", "3 Juni 1924", "41 tahun"},     {"Thai", "3 มิถุนายน 2467", "41 ปี"},
+      {"Japanese", "1924年6月3日", "41歳"},          {"Korean", "1924년 6월 3일", "41세"},
+      {"ChineseSimplified", "1924年6月3日", "41岁"}, {"ChineseTraditional", "1924年6月3日", "41歲"},
   };
   const I18nTable& table = shippedTable();
   EXPECT_EQ(table.languages().size(), std::size(cases));
   EXPECT_EQ(writeDate(shipped(table, "French", "game.date"), CivilDate{1944, 8, 1}), "1er août 1944");
   EXPECT_EQ(writeDate(shipped(table, "English", "game.date"), CivilDate{1944, 8, 1}), "1 August 1944");
   for (const Case& c : cases) {
-    EXPECT_EQ(writeDate(shipped(table, c.language, "game.date"), CivilDate{1924, 6, 3}), c.date) << c.language;
+    EXPECT_EQ(writeDate(shipped(table, c.language, "game.date"), CivilDate{1924, 6, 3}), c.date)
+        << c.language;
     // Born 1883-01-01, died 1924-06-03: 41 full years.
-    EXPECT_EQ(ageCaption("1883-01-01", "1924-06-03", shipped(table, c.language, "game.years"), c.language, ""), c.age)
+    EXPECT_EQ(
+        ageCaption("1883-01-01", "1924-06-03", shipped(table, c.language, "game.years"), c.language, ""),
+        c.age)
         << c.language;
   }
 }
 
 TEST(CaptionGrammar, SlavicAndRomanianAgesTakeTheRightWord) {
   const I18nTable& table = shippedTable();
-  const std::map<long long, std::string> russian = {{1, "1 год"},   {2, "2 года"},   {5, "5 лет"},    {11, "11 лет"},
-                                                    {21, "21 год"}, {22, "22 года"}, {25, "25 лет"}, {111, "111 лет"}};
-  for (auto& [n, text] : russian) EXPECT_EQ(countText(shipped(table, "Russian", "game.years"), "Russian", n), text);
-  const std::map<long long, std::string> polish = {{1, "1 rok"}, {22, "22 lata"}, {12, "12 lat"}, {25, "25 lat"}};
-  for (auto& [n, text] : polish) EXPECT_EQ(countText(shipped(table, "Polish", "game.years"), "Polish", n), text);
-  const std::map<long long, std::string> romanian = {{1, "1 an"}, {19, "19 ani"}, {20, "20 de ani"}, {101, "101 ani"}};
-  for (auto& [n, text] : romanian) EXPECT_EQ(countText(shipped(table, "Romanian", "game.years"), "Romanian", n), text);
+  const std::map<long long, std::string> russian = {{1, "1 год"},   {2, "2 года"},   {5, "5 лет"},
+                                                    {11, "11 лет"}, {21, "21 год"},  {22, "22 года"},
+                                                    {25, "25 лет"}, {111, "111 лет"}};
+  for (auto& [n, text] : russian)
+    EXPECT_EQ(countText(shipped(table, "Russian", "game.years"), "Russian", n), text);
+  const std::map<long long, std::string> polish = {
+      {1, "1 rok"}, {22, "22 lata"}, {12, "12 lat"}, {25, "25 lat"}};
+  for (auto& [n, text] : polish)
+    EXPECT_EQ(countText(shipped(table, "Polish", "game.years"), "Polish", n), text);
+  const std::map<long long, std::string> romanian = {
+      {1, "1 an"}, {19, "19 ani"}, {20, "20 de ani"}, {101, "101 ani"}};
+  for (auto& [n, text] : romanian)
+    EXPECT_EQ(countText(shipped(table, "Romanian", "game.years"), "Romanian", n), text);
   EXPECT_EQ(countText(shipped(table, "French", "game.years"), "French", 0), "0 an");
 }
 
@@ -109,7 +108,8 @@ TEST(CaptionGrammar, OnlyRealCalendarDaysAreIsoDates) {
 }
 
 TEST(CaptionGrammar, TheAnswerIsSaidInEveryLanguage) {
-  const std::string english = "{name} is alive, {age} old|{name} is alive|{name} died on {date}, {age} old|{name} died on {date}";
+  const std::string english =
+      "{name} is alive, {age} old|{name} is alive|{name} died on {date}, {age} old|{name} died on {date}";
   struct Case {
     bool dead;
     const char* age;
@@ -120,8 +120,10 @@ TEST(CaptionGrammar, TheAnswerIsSaidInEveryLanguage) {
       {true, "41 years", "Bruno died on 3 June 1924, 41 years old"},
       {true, "", "Bruno died on 3 June 1924"},
   };
-  for (const Case& c : cases) EXPECT_EQ(answerSentence(english, c.dead, "Bruno", "3 June 1924", c.age), c.said);
-  EXPECT_EQ(answerSentence("{name}: {age}", true, "Bruno", "", "41"), "Bruno: 41") << "one form stands for all";
+  for (const Case& c : cases)
+    EXPECT_EQ(answerSentence(english, c.dead, "Bruno", "3 June 1924", c.age), c.said);
+  EXPECT_EQ(answerSentence("{name}: {age}", true, "Bruno", "", "41"), "Bruno: 41")
+      << "one form stands for all";
 
   const I18nTable& table = shippedTable();
   for (auto& [language, slot] : table.languages()) {

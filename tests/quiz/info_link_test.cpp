@@ -26,7 +26,8 @@ TEST(InfoLink, OnlyAPathOnTheInformationSiteIsTaken) {
       {"English", "evil.example/wikipedia.org", "", "is not on"},
       {"English", "", "", "is not on"},
       {"English", "wikipedia.org?x", "", "no path"},
-      {"English", "wikipedia.org/wiki/Bob\u202Egpj.exe", "", "\"wikipedia.org/wiki/Bob\\xE2\\x80\\xAEgpj.exe\" holds"},
+      {"English", "wikipedia.org/wiki/Bob\u202Egpj.exe", "",
+       "\"wikipedia.org/wiki/Bob\\xE2\\x80\\xAEgpj.exe\" holds"},
       {"English", "wikipedia.org/wiki/A\nB", "", "\"wikipedia.org/wiki/A\\nB\" holds"},
       {"English", "wikipedia.org/wiki/A B", "", "holds blanks"},
       {"English", "wikipedia.org/\\\\evil.example", "", "backslashes"},
@@ -35,8 +36,10 @@ TEST(InfoLink, OnlyAPathOnTheInformationSiteIsTaken) {
     SCOPED_TRACE(c.urlInfo);
     InfoLink made = enlaceInformacion(c.idioma, c.urlInfo);
     EXPECT_EQ(made.link, c.link);
-    if (*c.refused) EXPECT_NE(made.refused.find(c.refused), std::string::npos) << made.refused;
-    else EXPECT_EQ(made.refused, "");
+    if (*c.refused)
+      EXPECT_NE(made.refused.find(c.refused), std::string::npos) << made.refused;
+    else
+      EXPECT_EQ(made.refused, "");
   }
 }
 

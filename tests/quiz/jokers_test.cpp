@@ -16,10 +16,13 @@ class JokersTest : public testing_support::SceneFixture {
   void loadLevel(int wrong) {
     std::string answers;
     for (int i = 0; i <= wrong; ++i)
-      answers += R"(, { "name": "A)" + std::to_string(i) + R"(", "components": [ { "class": "BotonJuego", "esElCorrecto": )" +
+      answers += R"(, { "name": "A)" + std::to_string(i) +
+                 R"(", "components": [ { "class": "BotonJuego", "esElCorrecto": )" +
                  (i == wrong ? "true" : "false") + " } ] }";
-    writeLayout("main.json", R"({ "objects": [ { "name": "Shell", "components": [ { "class": "IniciandoApp" } ] },
-      { "name": "Quiz", "components": [ { "class": "MotorJuego" } ] })" + answers + " ] }");
+    writeLayout("main.json",
+                R"({ "objects": [ { "name": "Shell", "components": [ { "class": "IniciandoApp" } ] },
+      { "name": "Quiz", "components": [ { "class": "MotorJuego" } ] })" +
+                    answers + " ] }");
     load();
     quiz = MotorJuego::instance;
     for (int i = 0; i <= wrong; ++i) quiz->botonJuego.push_back(at("/A" + std::to_string(i)));

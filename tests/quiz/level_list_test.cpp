@@ -57,7 +57,11 @@ TEST_F(LevelListTest, ALockedTileDoesNothingAndAnUnlockedOneShowsItsStars) {
   struct Case {
     int stored;
     bool s1, s2, s3;
-  } cases[] = {{0, false, false, false}, {-1, false, false, false}, {2, true, true, false}, {3, true, true, true}, {4, false, false, false}};
+  } cases[] = {{0, false, false, false},
+               {-1, false, false, false},
+               {2, true, true, false},
+               {3, true, true, true},
+               {4, false, false, false}};
   quiz->numeroNivelTarlo = 6;
   store_.setInt("LEVEL_TARLO", 7);  // level 6 passed: its stored stars show
   for (auto c : cases) {

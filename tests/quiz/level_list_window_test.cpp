@@ -7,8 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "quiz/LevelConfig.h"
 #include "common/NumberFormat.h"
+#include "quiz/LevelConfig.h"
 #include "shell/IniciandoApp.h"
 #include "support/game_session.h"
 
@@ -32,7 +32,9 @@ TEST(LevelListWindow, TilesFollowTheGridsCells) {
     Vec2 cell, spacing;
     int columns;
     float scrolled;  // the view's scroll fraction: 1 at the top
-  } cases[] = {{{200, 220}, {32, 32}, 4, 1}, {{200, 220}, {32, 32}, 4, 0.37f}, {{100, 110}, {10, 12}, 6, 0.6f},
+  } cases[] = {{{200, 220}, {32, 32}, 4, 1},
+               {{200, 220}, {32, 32}, 4, 0.37f},
+               {{100, 110}, {10, 12}, 6, 0.6f},
                {{300, 300}, {0, 0}, 1, 0}};
   ScrollView* view = s.at("/Canvas/Levels/View")->get<ScrollView>();
   ASSERT_TRUE(view);
@@ -56,21 +58,26 @@ TEST(LevelListWindow, TilesFollowTheGridsCells) {
       bound.insert(level);
       std::int32_t i = level - 1;
       EXPECT_EQ(t->name(), "Nivel_" + formatD3(level));
-      EXPECT_FLOAT_EQ(t->rect.x, grid->padding + static_cast<float>(i % c.columns) * (c.cell.x + c.spacing.x));
-      EXPECT_FLOAT_EQ(t->rect.y, grid->padding + static_cast<float>(i / c.columns) * (c.cell.y + c.spacing.y));
+      EXPECT_FLOAT_EQ(t->rect.x,
+                      grid->padding + static_cast<float>(i % c.columns) * (c.cell.x + c.spacing.x));
+      EXPECT_FLOAT_EQ(t->rect.y,
+                      grid->padding + static_cast<float>(i / c.columns) * (c.cell.y + c.spacing.y));
       EXPECT_FLOAT_EQ(t->rect.w, c.cell.x);
       EXPECT_FLOAT_EQ(t->rect.h, c.cell.y);
     }
     // Every level whose cell is in the view has its tile.
     float top = -gridObject->rect.y, bottom = top + s.at("/Canvas/Levels/View")->rect.h;
     for (std::size_t i = 0; i < levels; ++i) {
-      float y = grid->padding + static_cast<float>(i / static_cast<std::size_t>(c.columns)) * (c.cell.y + c.spacing.y);
+      float y = grid->padding +
+                static_cast<float>(i / static_cast<std::size_t>(c.columns)) * (c.cell.y + c.spacing.y);
       if (y + c.cell.y > top && y < bottom) {
         EXPECT_TRUE(bound.count(static_cast<std::int32_t>(i + 1))) << i + 1;
       }
     }
-    auto rowsOfBank = static_cast<float>((levels + static_cast<std::size_t>(c.columns) - 1) / static_cast<std::size_t>(c.columns));
-    EXPECT_FLOAT_EQ(gridObject->rect.h, 2 * grid->padding + rowsOfBank * c.cell.y + (rowsOfBank - 1) * c.spacing.y);
+    auto rowsOfBank = static_cast<float>((levels + static_cast<std::size_t>(c.columns) - 1) /
+                                         static_cast<std::size_t>(c.columns));
+    EXPECT_FLOAT_EQ(gridObject->rect.h,
+                    2 * grid->padding + rowsOfBank * c.cell.y + (rowsOfBank - 1) * c.spacing.y);
   }
 }
 

@@ -38,7 +38,8 @@ TEST_F(LevelRulesTest, StarsTurnIntoCoins) {
   loadQuiz();
   struct Case {
     int base, stars, coins;
-  } cases[] = {{100, 3, 100}, {100, 2, 50}, {100, 1, 40}, {100, 0, 35}, {101, 2, 50}, {-20, 0, -25}, {100, 4, 0}};
+  } cases[] = {{100, 3, 100}, {100, 2, 50},  {100, 1, 40}, {100, 0, 35},
+               {101, 2, 50},  {-20, 0, -25}, {100, 4, 0}};
   for (auto c : cases) {
     SCOPED_TRACE(std::to_string(c.base) + " coins, " + std::to_string(c.stars) + " stars");
     app->numeroMonedas = 1000;
@@ -78,9 +79,9 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
     const char* key;
     int before, after;
   } cases[] = {
-      {PREMIO::TIEMPO, "COMTIEMPO", 3, 5},     {PREMIO::QUITAR, "COMQUITAUNO", 3, 5},
-      {PREMIO::VER, "COMVER", 3, 5},           {PREMIO::VIDAS, "VIDAS", 3, 6},
-      {PREMIO::DINERO, "MONEDAS", 100, 350},   {PREMIO::MONTON_MONEDAS, "MONEDAS", 100, 450},
+      {PREMIO::TIEMPO, "COMTIEMPO", 3, 5},   {PREMIO::QUITAR, "COMQUITAUNO", 3, 5},
+      {PREMIO::VER, "COMVER", 3, 5},         {PREMIO::VIDAS, "VIDAS", 3, 6},
+      {PREMIO::DINERO, "MONEDAS", 100, 350}, {PREMIO::MONTON_MONEDAS, "MONEDAS", 100, 450},
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.key);
@@ -98,7 +99,8 @@ TEST_F(LevelRulesTest, EachCardKindGrantsItsAmount) {
 }
 
 TEST_F(LevelRulesTest, ThePauseStopsTheCountAndTheClockStaysSilentWithSoundOff) {
-  loadQuiz(R"(, { "name": "Timer", "components": [ { "class": "Cronometro", "tiempoCargando": 15, "tiempoextra": 2,
+  loadQuiz(
+      R"(, { "name": "Timer", "components": [ { "class": "Cronometro", "tiempoCargando": 15, "tiempoextra": 2,
       "fill": "/Timer", "timerText": "/Timer", "sonidoCronometro": "audio/clock" },
       { "class": "Slider" }, { "class": "Text" }, { "class": "AudioChannel" } ] })");
   Cronometro* crono = at("/Timer")->get<Cronometro>();

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/file_resources.h"
 #include "api/describe.h"
+#include "engine/file_resources.h"
 #include "quiz/DocumentCheck.h"
 #include "quiz/QuestionDocument.h"
 #include "support/files.h"
@@ -59,8 +59,10 @@ TEST(QuestionDocument, OneLookAtEachLineAgreesWithCuttingItIntoFields) {
     std::string line;
     for (int f = 0; f < fields; ++f) {
       if (f > 0) line += ',';
-      if (f == 2) line += next() % 2 ? "TRUE" : (next() % 2 ? "FALSE" : "TRUEX");
-      else line.append(next() % 24, static_cast<char>('a' + f));
+      if (f == 2)
+        line += next() % 2 ? "TRUE" : (next() % 2 ? "FALSE" : "TRUEX");
+      else
+        line.append(next() % 24, static_cast<char>('a' + f));
     }
     if (next() % 5 == 0) line += ',';
     owned.push_back(line);
@@ -88,7 +90,8 @@ TEST(QuestionDocument, OneLookAtEachLineAgreesWithCuttingItIntoFields) {
     EXPECT_EQ(quick[i].muerto, plain[i].muerto);
     EXPECT_EQ(quick[i].linea(), plain[i].linea());
   }
-  EXPECT_EQ(linesInOrder(cutOrder("003 002 x 001"), found), linesInOrder(cutOrder("003 002 x 001"), expected));
+  EXPECT_EQ(linesInOrder(cutOrder("003 002 x 001"), found),
+            linesInOrder(cutOrder("003 002 x 001"), expected));
   EXPECT_TRUE(questionsOf(lines, {0, -4, static_cast<int>(lines.size()) + 1}, found).empty())
       << "numbers that are no line make nothing";
 }
@@ -107,7 +110,8 @@ TEST(QuestionDocument, PackedIdentifiersReadAsTheirTexts) {
   TextList shared;
   shared.append(ids);
   shared.push_back("7");
-  EXPECT_EQ(ids, (TextList{"001", "042", "999", "1000", "123456789"})) << "a change leaves the list it came from";
+  EXPECT_EQ(ids, (TextList{"001", "042", "999", "1000", "123456789"}))
+      << "a change leaves the list it came from";
   EXPECT_EQ(shared[5], "7");
   EXPECT_EQ(cutOrder(""), (TextList{""})) << "an empty order is one empty piece";
 }
@@ -119,16 +123,23 @@ TEST(QuestionDocument, APhotoIsFoundByItsIdentifierWhenAsked) {
   auto root = std::filesystem::path(::testing::TempDir()) / "photos_by_number";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "FOTOS");
-  for (const char* file : {"FOTO_007.png", "FOTO_1000.jpg", "FOTO_7.png", "FOTO_0012.png", "FOTO_013.webp", "FOTO_014"})
+  for (const char* file :
+       {"FOTO_007.png", "FOTO_1000.jpg", "FOTO_7.png", "FOTO_0012.png", "FOTO_013.webp", "FOTO_014"})
     testing_support::writeBytes(root / "FOTOS" / file, "x");
   FileResources photos(root.string());
   struct Case {
     const char* path;
     const char* file;  // "" when there is no picture
   } cases[] = {
-      {"FOTOS/FOTO_007", "FOTO_007.png"}, {"FOTOS/FOTO_1000", "FOTO_1000.jpg"}, {"FOTOS/FOTO_7", "FOTO_7.png"},
-      {"FOTOS/FOTO_0012", "FOTO_0012.png"}, {"FOTOS/FOTO_012", ""},           {"FOTOS/FOTO_013", ""},
-      {"FOTOS/FOTO_014", ""},               {"FOTOS/FOTO_008", ""},           {"FOTOS/FOTO_9999999", ""},
+      {"FOTOS/FOTO_007", "FOTO_007.png"},
+      {"FOTOS/FOTO_1000", "FOTO_1000.jpg"},
+      {"FOTOS/FOTO_7", "FOTO_7.png"},
+      {"FOTOS/FOTO_0012", "FOTO_0012.png"},
+      {"FOTOS/FOTO_012", ""},
+      {"FOTOS/FOTO_013", ""},
+      {"FOTOS/FOTO_014", ""},
+      {"FOTOS/FOTO_008", ""},
+      {"FOTOS/FOTO_9999999", ""},
   };
   for (const Case& c : cases) {
     Picture p = photos.picture(c.path);
@@ -136,8 +147,10 @@ TEST(QuestionDocument, APhotoIsFoundByItsIdentifierWhenAsked) {
   }
   EXPECT_EQ(photos.loadText("FOTOS/FOTO_014"), "x") << "a file without extension is still text";
 
-  std::vector<std::string_view> lines = {"1,A,TRUE,,u,c,r,1", "short", "3,C,FALSE,,u,c,r,3", "4,D,FALSE,,u,c,r,4",
-                                         "5,E,FALSE,,u,c,r,5", "6,F,FALSE,,u,c,r,6", "7,G,FALSE,,u,c,r,7"};
+  std::vector<std::string_view> lines = {"1,A,TRUE,,u,c,r,1",  "short",
+                                         "3,C,FALSE,,u,c,r,3", "4,D,FALSE,,u,c,r,4",
+                                         "5,E,FALSE,,u,c,r,5", "6,F,FALSE,,u,c,r,6",
+                                         "7,G,FALSE,,u,c,r,7"};
   auto bank = questionsOf(lines, {7, 3});
   ASSERT_EQ(bank.size(), 2u);
   EXPECT_FALSE(bank[0].foto) << "not looked up while the bank is built";
@@ -169,9 +182,10 @@ TEST(QuestionDocument, TextsAreMadeFromTheLineWhenFirstRead) {
   struct Case {
     const char* field;
     const char* value;
-  } cases[] = {{"ID", "001"},     {"nivel", "001"}, {"nombre", "Ana"},
-               {"fechaMuerte", "1 de enero de 2000"}, {"urlInfo", "wiki/Ana"}, {"categoria", "Cine"},
-               {"reto", "R1"},    {"edad", "85"}};
+  } cases[] = {{"ID", "001"},           {"nivel", "001"},
+               {"nombre", "Ana"},       {"fechaMuerte", "1 de enero de 2000"},
+               {"urlInfo", "wiki/Ana"}, {"categoria", "Cine"},
+               {"reto", "R1"},          {"edad", "85"}};
   for (const Case& c : cases) EXPECT_EQ(text(bank[0], c.field), c.value) << c.field;
   text(bank[0], "nombre") = "Bea";
   Question copy = bank[0];
@@ -233,9 +247,8 @@ TEST(ShippedQuestions, TheDocumentIsCleanAndTheRemoteCopyHoldsTheSamePeople) {
   std::string assets = SINO_SOURCE_ASSETS;
   std::string own = readBytes(assets + "/TXTs/preguntasTarlo.txt");
   FileResources resources(assets);
-  auto report = checkDocument(own, [&](const std::string& id) {
-    return static_cast<bool>(resources.picture("FOTOS/FOTO_" + id));
-  });
+  auto report = checkDocument(
+      own, [&](const std::string& id) { return static_cast<bool>(resources.picture("FOTOS/FOTO_" + id)); });
   EXPECT_TRUE(report.ok());
   EXPECT_GE(report.questions, 150);
   for (auto& line : report.lines)

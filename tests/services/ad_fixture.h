@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "backends/local_services/local_ads.h"
 #include "api/ads.h"
+#include "backends/local_services/local_ads.h"
 #include "services/AdScript.h"
 #include "support/scene_fixture.h"
 
@@ -47,7 +47,7 @@ class AdFixture : public SceneFixture {
       { "name": "Many", "components": [ { "class": "BotonReward", "tipoReward": "MUCHAS",
         "AccionBotonDesbloqueado": [ { "target": "/Counter", "class": "ContadorReward", "op": "SumaReward" } ] } ] },
       { "name": "Ads", "components": [ { "class": "AdScript")" +
-                adFields + R"( } ] })" + extraObjects + R"( ] })");
+                                 adFields + R"( } ] })" + extraObjects + R"( ] })");
     load();
     ad = AdScript::instance;
     ASSERT_NE(ad, nullptr);

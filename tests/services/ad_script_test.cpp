@@ -9,8 +9,8 @@
 #include "services/AdScript.h"
 #include "services/BotonReward.h"
 #include "services/RemoteConfigMain.h"
-#include "shell/IniciandoApp.h"
 #include "services/ad_fixture.h"
+#include "shell/IniciandoApp.h"
 
 namespace sino {
 namespace {
@@ -44,8 +44,8 @@ TEST_F(AdScriptTest, AnEmptyProductionIdReplacesAllThreeWithTheSecondSet) {
       {R"(, "test": false, "banner_id": "")", "sino-banner-2", "sino-interstitial-2", "sino-rewarded-2"},
       {R"(, "test": false, "rewardedAd_ID": "", "banner_id": "mine")", "sino-banner-2", "sino-interstitial-2",
        "sino-rewarded-2"},
-      {R"(, "test": false, "interstitial_Ad_ID": "", "interstitial_Ad_ID_Reserva": "other")", "sino-banner-2", "other",
-       "sino-rewarded-2"},
+      {R"(, "test": false, "interstitial_Ad_ID": "", "interstitial_Ad_ID_Reserva": "other")", "sino-banner-2",
+       "other", "sino-rewarded-2"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.fields);

@@ -69,7 +69,8 @@ TEST_P(MoreGamesBuildTest, TheContentAreaCountsCellsAndTheSpacesBetween) {
 // document holds; online with an empty document, nothing.
 INSTANTIATE_TEST_SUITE_P(Lists, MoreGamesBuildTest,
                          ::testing::Values(BuildCase{true, kThree, 3, 3 * 150 + 2 * 20},
-                                           BuildCase{false, kThree, 2, 2 * 150 + 20}, BuildCase{true, "", 0, 0}));
+                                           BuildCase{false, kThree, 2, 2 * 150 + 20},
+                                           BuildCase{true, "", 0, 0}));
 
 TEST_F(MoreGamesTest, ADocumentThatArrivesLateFillsAnEmptyOnlineList) {
   build(true);

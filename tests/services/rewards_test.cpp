@@ -26,7 +26,7 @@ class RewardsTest : public testing_support::AdFixture {
         { "name": "Label", "components": [ { "class": "Text" } ] } ] },
       { "name": "Shell", "components": [ { "class": "IniciandoApp", "sonidoRecompensa": "audio/reward",
         "popupShop": "/Shop", "popupRecompensaMonedas": "/Reward", "popupSinConexionGame": "/NoNet")" +
-                                shellFields + R"( } ] },
+                    shellFields + R"( } ] },
       { "name": "Rewards", "components": [ { "class": "GestorRecompensas",
         "objetoIconoPopRecompensa": "/Reward/Icon", "text_MonedasConseguidas": "/Reward/Label",
         "iconoCompraReward": "ICONS/prize_coins" } ] })");

@@ -2,8 +2,8 @@
 // English for a language whose share text is empty.
 #include <gtest/gtest.h>
 
-#include "backends/local_services/local_share.h"
 #include "api/share.h"
+#include "backends/local_services/local_share.h"
 #include "services/ShareScript.h"
 #include "shell/IniciandoApp.h"
 #include "support/scene_fixture.h"

@@ -85,10 +85,10 @@ TEST_F(ControladorDePantallasTest, EachNavigationOperationShowsItsScreen) {
     const char* op;
     const char* screen;
   } cases[] = {
-      {"EntrarEnTienda", "Shop"},       {"SalirDeTienda", "Menu"},   {"EntrarEnSettings", "Settings"},
-      {"SalirDeSettings", "Menu"},      {"AbrePantallaJuego", "Game"}, {"HasPerdido", "Lost"},
-      {"SalirDePerder", "Game"},        {"SubeDeNivel", "Passed"},   {"SalirDePartida", "Menu"},
-      {"AbreWinFinal", "Final"},        {"SalirDeWinFinal", "Menu"}, {"ApareceMenuPrincipal", "Menu"},
+      {"EntrarEnTienda", "Shop"},   {"SalirDeTienda", "Menu"},     {"EntrarEnSettings", "Settings"},
+      {"SalirDeSettings", "Menu"},  {"AbrePantallaJuego", "Game"}, {"HasPerdido", "Lost"},
+      {"SalirDePerder", "Game"},    {"SubeDeNivel", "Passed"},     {"SalirDePartida", "Menu"},
+      {"AbreWinFinal", "Final"},    {"SalirDeWinFinal", "Menu"},   {"ApareceMenuPrincipal", "Menu"},
       {"SalirDeUpdate", "Loading"},
   };
   for (auto k : cases) {
@@ -138,8 +138,10 @@ TEST_F(ControladorDePantallasTest, LeavingQuitsAfterAThirdOfASecondFromAnyScreen
     loadController();
     c->tiempoLogo = 1000;
     frames(1);
-    if (fromMenu) c->ApareceMenuPrincipal();
-    else c->EntrarEnTienda();
+    if (fromMenu)
+      c->ApareceMenuPrincipal();
+    else
+      c->EntrarEnTienda();
     c->SalirDeLaApp();
     seconds(0.25);
     EXPECT_FALSE(system_.quit_);

@@ -146,7 +146,8 @@ TEST_F(IniciandoAppTest, WithoutARemoteObjectTheStartUpCheckKeepsOwnValues) {
 
 TEST_F(IniciandoAppTest, ASecondShellDestroysItsOwnObject) {
   loadShell();
-  writeLayout("second.json", R"({ "objects": [ { "name": "Shell2", "components": [ { "class": "IniciandoApp" } ] } ] })");
+  writeLayout("second.json",
+              R"({ "objects": [ { "name": "Shell2", "components": [ { "class": "IniciandoApp" } ] } ] })");
   load("second.json");
   frames(1);
   EXPECT_EQ(at("/Shell2"), nullptr);

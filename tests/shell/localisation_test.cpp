@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/registration.h"
-#include "engine/file_resources.h"
 #include "api/describe.h"
 #include "api/resources.h"
 #include "api/ui.h"
+#include "app/registration.h"
+#include "engine/file_resources.h"
 #include "shell/BotonConmutaIdioma.h"
 #include "shell/BotonIdioma.h"
 #include "shell/CambiaIdioma.h"
@@ -98,24 +98,42 @@ TEST_F(LocalisationTest, AnUnlistedDeviceLanguageIsStoredAndShowsEnglish) {
 TEST_F(LocalisationTest, EachLanguageNameReadsItsOwnSlot) {
   // Every slot holds its own field name, so the text shown names the slot read.
   std::string slots;
-  for (const char* f : {"textEsp", "textEng", "textChn", "textDeu", "textFra", "textGre", "textIna", "textIta",
-                        "textJpn", "textKor", "textPol", "texPra", "texPrt", "texRou", "texRus", "texSwe", "texTha",
-                        "texTur", "texTwn", "texUkr"})
+  for (const char* f : {"textEsp", "textEng", "textChn", "textDeu", "textFra", "textGre", "textIna",
+                        "textIta", "textJpn", "textKor", "textPol", "texPra",  "texPrt",  "texRou",
+                        "texRus",  "texSwe",  "texTha",  "texTur",  "texTwn",  "texUkr"})
     slots += std::string(", \"") + f + "\": \"" + f + "\"";
   // The behaviour sits on its own object and writes into another one's label.
   loadObjects(R"({ "name": "Label", "components": [ { "class": "Text" } ] },
-                 { "name": "Holder", "components": [ { "class": "CambiaIdioma", "objetoTexto": "/Label")" + slots +
-              " } ] }");
+                 { "name": "Holder", "components": [ { "class": "CambiaIdioma", "objetoTexto": "/Label")" +
+              slots + " } ] }");
   struct Case {
     const char* language;
     const char* slot;
   } cases[] = {
-      {"Spanish", "textEsp"},    {"English", "textEng"},   {"ChineseSimplified", "textChn"}, {"Chinese", "textChn"},
-      {"German", "textDeu"},     {"French", "textFra"},    {"Greek", "textGre"},             {"Indonesian", "textIna"},
-      {"Italian", "textIta"},    {"Japanese", "textJpn"},  {"Korean", "textKor"},            {"Polish", "textPol"},
-      {"Dutch", "texPra"},       {"Portuguese", "texPrt"}, {"Romanian", "texRou"},           {"Russian", "texRus"},
-      {"Swedish", "texSwe"},     {"Thai", "texTha"},       {"Turkish", "texTur"},            {"ChineseTraditional", "texTwn"},
-      {"Ukrainian", "texUkr"},   {"Arabic", "textEng"},    {"spanish", "textEng"},           {"", "textEng"},
+      {"Spanish", "textEsp"},
+      {"English", "textEng"},
+      {"ChineseSimplified", "textChn"},
+      {"Chinese", "textChn"},
+      {"German", "textDeu"},
+      {"French", "textFra"},
+      {"Greek", "textGre"},
+      {"Indonesian", "textIna"},
+      {"Italian", "textIta"},
+      {"Japanese", "textJpn"},
+      {"Korean", "textKor"},
+      {"Polish", "textPol"},
+      {"Dutch", "texPra"},
+      {"Portuguese", "texPrt"},
+      {"Romanian", "texRou"},
+      {"Russian", "texRus"},
+      {"Swedish", "texSwe"},
+      {"Thai", "texTha"},
+      {"Turkish", "texTur"},
+      {"ChineseTraditional", "texTwn"},
+      {"Ukrainian", "texUkr"},
+      {"Arabic", "textEng"},
+      {"spanish", "textEng"},
+      {"", "textEng"},
   };
   frames(1);
   for (auto c : cases) {
@@ -137,7 +155,9 @@ TEST_F(LocalisationTest, AnEmptySlotFallsBackToEnglishButEnglishHasNoFallBack) {
     const char* language;
     const char* noGerman;
     const char* noEnglish;
-  } cases[] = {{"German", "Settings", "Einstellungen"}, {"English", "Settings", ""}, {"Spanish", "Ajustes", "Ajustes"},
+  } cases[] = {{"German", "Settings", "Einstellungen"},
+               {"English", "Settings", ""},
+               {"Spanish", "Ajustes", "Ajustes"},
                {"French", "Settings", ""}};
   for (auto c : cases) {
     SCOPED_TRACE(c.language);
@@ -157,7 +177,9 @@ TEST_F(LocalisationTest, TheFlagButtonStepsFromItsLastFlagAndWraps) {
     int index;
     const char* language;
     const char* label;
-  } steps[] = {{1, "English", "Play"}, {2, "ChineseSimplified", "开始游戏"}, {0, "Spanish", "Jugar"},
+  } steps[] = {{1, "English", "Play"},
+               {2, "ChineseSimplified", "开始游戏"},
+               {0, "Spanish", "Jugar"},
                {1, "English", "Play"}};
   for (auto s : steps) {
     SCOPED_TRACE(s.index);
@@ -201,7 +223,8 @@ TEST_F(LocalisationTest, TextsAndMarksOnAHiddenPopupAreRightTheMomentItShows) {
   EXPECT_FALSE(at("/Popup/English/Ok")->shown());
   EXPECT_EQ(picture("/Flag"), "FLAGS/Spanish");
   frames(1);
-  EXPECT_TRUE(at("/Popup/Spanish/Ok")->shown()) << "hidden before the first frame, shown by that frame's check";
+  EXPECT_TRUE(at("/Popup/Spanish/Ok")->shown())
+      << "hidden before the first frame, shown by that frame's check";
   EXPECT_FALSE(at("/Popup/English/Ok")->shown());
 
   // Changed while the popup is open: within one frame.
@@ -268,7 +291,8 @@ LanguageFiles shippedLanguages() {
 }
 
 // Every object of the layout files, with the file it is in.
-void eachObject(const Json& j, const std::string& file, const std::function<void(const Json&, const std::string&)>& f) {
+void eachObject(const Json& j, const std::string& file,
+                const std::function<void(const Json&, const std::string&)>& f) {
   if (j.is_array()) {
     for (auto& e : j) eachObject(e, file, f);
   } else if (j.is_object()) {
@@ -288,14 +312,26 @@ void eachLayoutObject(const std::function<void(const Json&, const std::string&)>
 
 TEST(ShippedLanguages, TheSlotTableNamesTwentyLanguagesAndTheirSlotFields) {
   auto files = shippedLanguages();
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Spanish", "textEsp"},     {"English", "textEng"},     {"ChineseSimplified", "textChn"},
-      {"German", "textDeu"},      {"French", "textFra"},      {"Greek", "textGre"},
-      {"Indonesian", "textIna"},  {"Italian", "textIta"},     {"Japanese", "textJpn"},
-      {"Korean", "textKor"},      {"Polish", "textPol"},      {"Dutch", "texPra"},
-      {"Portuguese", "texPrt"},   {"Romanian", "texRou"},     {"Russian", "texRus"},
-      {"Swedish", "texSwe"},      {"Thai", "texTha"},         {"Turkish", "texTur"},
-      {"ChineseTraditional", "texTwn"}, {"Ukrainian", "texUkr"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Spanish", "textEsp"},
+                                                                     {"English", "textEng"},
+                                                                     {"ChineseSimplified", "textChn"},
+                                                                     {"German", "textDeu"},
+                                                                     {"French", "textFra"},
+                                                                     {"Greek", "textGre"},
+                                                                     {"Indonesian", "textIna"},
+                                                                     {"Italian", "textIta"},
+                                                                     {"Japanese", "textJpn"},
+                                                                     {"Korean", "textKor"},
+                                                                     {"Polish", "textPol"},
+                                                                     {"Dutch", "texPra"},
+                                                                     {"Portuguese", "texPrt"},
+                                                                     {"Romanian", "texRou"},
+                                                                     {"Russian", "texRus"},
+                                                                     {"Swedish", "texSwe"},
+                                                                     {"Thai", "texTha"},
+                                                                     {"Turkish", "texTur"},
+                                                                     {"ChineseTraditional", "texTwn"},
+                                                                     {"Ukrainian", "texUkr"}};
   EXPECT_EQ(files.slots, expected);
   Registry registry;
   describeAllClasses(registry);
@@ -309,7 +345,9 @@ TEST(ShippedLanguages, EveryLanguageTranslatesEveryKeyOfTheEnglishFile) {
   const Json& english = files.texts.at("English");
   // Where the English word is also the natural word of the language.
   const std::set<std::pair<std::string, std::string>> sameAsEnglish = {
-      {"German", "menu.shop"},   {"German", "shop.title"}, {"German", "game.level"},
+      {"German", "menu.shop"},
+      {"German", "shop.title"},
+      {"German", "game.level"},
       {"Indonesian", "game.level"},
   };
   for (auto& [language, texts] : files.texts) {
@@ -323,7 +361,8 @@ TEST(ShippedLanguages, EveryLanguageTranslatesEveryKeyOfTheEnglishFile) {
         EXPECT_NE(t, text.get<std::string>()) << key << " is left in English";
       }
     }
-    for (auto& [key, text] : texts.items()) EXPECT_TRUE(english.contains(key)) << key << " is not an English key";
+    for (auto& [key, text] : texts.items())
+      EXPECT_TRUE(english.contains(key)) << key << " is not an English key";
   }
   // The exceptions are still true: a stale entry would hide a real copy.
   for (auto& [language, key] : sameAsEnglish)
@@ -337,7 +376,8 @@ TEST(ShippedLanguages, EveryKeyTheLayoutUsesExistsInEveryLanguage) {
     if (!j.contains("class") || j["class"] != "CambiaIdioma" || !j.contains("i18n")) return;
     ++used;
     std::string key = j["i18n"].get<std::string>();
-    for (auto& [language, texts] : files.texts) EXPECT_TRUE(texts.contains(key)) << file << ": " << key << " in " << language;
+    for (auto& [language, texts] : files.texts)
+      EXPECT_TRUE(texts.contains(key)) << file << ": " << key << " in " << language;
   });
   EXPECT_GT(used, 0);
 }
@@ -370,9 +410,11 @@ bool hasWord(const std::string& s) {
     std::uint32_t cp = c;
     int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     if (n > 1) cp = c & (0x7F >> n);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += n;
-    bool symbol = (cp >= 0x0300 && cp < 0x0370) || (cp >= 0x2000 && cp < 0x2C00);  // combining marks, signs, dingbats
+    bool symbol =
+        (cp >= 0x0300 && cp < 0x0370) || (cp >= 0x2000 && cp < 0x2C00);  // combining marks, signs, dingbats
     bool letter = (cp < 0x80 && std::isalpha(static_cast<int>(cp))) || (cp >= 0xC0 && !symbol);
     run = letter ? run + 1 : 0;
     if (run >= 2) return true;
@@ -382,11 +424,10 @@ bool hasWord(const std::string& s) {
 
 TEST(ShippedLanguages, EveryInterfaceTextOfTheLayoutIsLocalised) {
   // The game's name, and each language's own name in the language list.
-  const std::set<std::string> fixed = {"sino",     "Español", "English",    "简体中文",  "Deutsch",
-                                       "Français", "Ελληνικά", "Bahasa Indonesia", "Italiano", "日本語",
-                                       "한국어",   "Polski",  "Nederlands", "Português", "Română",
-                                       "Русский",  "Svenska", "ไทย",        "Türkçe",    "繁體中文",
-                                       "Українська"};
+  const std::set<std::string> fixed = {
+      "sino",     "Español", "English", "简体中文", "Deutsch",    "Français",  "Ελληνικά", "Bahasa Indonesia",
+      "Italiano", "日本語",  "한국어",  "Polski",   "Nederlands", "Português", "Română",   "Русский",
+      "Svenska",  "ไทย",     "Türkçe",  "繁體中文", "Українська"};
   eachLayoutObject([&](const Json& j, const std::string& file) {
     if (!j.contains("components") || !j["components"].is_array()) return;
     const Json* label = nullptr;
@@ -398,7 +439,8 @@ TEST(ShippedLanguages, EveryInterfaceTextOfTheLayoutIsLocalised) {
     if (!label || localised) return;
     std::string text = label->value("text", "");
     if (!hasWord(text) || fixed.count(text)) return;
-    ADD_FAILURE() << file << ": the text \"" << text << "\" of " << j.value("name", "?") << " has no CambiaIdioma";
+    ADD_FAILURE() << file << ": the text \"" << text << "\" of " << j.value("name", "?")
+                  << " has no CambiaIdioma";
   });
 }
 

@@ -10,7 +10,9 @@
 namespace sino::testing_support {
 
 // "" when the file cannot be read.
-inline std::string readBytes(const std::filesystem::path& path) { return readWholeFile(path.string()).value_or(""); }
+inline std::string readBytes(const std::filesystem::path& path) {
+  return readWholeFile(path.string()).value_or("");
+}
 
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

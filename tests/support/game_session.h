@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/game_app.h"
-#include "backends/headless/headless_clock.h"
 #include "api/settings.h"
 #include "api/ui.h"
+#include "app/game_app.h"
+#include "backends/headless/headless_clock.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino::testing_support {
@@ -53,8 +53,10 @@ class Session {
     o.assets = assets;
     o.remote = remote;
     app_ = std::make_unique<GameApp>(o);
-    if (auto started = app_->start(); !started) error_ = started.error();
-    else if (acceptedPolicy) app_->runtime().services().settings().setInt("POLITICA", 1);
+    if (auto started = app_->start(); !started)
+      error_ = started.error();
+    else if (acceptedPolicy)
+      app_->runtime().services().settings().setInt("POLITICA", 1);
   }
   ~Session() {
     app_.reset();
@@ -97,8 +99,8 @@ class Session {
   bool toQuestion(double limit = 20) {
     for (double t = 0; t < limit; t += 0.1) {
       if (questionReady()) return true;
-      press(kNotNow) || press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) || press(kPrizeContinue) ||
-          press(kCard) || press(kNext);
+      press(kNotNow) || press(kPlay) || press(kGo) || press(kContinue) || press(kSeePrize) ||
+          press(kPrizeContinue) || press(kCard) || press(kNext);
       seconds(0.1);
     }
     return questionReady();

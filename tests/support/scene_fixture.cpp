@@ -2,10 +2,10 @@
 
 #include <atomic>
 
-#include "app/registration.h"
-#include "engine/log_sink.h"
 #include "api/audio.h"
 #include "api/resources.h"
+#include "app/registration.h"
+#include "engine/log_sink.h"
 
 namespace sino::testing_support {
 
@@ -55,6 +55,8 @@ void SceneFixture::frames(int n) {
   for (int i = 0; i < n; ++i) clock_.frame(*runtime_);
 }
 
-SceneObject* SceneFixture::at(const std::string& path) { return runtime_->findByPath(path); }
+SceneObject* SceneFixture::at(const std::string& path) {
+  return runtime_->findByPath(path);
+}
 
 }  // namespace sino::testing_support

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "api/settings.h"
+#include "api/system.h"
 #include "backends/headless/headless_clock.h"
 #include "engine/file_resources.h"
 #include "engine/frame_systems.h"
@@ -22,8 +24,6 @@
 #include "engine/memory_settings.h"
 #include "engine/null_services.h"
 #include "engine/runtime.h"
-#include "api/settings.h"
-#include "api/system.h"
 
 namespace sino::testing_support {
 
@@ -53,7 +53,8 @@ class FixedSystem : public NullSystem {
   void log(LogLevel, std::string_view line) override { lines.emplace_back(line); }
   std::int32_t randomInt(std::int32_t lo, std::int32_t hi) override {
     if (hi <= lo) return lo;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{lo} + draw, lo, std::int64_t{hi} - 1));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{lo} + draw, lo, std::int64_t{hi} - 1));
   }
   float randomFraction() override { return fraction; }
   Result<> writeFile(const std::string&, std::string_view) override { return succeeded(); }

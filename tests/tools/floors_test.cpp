@@ -1,12 +1,12 @@
 // The floors of the source tree: which includes each rule refuses and which
 // it lets through, where an include lands, and a small tree checked whole.
+#include "floors.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-
-#include "floors.h"
 
 namespace sino {
 namespace {
@@ -33,7 +33,8 @@ TEST(Floors, EachRuleRefusesItsIncludesAndNoOther) {
       {"src/app/game_app.cpp", "src/quiz/register.h", ""},
       // Up a floor.
       {"src/api/scene.h", "src/engine/runtime.h", "from a floor above its own (api/ is on the api floor"},
-      {"src/engine/runtime.cpp", "src/quiz/MotorJuego.h", "floor above its own (engine/ is on the engine floor"},
+      {"src/engine/runtime.cpp", "src/quiz/MotorJuego.h",
+       "floor above its own (engine/ is on the engine floor"},
       {"src/engine/runtime.cpp", "src/backends/sdl/sdl_text.h", "floor above its own"},
       {"src/services/AdScript.cpp", "src/app/driver.h", "floor above its own"},
       {"src/backends/sqlite/sqlite_settings.cpp", "src/app/options.h", "floor above its own"},
@@ -50,8 +51,10 @@ TEST(Floors, EachRuleRefusesItsIncludesAndNoOther) {
       {"src/pad/ConfiguraPad.cpp", "src/ui/InitCanvas.h", "side by side: pad/ includes nothing from ui/"},
       {"src/ui/InitCanvas.cpp", "src/pad/PadManager.h", "side by side: ui/ includes nothing from pad/"},
       // Backends.
-      {"src/backends/headless/headless_clock.cpp", "src/backends/sdl/sdl_text.h", "no other backend's folder"},
-      {"src/backends/local_services/ad_overlay.cpp", "src/quiz/MotorJuego.h", "a backend includes no game header"},
+      {"src/backends/headless/headless_clock.cpp", "src/backends/sdl/sdl_text.h",
+       "no other backend's folder"},
+      {"src/backends/local_services/ad_overlay.cpp", "src/quiz/MotorJuego.h",
+       "a backend includes no game header"},
       {"src/quiz/MotorJuego.cpp", "tests/support/scene_fixture.h", "no header of tests/"},
       // Tests follow the floor they test, with test support.
       {"tests/quiz/jokers_test.cpp", "tests/support/scene_fixture.h", ""},
@@ -85,8 +88,8 @@ TEST(Floors, EachRuleRefusesItsIncludesAndNoOther) {
 }
 
 TEST(Floors, AnIncludeLandsBesideItsFileThenUnderSrcThenUnderTests) {
-  const std::set<std::string> tree = {"src/quiz/MotorJuego.h",  "src/engine/runtime.h",
-                                      "src/quiz/engine/odd.h",  "tests/support/scene_fixture.h",
+  const std::set<std::string> tree = {"src/quiz/MotorJuego.h",       "src/engine/runtime.h",
+                                      "src/quiz/engine/odd.h",       "tests/support/scene_fixture.h",
                                       "tests/services/ad_fixture.h", "tools/floors.h"};
   auto exists = [&tree](const std::string& p) { return tree.count(p) > 0; };
   struct Case {
@@ -121,7 +124,8 @@ TEST(Floors, AnIncludeLandsBesideItsFileThenUnderSrcThenUnderTests) {
 // each include that breaks one, relative ones included.
 TEST(Floors, TheCheckNamesEachBadIncludeOfATree) {
   namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / ("sino-floors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::path root = fs::temp_directory_path() /
+                  ("sino-floors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::remove_all(root);
   auto write = [&root](const std::string& path, const std::string& text) {
     fs::create_directories((root / path).parent_path());
@@ -139,7 +143,8 @@ TEST(Floors, TheCheckNamesEachBadIncludeOfATree) {
   for (const FloorFault& f : checkFloors(root)) texts.push_back(f.text());
   fs::remove_all(root);
   ASSERT_EQ(texts.size(), 4u) << ::testing::PrintToString(texts);
-  EXPECT_NE(texts[0].find("src/quiz/MotorJuego.cpp:2: includes \"../engine/runtime.h\": game code"), std::string::npos)
+  EXPECT_NE(texts[0].find("src/quiz/MotorJuego.cpp:2: includes \"../engine/runtime.h\": game code"),
+            std::string::npos)
       << texts[0];
   EXPECT_NE(texts[1].find("src/shell/IniciandoApp.cpp:2: includes \"quiz/MotorJuego.h\": the game's folders"),
             std::string::npos)

@@ -1,8 +1,8 @@
 // The layout formatter: one shape whatever the input's, comments kept where
 // they are, and a formatted file stays as it is.
-#include <gtest/gtest.h>
-
 #include "layout_format.h"
+
+#include <gtest/gtest.h>
 
 namespace sino {
 namespace {
@@ -15,17 +15,20 @@ struct ShapeCase {
 
 TEST(LayoutFormat, GivesEveryFileOneShapeAndKeepsItsComments) {
   const ShapeCase cases[] = {
-      {"one value a line becomes one line", "{\n \"rect\": [\n  0,\n  0,\n  1080,\n  1920\n ],\n \"shown\": false\n}",
+      {"one value a line becomes one line",
+       "{\n \"rect\": [\n  0,\n  0,\n  1080,\n  1920\n ],\n \"shown\": false\n}",
        "{ \"rect\": [0, 0, 1080, 1920], \"shown\": false }\n"},
       {"lists of objects get spaces inside",
        R"({"components":[{"class":"Image"},{"class":"Text","text":"a, \"b\""}]})",
-       "{ \"components\": [ { \"class\": \"Image\" }, { \"class\": \"Text\", \"text\": \"a, \\\"b\\\"\" } ] }\n"},
+       "{ \"components\": [ { \"class\": \"Image\" }, { \"class\": \"Text\", \"text\": \"a, \\\"b\\\"\" } ] "
+       "}\n"},
       {"what does not fit breaks, keys in the order written",
        R"({"name":"Play","components":[{"class":"Text","text":"Against the clock","fontSize":48,"bold":true,"color":"#14213D"}]})",
        "{\n"
        "  \"name\": \"Play\",\n"
        "  \"components\": [\n"
-       "    { \"class\": \"Text\", \"text\": \"Against the clock\", \"fontSize\": 48, \"bold\": true, \"color\": \"#14213D\" }\n"
+       "    { \"class\": \"Text\", \"text\": \"Against the clock\", \"fontSize\": 48, \"bold\": true, "
+       "\"color\": \"#14213D\" }\n"
        "  ]\n"
        "}\n"},
       {"plain values fill their lines",

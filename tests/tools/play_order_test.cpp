@@ -1,10 +1,11 @@
 // The play order: the rules it keeps, the checker that says when they are
 // broken, and the shipped document in its order.
+#include "play_order.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "play_order.h"
 #include "quiz/QuestionDocument.h"
 
 namespace sino {
@@ -27,7 +28,8 @@ std::vector<std::string> fixture() {
   return lines;
 }
 
-std::vector<OrderEntry> inOrder(const std::vector<OrderEntry>& entries, const std::vector<std::size_t>& order) {
+std::vector<OrderEntry> inOrder(const std::vector<OrderEntry>& entries,
+                                const std::vector<std::size_t>& order) {
   std::vector<OrderEntry> out;
   for (std::size_t i : order) out.push_back(entries[i]);
   return out;
@@ -91,9 +93,9 @@ TEST(PlayOrder, TheCheckerSaysWhichRuleIsBroken) {
       EXPECT_TRUE(problems.empty()) << problems.front();
       continue;
     }
-    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                            [&](const std::string& p) { return p.find(c.problem) != std::string::npos; }))
-        << c.problem;
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return p.find(c.problem) != std::string::npos;
+    })) << c.problem;
   }
 }
 

@@ -34,7 +34,9 @@ int ageOnStatusDate(const std::string& field) {
   return std::stoi(field);
 }
 
-std::vector<std::string> shippedLines() { return cutLines(readBytes(kAssets + "/TXTs/preguntasTarlo.txt")); }
+std::vector<std::string> shippedLines() {
+  return cutLines(readBytes(kAssets + "/TXTs/preguntasTarlo.txt"));
+}
 
 TEST(ShippedOrder, IsTheToolsOrderAndKeepsTheRules) {
   std::string document = readBytes(kAssets + "/TXTs/preguntasTarlo.txt");
@@ -47,7 +49,8 @@ TEST(ShippedOrder, IsTheToolsOrderAndKeepsTheRules) {
   auto remote = nlohmann::json::parse(readBytes(kAssets + "/remote/config.json"));
   EXPECT_EQ(remote["preguntasTxtTarlo"].get<std::string>(), document);
   std::string identity;
-  for (std::size_t i = 0; i < entries.size(); ++i) identity += (i ? " " : "") + identifierOf(static_cast<int>(i + 1));
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    identity += (i ? " " : "") + identifierOf(static_cast<int>(i + 1));
   EXPECT_EQ(remote["order"].get<std::string>(), identity);
 }
 
@@ -102,26 +105,26 @@ TEST(ShippedPeople, AreManyAndVaried) {
   // The countries of the game's languages (Traditional Chinese: Taiwan and Hong Kong).
   const std::vector<std::vector<const char*>> languageCountries = {
       {"CN"}, {"TW", "HK"}, {"NL"}, {"GB", "US"}, {"FR"}, {"DE"}, {"GR"}, {"ID"}, {"IT"}, {"JP"},
-      {"KR"}, {"PL"}, {"PT"}, {"RO"}, {"RU"}, {"ES"}, {"SE"}, {"TH"}, {"TR"}, {"UA"}};
+      {"KR"}, {"PL"},       {"PT"}, {"RO"},       {"RU"}, {"ES"}, {"SE"}, {"TH"}, {"TR"}, {"UA"}};
   for (auto& codes : languageCountries) {
     int c = 0;
     for (const char* code : codes) c += countries.count(code) ? countries[code] : 0;
     EXPECT_GE(c, 5) << codes.front();
   }
   EXPECT_GE(countIn({"IN"}), 5);
-  EXPECT_GE(countIn({"EG", "MA", "DZ", "TN", "LY", "SD", "LB", "SY", "IQ", "JO", "PS", "SA", "AE", "KW", "QA", "OM",
-                     "YE", "BH"}),
+  EXPECT_GE(countIn({"EG", "MA", "DZ", "TN", "LY", "SD", "LB", "SY", "IQ", "JO", "PS", "SA", "AE", "KW", "QA",
+                     "OM", "YE", "BH"}),
             5);
-  EXPECT_GE(countIn({"EG", "MA", "DZ", "TN", "NG", "GH", "KE", "ZA", "ET", "SN", "CI", "BJ", "BF", "CV", "LR", "CD",
-                     "CM", "CG"}),
+  EXPECT_GE(countIn({"EG", "MA", "DZ", "TN", "NG", "GH", "KE", "ZA", "ET", "SN", "CI", "BJ", "BF", "CV", "LR",
+                     "CD", "CM", "CG"}),
             10);
   EXPECT_GE(countIn({"MX", "AR", "BR", "CO", "CL", "PE", "CU", "PR", "UY", "VE", "GT"}), 10);
   EXPECT_GE(countIn({"CN", "TW", "HK", "JP", "KR"}), 10);
   EXPECT_GE(antiquity, 1);
   EXPECT_GE(medieval, 2);
   EXPECT_GE(bornThisCentury, 5);
-  for (const char* c :
-       {"Music", "Cinema", "Sport", "Science", "Politics", "Art", "Literature", "History", "Business", "Television"})
+  for (const char* c : {"Music", "Cinema", "Sport", "Science", "Politics", "Art", "Literature", "History",
+                        "Business", "Television"})
     EXPECT_GE(categories[c], 15) << c;
   EXPECT_EQ(categories.size(), 10u);
   EXPECT_LE(categories["Music"] + categories["Cinema"] + categories["Television"], 0.5 * n);

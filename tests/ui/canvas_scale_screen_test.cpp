@@ -21,16 +21,23 @@ class CanvasScaleScreenTest : public testing_support::SceneFixture {
     for (int i = 0; i < 9; ++i)
       cells += std::string(i ? "," : "") + R"({ "name": "A)" + std::to_string(i) +
                R"(", "components": [ { "class": "Image" }, { "class": "Button" } ] })";
-    writeLayout("main.json", R"({ "objects": [
+    writeLayout(
+        "main.json",
+        R"({ "objects": [
       { "name": "Shell", "components": [ { "class": "IniciandoApp" } ] },
-      { "name": "Quiz", )" + std::string(tagged ? R"("tag": "GameManager", )" : "") +
-                                 R"("components": [ { "class": "MotorJuego", "cuadricula": ")" + cuadricula + R"(" } ] },
+      { "name": "Quiz", )" +
+            std::string(tagged ? R"("tag": "GameManager", )" : "") +
+            R"("components": [ { "class": "MotorJuego", "cuadricula": ")" + cuadricula + R"(" } ] },
       { "name": "Canvas", "rect": [0, 0, 1080, 1920],
         "components": [ { "class": "CanvasScaleScreen", "canvasPrincipal": ".", "contenedorBotones": "./Answers",
-                          "porciento": )" + std::to_string(porciento) + R"( } ],
+                          "porciento": )" +
+            std::to_string(porciento) + R"( } ],
         "children": [ { "name": "Answers", "rect": [54, 400, 500, 500],
-          "components": [ )" + std::string(withGrid ? R"({ "class": "Grid", "cellSize": [100, 120], "spacing": [16, 16], "columns": 2 })" : "") +
-                                 R"( ], "children": [ )" + cells + R"( ] } ] } ] })");
+          "components": [ )" +
+            std::string(
+                withGrid ? R"({ "class": "Grid", "cellSize": [100, 120], "spacing": [16, 16], "columns": 2 })"
+                         : "") +
+            R"( ], "children": [ )" + cells + R"( ] } ] } ] })");
     load();
     frames(1);
     scaler = the<CanvasScaleScreen>();
@@ -50,7 +57,8 @@ struct GridCase {
   int columns;
 };
 
-class CanvasScaleScreenSizes : public CanvasScaleScreenTest, public ::testing::WithParamInterface<GridCase> {};
+class CanvasScaleScreenSizes : public CanvasScaleScreenTest,
+                               public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(CanvasScaleScreenSizes, TheContainerIsTheScreenLessTheMarginCutIntoSquareCells) {
   const GridCase& c = GetParam();

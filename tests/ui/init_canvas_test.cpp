@@ -12,7 +12,9 @@
 namespace sino {
 namespace {
 
-float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float length(Vec3 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 class InitCanvasTest : public testing_support::SceneFixture {
  protected:
@@ -21,14 +23,16 @@ class InitCanvasTest : public testing_support::SceneFixture {
     std::string buttons;
     for (int i = 0; i < 5; ++i) {
       if (i) buttons += ",";
-      buttons += R"({ "name": "B)" + std::to_string(i) + R"(", "rect": [100, )" + std::to_string(100 + 200 * i) +
+      buttons += R"({ "name": "B)" + std::to_string(i) + R"(", "rect": [100, )" +
+                 std::to_string(100 + 200 * i) +
                  R"(, 400, 150], "components": [ { "class": "Image" }, { "class": "Button" } ])" +
                  (i == 0 ? R"(, "scale": )" + firstScale : "") + "}";
     }
     writeLayout("main.json", R"({ "objects": [
       { "name": "Popup", "rect": [0, 0, 1080, 1920], "shown": false,
         "components": [ { "class": "InitCanvas", "ramdom": false } ],
-        "children": [ { "name": "Label", "components": [ { "class": "Text" } ] }, )" + buttons + R"( ] },
+        "children": [ { "name": "Label", "components": [ { "class": "Text" } ] }, )" +
+                                 buttons + R"( ] },
       { "name": "Next", "shown": false } ] })");
     load();
     popup = at("/Popup");
@@ -158,7 +162,8 @@ TEST_F(InitCanvasTest, TheWindowNamedBeforehandShowsOnceTheExitHasRunDown) {
 }
 
 TEST_F(InitCanvasTest, AnEmptyPopupFinishesItsExitAtOnce) {
-  writeLayout("main.json", R"({ "objects": [ { "name": "Popup", "components": [ { "class": "InitCanvas" } ] } ] })");
+  writeLayout("main.json",
+              R"({ "objects": [ { "name": "Popup", "components": [ { "class": "InitCanvas" } ] } ] })");
   load();
   frames(2);
   InitCanvas* c = the<InitCanvas>();

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/ui_input.h"
 #include "api/input.h"
 #include "api/ui.h"
+#include "engine/ui_input.h"
 #include "support/scene_fixture.h"
 #include "ui/ApareceScreenControlls.h"
 #include "ui/BarajaBotones.h"
@@ -78,7 +78,8 @@ TEST_F(SmallBehavioursTest, ButtonsAreShuffledOnlyWhereCountStartIsPositiveAndWh
 
 TEST_F(SmallBehavioursTest, StripsAreShuffledWhenCreatedAndAgainOnRequest) {
   writeLayout("main.json", std::string(R"({ "objects": [ { "name": "List", "components": [
-      { "class": "GeneraBotonesMemes", "content": "." } ], "children": )") + kThreeButtons + " } ] }");
+      { "class": "GeneraBotonesMemes", "content": "." } ], "children": )") +
+                               kThreeButtons + " } ] }");
   load();
   frames(1);
   EXPECT_EQ(order("/List"), "BCA");
@@ -89,7 +90,9 @@ TEST_F(SmallBehavioursTest, StripsAreShuffledWhenCreatedAndAgainOnRequest) {
 }
 
 TEST_F(SmallBehavioursTest, TheReadoutShowsAtMostTwoDecimalsWithoutTrailingZeros) {
-  writeLayout("main.json", R"({ "objects": [ { "name": "R", "components": [ { "class": "Text" }, { "class": "SetText" } ] } ] })");
+  writeLayout(
+      "main.json",
+      R"({ "objects": [ { "name": "R", "components": [ { "class": "Text" }, { "class": "SetText" } ] } ] })");
   load();
   frames(1);
   struct Case {
@@ -248,7 +251,7 @@ TEST_F(SmallBehavioursTest, TheRoundSliderPlacedAtAValueShowsWhatADragThereWould
     Vec2 pointer;  // where a drag gives that value; the centre is (500, 900)
     float kept;
   } cases[] = {
-      {0, {400, 1000}, 0}, {0.5f, {500, 700}, 0.5f}, {1, {600, 1000}, 1},
+      {0, {400, 1000}, 0},  {0.5f, {500, 700}, 0.5f}, {1, {600, 1000}, 1},
       {-3, {400, 1000}, 0}, {7, {600, 1000}, 1},  // out of range: held at the ends
   };
   for (auto c : cases) {
@@ -324,8 +327,9 @@ class TextFileTest : public SmallBehavioursTest {
   }
   void run(const std::string& text) {
     fresh();
-    writeLayout("main.json", R"({ "objects": [ { "name": "T", "components": [ { "class": "ToTextFile", "textoToTxt": ")" +
-                                 text + R"(" } ] } ] })");
+    writeLayout("main.json",
+                R"({ "objects": [ { "name": "T", "components": [ { "class": "ToTextFile", "textoToTxt": ")" +
+                    text + R"(" } ] } ] })");
     load();
     frames(1);
   }

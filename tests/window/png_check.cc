@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
       background += near(c, 0x14, 0x21, 0x3D, 4);
     }
   }
-  std::printf("%s: %d x %d, %zu colours, accent %.1f %%, background %.1f %%\n", argv[1], s->w, s->h, colours.size(),
-              100.0 * accent / total, 100.0 * background / total);
+  std::printf("%s: %d x %d, %zu colours, accent %.1f %%, background %.1f %%\n", argv[1], s->w, s->h,
+              colours.size(), 100.0 * accent / total, 100.0 * background / total);
   bool ok = true;
   if (s->w != wantW || s->h != wantH) {
     std::printf("expected %d x %d\n", wantW, wantH);

@@ -8,7 +8,9 @@
 namespace sino {
 
 HeadlessClock::HeadlessClock(int fps, bool realtime)
-    : fps_(fps > 0 ? fps : 60), step_(1.0 / (fps > 0 ? fps : 60)), realtime_(realtime),
+    : fps_(fps > 0 ? fps : 60),
+      step_(1.0 / (fps > 0 ? fps : 60)),
+      realtime_(realtime),
       next_(std::chrono::steady_clock::now()) {
   parts_.gatherInput = [this](FrameInput& in) {
     in = std::exchange(nextInput_, {});
@@ -20,7 +22,8 @@ HeadlessClock::HeadlessClock(int fps, bool realtime)
 void HeadlessClock::frame(Runtime& runtime) {
   runFrame(runtime, parts_);
   if (realtime_) {
-    next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step_));
+    next_ +=
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step_));
     std::this_thread::sleep_until(next_);
   } else {
     background::awaitAll();

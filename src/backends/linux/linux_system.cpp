@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/file_resources.h"
 #include "api/link_text.h"
+#include "engine/file_resources.h"
 
 namespace sino {
 
@@ -406,7 +406,9 @@ std::int32_t LinuxSystem::randomInt(std::int32_t minInclusive, std::int32_t maxE
   return std::uniform_int_distribution<std::int32_t>(minInclusive, maxExclusive - 1)(rng_);
 }
 
-std::string LinuxSystem::today() const { return config_.today.empty() ? SystemServices::today() : config_.today; }
+std::string LinuxSystem::today() const {
+  return config_.today.empty() ? SystemServices::today() : config_.today;
+}
 
 float LinuxSystem::randomFraction() {
   // The top 24 bits fill a float's mantissa exactly, so the result is never

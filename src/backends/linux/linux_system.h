@@ -100,7 +100,7 @@ class LinuxSystem final : public SystemServices {
  private:
   // Starts xdg-open on one argument, never through a shell.
   bool startOpener(const std::string& target);
-  void openLogFile();  // with logMutex_ held
+  void openLogFile();                                                                 // with logMutex_ held
   void writeLines(LogLevel level, const std::string_view* lines, std::size_t count);  // likewise
 
   LinuxSystemConfig config_;

@@ -1,14 +1,13 @@
 #include "backends/local_services/ad_overlay.h"
 
-#include "api/describe.h"
-
 #include <algorithm>
-#include <vector>
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "backends/local_services/local_ads.h"
 #include "api/ads.h"
+#include "api/describe.h"
+#include "backends/local_services/local_ads.h"
 
 namespace sino {
 
@@ -45,7 +44,9 @@ bool AdOverlay::siguienteJuego(const Ref<RawPicture>& icon, const Ref<Text>& nam
   return true;
 }
 
-LocalAds* AdOverlay::network() const { return dynamic_cast<LocalAds*>(&scene().services().ads()); }
+LocalAds* AdOverlay::network() const {
+  return dynamic_cast<LocalAds*>(&scene().services().ads());
+}
 
 void AdOverlay::eachFrame(float) {
   LocalAds* net = network();
@@ -60,11 +61,15 @@ void AdOverlay::eachFrame(float) {
   show(card, full);
   // A fresh card or banner advertises the next game (as soon as the list
   // of games is built, when it shows before that).
-  if (!full) cardFilled_ = false;
-  else if (!cardFilled_) cardFilled_ = siguienteJuego(cardIcon, cardGame);
+  if (!full)
+    cardFilled_ = false;
+  else if (!cardFilled_)
+    cardFilled_ = siguienteJuego(cardIcon, cardGame);
   bool bannerUp = s.bannerVisible && !full;
-  if (!bannerUp) bannerFilled_ = false;
-  else if (!bannerFilled_) bannerFilled_ = siguienteJuego(bannerIcon, bannerGame);
+  if (!bannerUp)
+    bannerFilled_ = false;
+  else if (!bannerFilled_)
+    bannerFilled_ = siguienteJuego(bannerIcon, bannerGame);
   if (full) {
     write(unitLabel, s.unitId);
     show(videoCaption, video);
@@ -80,7 +85,9 @@ void AdOverlay::Close() {
   if (LocalAds* net = network()) net->closeFullScreen();
 }
 
-void AdOverlay::Juego::describe(Describe<Juego>& d) { d.field<&Juego::name>("name").field<&Juego::image>("image"); }
+void AdOverlay::Juego::describe(Describe<Juego>& d) {
+  d.field<&Juego::name>("name").field<&Juego::image>("image");
+}
 
 void AdOverlay::describe(Describe<AdOverlay>& d) {
   d.field<&AdOverlay::card>("card")

@@ -31,18 +31,18 @@ class AdOverlay : public Behaviour {
     std::string name;
     Picture image;
   };
-  Ref<SceneObject> card;           // the full-screen card
+  Ref<SceneObject> card;          // the full-screen card
   Ref<Text> unitLabel;            // the card's unit (left empty in the game)
-  Ref<SceneObject> videoCaption;   // shown on a rewarded video's card
+  Ref<SceneObject> videoCaption;  // shown on a rewarded video's card
   Ref<Text> countdown;            // seconds left of the video
-  Ref<SceneObject> closeControl;   // shown from the moment the card may close
-  Ref<SceneObject> banner;         // the banner strip
+  Ref<SceneObject> closeControl;  // shown from the moment the card may close
+  Ref<SceneObject> banner;        // the banner strip
   Ref<Text> bannerUnitLabel;
-  Ref<SceneObject> juegos;         // the more-games list: one child per game
+  Ref<SceneObject> juegos;  // the more-games list: one child per game
   std::vector<Juego> juegosCasa;
-  Ref<RawPicture> cardIcon;        // the advertised game on the card
+  Ref<RawPicture> cardIcon;  // the advertised game on the card
   Ref<Text> cardGame;
-  Ref<RawPicture> bannerIcon;      // and on the banner
+  Ref<RawPicture> bannerIcon;  // and on the banner
   Ref<Text> bannerGame;
 
   void eachFrame(float dt) override;

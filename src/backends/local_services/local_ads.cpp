@@ -10,18 +10,24 @@ namespace sino {
 
 const char* adFormatName(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
   }
   return "banner";
 }
 
 const char* fullScreenName(AdScreenState::FullScreen kind) {
   switch (kind) {
-    case AdScreenState::FullScreen::None: return "none";
-    case AdScreenState::FullScreen::Interstitial: return "interstitial";
-    case AdScreenState::FullScreen::Rewarded: return "rewarded";
+    case AdScreenState::FullScreen::None:
+      return "none";
+    case AdScreenState::FullScreen::Interstitial:
+      return "interstitial";
+    case AdScreenState::FullScreen::Rewarded:
+      return "rewarded";
   }
   return "none";
 }
@@ -108,7 +114,8 @@ void startLoad(const std::shared_ptr<Core>& core, const std::shared_ptr<Ad>& sel
 
 class LocalBanner : public Banner, public std::enable_shared_from_this<LocalBanner> {
  public:
-  LocalBanner(std::weak_ptr<Core> core, std::string unitId) : core_(std::move(core)), unit(std::move(unitId)) {}
+  LocalBanner(std::weak_ptr<Core> core, std::string unitId)
+      : core_(std::move(core)), unit(std::move(unitId)) {}
 
   void load() override {
     auto c = core_.lock();
@@ -239,8 +246,10 @@ class LocalRewarded : public FullScreenAd<RewardedVideo, LocalRewarded> {
     auto c = core_.lock();
     if (!c) return;
     std::string why;
-    if (!isReady()) why = "The ad is not ready.";
-    else if (c->screen.showing != AdScreenState::FullScreen::None) why = "Another ad is on screen.";
+    if (!isReady())
+      why = "The ad is not ready.";
+    else if (c->screen.showing != AdScreenState::FullScreen::None)
+      why = "Another ad is on screen.";
     else if (c->failNextShow) {
       why = "The video could not be played.";
       c->failNextShow = false;  // used up only when it was the reason
@@ -286,7 +295,8 @@ void Core::finishRewarded(bool earned) {
   });
 }
 
-LocalAds::LocalAds(Post post, Clock now, SystemServices& system, SettingsStore& store) : core_(std::make_shared<Core>()) {
+LocalAds::LocalAds(Post post, Clock now, SystemServices& system, SettingsStore& store)
+    : core_(std::make_shared<Core>()) {
   core_->post = std::move(post);
   core_->now = std::move(now);
   core_->system = &system;
@@ -295,7 +305,9 @@ LocalAds::LocalAds(Post post, Clock now, SystemServices& system, SettingsStore& 
 
 LocalAds::~LocalAds() = default;
 
-LocalAdsSettings& LocalAds::config() { return core_->settings; }
+LocalAdsSettings& LocalAds::config() {
+  return core_->settings;
+}
 
 void LocalAds::start(std::function<void()> onComplete) {
   if (onComplete) core_->post(std::move(onComplete));
@@ -333,11 +345,13 @@ void LocalAds::update() {
   }
   // Hand on what came due, oldest first; what firing schedules waits for a later update.
   std::vector<Core::Due> ready;
-  auto split = std::stable_partition(c.due.begin(), c.due.end(), [now](const Core::Due& d) { return d.at > now; });
+  auto split =
+      std::stable_partition(c.due.begin(), c.due.end(), [now](const Core::Due& d) { return d.at > now; });
   ready.assign(std::make_move_iterator(split), std::make_move_iterator(c.due.end()));
   c.due.erase(split, c.due.end());
-  std::sort(ready.begin(), ready.end(),
-            [](const Core::Due& a, const Core::Due& b) { return a.at != b.at ? a.at < b.at : a.seq < b.seq; });
+  std::sort(ready.begin(), ready.end(), [](const Core::Due& a, const Core::Due& b) {
+    return a.at != b.at ? a.at < b.at : a.seq < b.seq;
+  });
   for (auto& d : ready) d.fire();
 }
 
@@ -349,8 +363,11 @@ const AdScreenState& LocalAds::screen() const {
 bool LocalAds::closeFullScreen() {
   Core& c = *core_;
   switch (c.screen.showing) {
-    case AdScreenState::FullScreen::None: return false;
-    case AdScreenState::FullScreen::Rewarded: c.finishRewarded(false); return true;
+    case AdScreenState::FullScreen::None:
+      return false;
+    case AdScreenState::FullScreen::Rewarded:
+      c.finishRewarded(false);
+      return true;
     case AdScreenState::FullScreen::Interstitial: {
       auto ad = std::move(c.shownInterstitial);
       c.shownInterstitial.reset();
@@ -373,9 +390,13 @@ bool LocalAds::watchToEnd() {
   return true;
 }
 
-void LocalAds::failNextRewardedShow() { core_->failNextShow = true; }
+void LocalAds::failNextRewardedShow() {
+  core_->failNextShow = true;
+}
 
-std::string LocalAds::lastUnit(AdFormat format) const { return core_->lastUnit[static_cast<int>(format)]; }
+std::string LocalAds::lastUnit(AdFormat format) const {
+  return core_->lastUnit[static_cast<int>(format)];
+}
 
 bool LocalAds::lastLoaded(AdFormat format) const {
   switch (format) {

@@ -29,10 +29,10 @@
 namespace sino {
 
 struct LocalAdsSettings {
-  double loadLatency = 1;            // seconds of game time a load takes
-  double fillRate = 1;               // share of loads that bring an ad, 0..1
-  double closeAllowedAfter = 3;      // seconds before a card offers its close control
-  double rewardedSeconds = 5;        // length of a rewarded video
+  double loadLatency = 1;             // seconds of game time a load takes
+  double fillRate = 1;                // share of loads that bring an ad, 0..1
+  double closeAllowedAfter = 3;       // seconds before a card offers its close control
+  double rewardedSeconds = 5;         // length of a rewarded video
   bool rewardedEndsByItself = false;  // the video ends when its countdown reaches zero
 };
 
@@ -42,11 +42,11 @@ const char* adFormatName(AdFormat format);
 struct AdScreenState {
   enum class FullScreen { None, Interstitial, Rewarded };
   FullScreen showing = FullScreen::None;
-  std::string unitId;         // the unit the card on screen was asked for
-  double shownAt = 0;         // game time the card appeared
-  double closeAllowedAt = 0;  // from this game time on the card offers its close control
-  double endsAt = 0;          // rewarded: game time the video ends
-  float secondsLeft = 0;      // rewarded: seconds of the countdown left, as of the last update
+  std::string unitId;          // the unit the card on screen was asked for
+  double shownAt = 0;          // game time the card appeared
+  double closeAllowedAt = 0;   // from this game time on the card offers its close control
+  double endsAt = 0;           // rewarded: game time the video ends
+  float secondsLeft = 0;       // rewarded: seconds of the countdown left, as of the last update
   bool bannerVisible = false;  // a loaded banner strip is on screen
   std::string bannerUnitId;
 };

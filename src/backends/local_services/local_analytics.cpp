@@ -6,9 +6,8 @@
 #include <ctime>
 #include <deque>
 #include <mutex>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "api/system.h"
 
@@ -24,8 +23,8 @@ std::string isoNow() {
   std::tm utc{};
   gmtime_r(&t, &utc);
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
   return text;
 }
 
@@ -93,7 +92,8 @@ LocalAnalytics::~LocalAnalytics() {
   worker_->thread.join();
 }
 
-void LocalAnalytics::logEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) {
+void LocalAnalytics::logEvent(const std::string& name,
+                              const std::vector<std::pair<std::string, std::string>>& parameters) {
   events_.push_back({name, parameters});
   std::string text = line(isoNow(), events_.back()) + "\n";
   {

@@ -42,7 +42,8 @@ class LocalAnalytics : public AnalyticsService {
   LocalAnalytics(const LocalAnalytics&) = delete;
   LocalAnalytics& operator=(const LocalAnalytics&) = delete;
 
-  void logEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) override;
+  void logEvent(const std::string& name,
+                const std::vector<std::pair<std::string, std::string>>& parameters) override;
 
   // Every event logged in this run, oldest first (main thread).
   const std::vector<LoggedEvent>& events() const { return events_; }

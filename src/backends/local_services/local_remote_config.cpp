@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "api/system.h"
 #include "backends/local_services/capped_transfer.h"
 #include "engine/background_work.h"
-#include "api/system.h"
 #include "engine/json_text.h"
 #include "engine/read_file.h"
 
@@ -52,13 +52,18 @@ RemoteFetchResult parseRemoteDocument(const std::string& text) {
     return r;
   }
   for (auto& [key, value] : doc.items()) {
-    if (value.is_string()) r.values[key] = value.get<std::string>();
-    else if (value.is_number()) r.values[key] = value.dump();
-    else if (value.is_boolean()) r.values[key] = value.get<bool>() ? "1" : "0";
+    if (value.is_string())
+      r.values[key] = value.get<std::string>();
+    else if (value.is_number())
+      r.values[key] = value.dump();
+    else if (value.is_boolean())
+      r.values[key] = value.get<bool>() ? "1" : "0";
     // Other kinds of value have no text form: the key is left out, and said.
     else
       r.warnings.push_back("the value of " + nlohmann::json(key).dump() + " is " +
-                           (value.is_null() ? "null" : value.is_array() ? "a list" : "an object") +
+                           (value.is_null()    ? "null"
+                            : value.is_array() ? "a list"
+                                               : "an object") +
                            ", not a text, number or true/false; the key is left out");
   }
   r.ok = true;
@@ -122,8 +127,8 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     return r;
   }
   if (code != CURLE_OK) {
-    r.error = std::string("the request to ") + source.location + " failed: " +
-              (errorText[0] ? errorText : curl_easy_strerror(code));
+    r.error = std::string("the request to ") + source.location +
+              " failed: " + (errorText[0] ? errorText : curl_easy_strerror(code));
     return r;
   }
   if (status < 200 || status >= 300) {
@@ -135,8 +140,12 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   return parsed;
 }
 
-LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post, SystemServices& system)
-    : source_(std::move(source)), activatedFile_(std::move(activatedFile)), post_(std::move(post)), system_(system) {
+LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedFile, Post post,
+                                     SystemServices& system)
+    : source_(std::move(source)),
+      activatedFile_(std::move(activatedFile)),
+      post_(std::move(post)),
+      system_(system) {
   if (source_.kind == RemoteSource::Kind::Http) httpClientReady();
   loadActivated();
 }
@@ -146,7 +155,8 @@ LocalRemoteConfig::~LocalRemoteConfig() {
   for (auto& w : workers_) w.thread.join();
 }
 
-void LocalRemoteConfig::complete(const std::shared_ptr<AsyncOp>& op, AsyncOp::State state, std::string error) {
+void LocalRemoteConfig::complete(const std::shared_ptr<AsyncOp>& op, AsyncOp::State state,
+                                 std::string error) {
   post_([op, state, error = std::move(error)] {
     op->error = error;
     op->state = state;
@@ -233,7 +243,9 @@ std::string LocalRemoteConfig::value(const std::string& key) const {
   return "";
 }
 
-LastFetch LocalRemoteConfig::lastFetch() const { return info_; }
+LastFetch LocalRemoteConfig::lastFetch() const {
+  return info_;
+}
 
 void LocalRemoteConfig::loadActivated() {
   if (activatedFile_.empty()) return;
@@ -241,8 +253,8 @@ void LocalRemoteConfig::loadActivated() {
   // (left by an older version) is not read at every start.
   std::error_code ec;
   if (auto size = std::filesystem::file_size(activatedFile_, ec); !ec && size > 4 * kRemoteDocumentMaxBytes) {
-    logWarning("remote configuration: the values kept in " + activatedFile_ + " take " + std::to_string(size) +
-               " bytes, more than any answer taken; they were ignored");
+    logWarning("remote configuration: the values kept in " + activatedFile_ + " take " +
+               std::to_string(size) + " bytes, more than any answer taken; they were ignored");
     return;
   }
   std::string why;
@@ -250,7 +262,8 @@ void LocalRemoteConfig::loadActivated() {
   if (!text) {
     // None yet is the first run; anything else is said.
     if (why != "no such file")
-      logWarning("remote configuration: the values kept on this device cannot be read: " + activatedFile_ + " " + why);
+      logWarning("remote configuration: the values kept on this device cannot be read: " + activatedFile_ +
+                 " " + why);
     return;
   }
   std::optional<nlohmann::json> doc = parseJsonText<nlohmann::json>(*text, JsonComments::Refused, nullptr);
@@ -262,7 +275,8 @@ void LocalRemoteConfig::loadActivated() {
   if (auto values = doc->find("values"); values != doc->end() && values->is_object())
     for (auto& [k, v] : values->items())
       if (v.is_string()) activated_[k] = v.get<std::string>();
-  if (auto at = doc->find("fetchTime"); at != doc->end() && at->is_number()) info_.fetchedAt = at->get<double>();
+  if (auto at = doc->find("fetchTime"); at != doc->end() && at->is_number())
+    info_.fetchedAt = at->get<double>();
 }
 
 void LocalRemoteConfig::saveActivated() const {

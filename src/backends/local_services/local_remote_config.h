@@ -35,7 +35,7 @@ struct RemoteSource {
 
 struct RemoteFetchResult {
   bool ok = false;
-  std::string error;  // what went wrong, for the log
+  std::string error;                  // what went wrong, for the log
   std::vector<std::string> warnings;  // keys left out, for the log
   std::map<std::string, std::string> values;
 };
@@ -69,7 +69,8 @@ class LocalRemoteConfig : public RemoteConfigService {
   ~LocalRemoteConfig() override;
 
   std::shared_ptr<AsyncResult<ServiceCheck>> checkDependencies() override;
-  std::shared_ptr<AsyncOp> setDefaults(const std::vector<std::pair<std::string, RemoteDefault>>& defaults) override;
+  std::shared_ptr<AsyncOp> setDefaults(
+      const std::vector<std::pair<std::string, RemoteDefault>>& defaults) override;
   std::shared_ptr<AsyncOp> fetch(double cacheExpirySeconds) override;
   std::shared_ptr<AsyncOp> activate() override;
   std::string value(const std::string& key) const override;

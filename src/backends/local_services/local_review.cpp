@@ -70,7 +70,8 @@ class LocalPrompt : public ReviewPrompt {
 
 }  // namespace
 
-LocalReview::LocalReview(Post post, Platform platform) : core_(std::make_shared<Core>()), platform_(platform) {
+LocalReview::LocalReview(Post post, Platform platform)
+    : core_(std::make_shared<Core>()), platform_(platform) {
   core_->post = std::move(post);
 }
 
@@ -81,11 +82,21 @@ std::unique_ptr<ReviewPrompt> LocalReview::makePrompt() {
   return std::make_unique<LocalPrompt>(core_);
 }
 
-void LocalReview::failNextRequest() { core_->failRequest = true; }
-void LocalReview::failNextLaunch() { core_->failLaunch = true; }
-int LocalReview::requests() const { return core_->requests; }
-int LocalReview::launches() const { return core_->launches; }
-const ReviewCardState& LocalReview::card() const { return core_->card; }
+void LocalReview::failNextRequest() {
+  core_->failRequest = true;
+}
+void LocalReview::failNextLaunch() {
+  core_->failLaunch = true;
+}
+int LocalReview::requests() const {
+  return core_->requests;
+}
+int LocalReview::launches() const {
+  return core_->launches;
+}
+const ReviewCardState& LocalReview::card() const {
+  return core_->card;
+}
 
 bool LocalReview::closeCard(int stars) {
   if (!core_->card.shown) return false;

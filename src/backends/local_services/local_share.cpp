@@ -11,8 +11,10 @@ bool LocalShare::hasApp(const std::string& packageName, const std::string&) {
 }
 
 void LocalShare::setInstalled(const std::string& packageName, bool installed) {
-  if (installed) installed_.insert(packageName);
-  else installed_.erase(packageName);
+  if (installed)
+    installed_.insert(packageName);
+  else
+    installed_.erase(packageName);
 }
 
 void LocalShare::open(const ShareRequest& request) {

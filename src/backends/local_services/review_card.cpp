@@ -1,12 +1,14 @@
 #include "backends/local_services/review_card.h"
 
-#include "backends/local_services/local_review.h"
 #include "api/describe.h"
 #include "api/review.h"
+#include "backends/local_services/local_review.h"
 
 namespace sino {
 
-LocalReview* ReviewCard::service() const { return dynamic_cast<LocalReview*>(&scene().services().review()); }
+LocalReview* ReviewCard::service() const {
+  return dynamic_cast<LocalReview*>(&scene().services().review());
+}
 
 void ReviewCard::eachFrame(float) {
   LocalReview* local = service();

@@ -1,13 +1,15 @@
 #include "backends/local_services/share_toast.h"
 
-#include "backends/local_services/local_share.h"
 #include "api/describe.h"
+#include "backends/local_services/local_share.h"
 
 namespace sino {
 
 namespace {
 
-LocalShare* localSheet(const Scene& scene) { return dynamic_cast<LocalShare*>(&scene.services().share()); }
+LocalShare* localSheet(const Scene& scene) {
+  return dynamic_cast<LocalShare*>(&scene.services().share());
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void ShareToast::eachFrame(float) {
   if (requests.size() > seen_) {
     seen_ = requests.size();
     const ShareRequest& last = requests.back();
-    if (Text* l = label.get()) l->text = "Picture saved: " + (last.files.empty() ? std::string() : last.files.front());
+    if (Text* l = label.get())
+      l->text = "Picture saved: " + (last.files.empty() ? std::string() : last.files.front());
     hideAt_ = scene().time() + seconds;
     t->show();
   } else if (t->shown() && scene().time() >= hideAt_) {
@@ -34,7 +37,8 @@ void ShareToast::eachFrame(float) {
 }
 
 void ShareToast::describe(Describe<ShareToast>& d) {
-  d.field<&ShareToast::toast>("toast").field<&ShareToast::label>("label").field<&ShareToast::seconds>("seconds");
+  d.field<&ShareToast::toast>("toast").field<&ShareToast::label>("label").field<&ShareToast::seconds>(
+      "seconds");
 }
 
 }  // namespace sino

@@ -9,8 +9,12 @@
 namespace sino {
 
 namespace {
-int pitchKey(float pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100)); }
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int pitchKey(float pitch) {
+  return static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
+}
+int mixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 bool openDevice(std::string& why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -64,7 +68,8 @@ SdlMixer::~SdlMixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::vector<std::int16_t> SdlMixer::resample(const std::int16_t* in, std::size_t count, int channels, float pitch) {
+std::vector<std::int16_t> SdlMixer::resample(const std::int16_t* in, std::size_t count, int channels,
+                                             float pitch) {
   pitch = std::clamp(pitch, 0.05f, 8.0f);
   std::size_t outCount = count > 0 ? static_cast<std::size_t>(std::floor((count - 1) / pitch)) + 1 : 0;
   std::vector<std::int16_t> out(outCount * channels);
@@ -133,8 +138,10 @@ void SdlMixer::update(Runtime& runtime) {
   // model (which stands still too) is not followed until the window returns.
   if (windowInBackground() != pausedInBackground_) {
     pausedInBackground_ = !pausedInBackground_;
-    if (pausedInBackground_) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (pausedInBackground_)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
   }
   if (pausedInBackground_) return;
   for (auto& [s, v] : voices_) v.seen = false;

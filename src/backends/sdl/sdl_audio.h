@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "api/audio.h"
 #include "engine/components_of.h"
 #include "engine/runtime.h"
-#include "api/audio.h"
 
 namespace sino {
 
@@ -31,7 +31,7 @@ class SdlMixer {
   // Reserved, one per AudioChannel: room for a full sound pad (a dozen
   // buttons, each its own channel) beside the game's own channels.
   static constexpr int kSourceChannels = 24;
-  static constexpr int kChannels = 48;        // the rest plays one-shots
+  static constexpr int kChannels = 48;  // the rest plays one-shots
 
   SdlMixer();
   ~SdlMixer();
@@ -52,7 +52,8 @@ class SdlMixer {
 
   // Linear resampling of interleaved 16-bit frames: `pitch` 2 plays twice as
   // fast (half as many frames).
-  static std::vector<std::int16_t> resample(const std::int16_t* frames, std::size_t count, int channels, float pitch);
+  static std::vector<std::int16_t> resample(const std::int16_t* frames, std::size_t count, int channels,
+                                            float pitch);
 
  private:
   struct Chunk {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "api/system.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "engine/background_work.h"
 #include "engine/picture_header.h"
-#include "api/system.h"
 
 namespace sino {
 
@@ -24,7 +24,8 @@ std::optional<PixelData> pixelsOfSurface(SDL_Surface* surface) {
   out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < out.height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
     std::copy(row, row + out.width * 4, out.rgba.begin() + static_cast<std::ptrdiff_t>(y) * out.width * 4);
   }
   SDL_UnlockSurface(rgba);
@@ -101,8 +102,9 @@ Result<> SdlCapture::writePng(const PixelData& pixels, const std::string& path) 
     return failed("the picture has no pixels");
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                      pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                         pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) return failed(SDL_GetError());
   // Written beside the file and renamed over it, so a reader never sees half a picture.
   std::string partial = path + ".part";

@@ -7,13 +7,13 @@
 // away waits for the workers (an encode takes milliseconds).
 #pragma once
 
-#include <functional>
 #include <atomic>
+#include <functional>
 #include <map>
-#include <thread>
-#include <vector>
 #include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "api/capture.h"
 

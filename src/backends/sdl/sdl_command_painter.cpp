@@ -7,7 +7,9 @@ namespace sino {
 
 namespace {
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color mul(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 constexpr Color kAccent{252 / 255.0f, 163 / 255.0f, 17 / 255.0f, 1};
 
 void tint(SDL_Texture* t, Color c) {
@@ -33,7 +35,8 @@ void CommandPainter::paint(const DrawList& list, const Letterbox& box, Rgba8 cle
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   dropClip();
-  if (whole && !direct_.fill({0, 0, box.outputWidth, box.outputHeight}, nullptr, clear)) SDL_RenderClear(renderer_);
+  if (whole && !direct_.fill({0, 0, box.outputWidth, box.outputHeight}, nullptr, clear))
+    SDL_RenderClear(renderer_);
   for (const PixelRect& damaged : list.damage()) {
     const SDL_Rect d = toSdl(damaged);
     if (!whole) {
@@ -79,7 +82,8 @@ void CommandPainter::drawCommand(const DrawCommand& c) {
     case DrawKind::RawPicture:
       return drawRawImage(*static_cast<const RawPicture*>(c.component), f, c.hover);
     case DrawKind::Text:
-      if (auto* text = static_cast<const CachedText*>(c.prepared); text && text->gpuImage && c.colors[0].a > 0)
+      if (auto* text = static_cast<const CachedText*>(c.prepared);
+          text && text->gpuImage && c.colors[0].a > 0)
         copy(*text, nullptr, toSdl(c.placed), c.colors[0]);
       return;
     case DrawKind::Slider:
@@ -149,8 +153,8 @@ void CommandPainter::drawShape(const SDL_FRect& dst, Color color, float radius, 
   SDL_RenderFillRects(renderer_, bands, 3);
 }
 
-void CommandPainter::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& dst, Color color, bool filled,
-                             FillDirection method, float amount) {
+void CommandPainter::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRect& dst, Color color,
+                                bool filled, FillDirection method, float amount) {
   if (color.a <= 0) return;
   amount = filled ? std::clamp(amount, 0.0f, 1.0f) : 1.0f;
   if (amount <= 0) return;
@@ -185,7 +189,8 @@ void CommandPainter::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRec
       angles.push_back(end);
       auto vertex = [&](float a) {
         float dx = std::sin(a), dy = -std::cos(a);
-        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         float x = cx + dx * t, y = cy + dy * t;
         return SDL_Vertex{{x, y}, s, {(x - dst.x) / dst.w, (y - dst.y) / dst.h}};
       };
@@ -199,7 +204,8 @@ void CommandPainter::drawFilled(SDL_Texture* tex, int tw, int th, const SDL_FRec
       if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
       // Untextured geometry blends by the renderer's own mode, which an
       // opaque fill before may have left off.
-      else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
       return;
     }
@@ -222,14 +228,18 @@ void CommandPainter::drawImage(const Image& img, const UiFrame& f, Color hover) 
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
       }
     }
-    CachedTexture* pic = rounded ? pictures_.picture(img.picture, int(std::lround(r.w)), int(std::lround(r.h)), radius)
-                                 : pictures_.picture(img.picture);
-    if (pic) drawFilled(pic->gpuImage, pic->width, pic->height, r, color, img.filled, img.fillDirection, img.fill);
-    else drawShape(r, color, radius, 0);  // what a missing picture shows
+    CachedTexture* pic =
+        rounded ? pictures_.picture(img.picture, int(std::lround(r.w)), int(std::lround(r.h)), radius)
+                : pictures_.picture(img.picture);
+    if (pic)
+      drawFilled(pic->gpuImage, pic->width, pic->height, r, color, img.filled, img.fillDirection, img.fill);
+    else
+      drawShape(r, color, radius, 0);  // what a missing picture shows
   } else if (img.filled && img.fill < 1) {
-    CachedTexture* s = rounded ? pictures_.shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0) : nullptr;
-    drawFilled(s ? s->gpuImage : nullptr, s ? s->width : 1, s ? s->height : 1, r, color, true, img.fillDirection,
-               img.fill);
+    CachedTexture* s =
+        rounded ? pictures_.shape(int(std::lround(r.w)), int(std::lround(r.h)), radius, 0) : nullptr;
+    drawFilled(s ? s->gpuImage : nullptr, s ? s->width : 1, s ? s->height : 1, r, color, true,
+               img.fillDirection, img.fill);
   } else {
     drawShape(r, color, radius, 0);
   }
@@ -240,7 +250,8 @@ void CommandPainter::drawRawImage(const RawPicture& img, const UiFrame& f, Color
   SDL_FRect r = box_.toOutput(f.rect());
   if (r.w <= 0 || r.h <= 0) return;
   if (CachedTexture* pic = pictures_.picture(img.picture))
-    drawFilled(pic->gpuImage, pic->width, pic->height, r, mul(img.color, hover), false, FillDirection::Horizontal, 1);
+    drawFilled(pic->gpuImage, pic->width, pic->height, r, mul(img.color, hover), false,
+               FillDirection::Horizontal, 1);
 }
 
 void CommandPainter::drawSlider(const Slider& s, const UiFrame& f) {

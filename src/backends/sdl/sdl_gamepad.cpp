@@ -5,21 +5,33 @@
 namespace sino {
 
 namespace {
-GamepadAction nav(UiInput::Nav n) { return {GamepadAction::Kind::Navigate, n}; }
+GamepadAction nav(UiInput::Nav n) {
+  return {GamepadAction::Kind::Navigate, n};
+}
 
-int side(Sint16 v) { return v <= -kGamepadDeadZone ? -1 : v >= kGamepadDeadZone ? 1 : 0; }
+int side(Sint16 v) {
+  return v <= -kGamepadDeadZone ? -1 : v >= kGamepadDeadZone ? 1 : 0;
+}
 }  // namespace
 
 GamepadAction gamepadButtonAction(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return nav(UiInput::Nav::Up);
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return nav(UiInput::Nav::Down);
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return nav(UiInput::Nav::Left);
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return nav(UiInput::Nav::Right);
-    case SDL_CONTROLLER_BUTTON_A: return nav(UiInput::Nav::Activate);
-    case SDL_CONTROLLER_BUTTON_B: return nav(UiInput::Nav::Back);
-    case SDL_CONTROLLER_BUTTON_START: return {GamepadAction::Kind::OpenSettings};
-    default: return {};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return nav(UiInput::Nav::Up);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return nav(UiInput::Nav::Down);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return nav(UiInput::Nav::Left);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return nav(UiInput::Nav::Right);
+    case SDL_CONTROLLER_BUTTON_A:
+      return nav(UiInput::Nav::Activate);
+    case SDL_CONTROLLER_BUTTON_B:
+      return nav(UiInput::Nav::Back);
+    case SDL_CONTROLLER_BUTTON_START:
+      return {GamepadAction::Kind::OpenSettings};
+    default:
+      return {};
   }
 }
 
@@ -47,14 +59,17 @@ bool SdlGamepad::handle(const SDL_Event& e, FrameInput& in) {
         open_.erase(it);
       }
       return true;
-    case SDL_CONTROLLERBUTTONDOWN: apply(gamepadButtonAction(e.cbutton.button), in); return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      apply(gamepadButtonAction(e.cbutton.button), in);
+      return true;
     case SDL_CONTROLLERAXISMOTION: {
       Sint16& before = axes_[{e.caxis.which, e.caxis.axis}];
       apply(gamepadAxisAction(e.caxis.axis, before, e.caxis.value), in);
       before = e.caxis.value;
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -9,8 +9,8 @@
 
 #include <map>
 
-#include "engine/ui_input.h"
 #include "api/input.h"
+#include "engine/ui_input.h"
 
 namespace sino {
 

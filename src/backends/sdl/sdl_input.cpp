@@ -22,7 +22,9 @@ Vec2 SdlInput::toCanvas(float wx, float wy) const {
 
 void SdlInput::handle(const SDL_Event& e, FrameInput& in) {
   switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointerMove(toCanvas(e.motion.x, e.motion.y));
       break;
@@ -79,8 +81,12 @@ void SdlInput::handle(const SDL_Event& e, FrameInput& in) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
         in.background = false;
       break;
-    case SDL_KEYDOWN: handleKey(e.key, in); break;
-    default: gamepad_.handle(e, in); break;
+    case SDL_KEYDOWN:
+      handleKey(e.key, in);
+      break;
+    default:
+      gamepad_.handle(e, in);
+      break;
   }
 }
 
@@ -89,14 +95,22 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& k, FrameInput& in) {
   bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
   switch (k.keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return in.navigate(NavKey::Back);
-    case SDLK_TAB: return in.navigate(shift ? NavKey::Previous : NavKey::Next);
-    case SDLK_UP: return in.navigate(NavKey::Up);
-    case SDLK_DOWN: return in.navigate(NavKey::Down);
-    case SDLK_LEFT: return in.navigate(NavKey::Left);
-    case SDLK_RIGHT: return in.navigate(NavKey::Right);
-    case SDLK_PAGEUP: return in.navigate(NavKey::PageUp);
-    case SDLK_PAGEDOWN: return in.navigate(NavKey::PageDown);
+    case SDLK_AC_BACK:
+      return in.navigate(NavKey::Back);
+    case SDLK_TAB:
+      return in.navigate(shift ? NavKey::Previous : NavKey::Next);
+    case SDLK_UP:
+      return in.navigate(NavKey::Up);
+    case SDLK_DOWN:
+      return in.navigate(NavKey::Down);
+    case SDLK_LEFT:
+      return in.navigate(NavKey::Left);
+    case SDLK_RIGHT:
+      return in.navigate(NavKey::Right);
+    case SDLK_PAGEUP:
+      return in.navigate(NavKey::PageUp);
+    case SDLK_PAGEDOWN:
+      return in.navigate(NavKey::PageDown);
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:

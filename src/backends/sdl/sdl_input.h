@@ -10,9 +10,9 @@
 
 #include <SDL.h>
 
+#include "api/input.h"
 #include "backends/sdl/sdl_gamepad.h"
 #include "backends/sdl/sdl_renderer.h"
-#include "api/input.h"
 
 namespace sino {
 

@@ -14,7 +14,7 @@
 namespace sino {
 
 struct Letterbox {
-  float scale = 1;            // output pixels per canvas unit
+  float scale = 1;  // output pixels per canvas unit
   float offsetX = 0, offsetY = 0;
   int outputWidth = 0, outputHeight = 0;
   static Letterbox fit(int outputWidth, int outputHeight);
@@ -26,15 +26,31 @@ struct Letterbox {
   PixelRect clipPixels(const ScreenRect& clip) const;
 };
 
-inline SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
-inline SDL_FRect toSdl(const OutputRect& r) { return {r.x, r.y, r.w, r.h}; }
-inline PixelRect pixelRect(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
-inline OutputRect outputRect(const SDL_FRect& r) { return {r.x, r.y, r.w, r.h}; }
+inline SDL_Rect toSdl(const PixelRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+inline SDL_FRect toSdl(const OutputRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+inline PixelRect pixelRect(const SDL_Rect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+inline OutputRect outputRect(const SDL_FRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
 
 // A colour in 8-bit channels, each rounded.
-inline Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-inline SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
-inline SDL_Color toSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
-inline Rgba8 rgba8(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
+inline Uint8 to8(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+inline SDL_Color toSdl(Color c) {
+  return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+}
+inline SDL_Color toSdl(Rgba8 c) {
+  return {c.r, c.g, c.b, c.a};
+}
+inline Rgba8 rgba8(SDL_Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace sino

@@ -34,7 +34,8 @@ void OffscreenRenderer::draw(SceneObject& root) {
 
 SDL_Color OffscreenRenderer::pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+  auto* row =
+      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
   SDL_Color c;
   SDL_GetRGBA(row[x], surface_->format, &c.r, &c.g, &c.b, &c.a);
   return c;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/sdl_renderer.h"
 #include "api/result.h"
+#include "backends/sdl/sdl_renderer.h"
 
 namespace sino {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "api/system.h"
 #include "backends/sdl/sdl_pixels.h"
 #include "engine/picture_header.h"
-#include "api/system.h"
 
 namespace sino {
 
@@ -58,8 +58,9 @@ CachedTexture* PictureCache::picture(const Picture& p, int maskW, int maskH, flo
   std::string why;
   if (const auto& px = p.pixels()) {
     if (px->width > 0 && px->height > 0 && px->rgba.size() >= std::size_t(px->width) * px->height * 4) {
-      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px->rgba.data()), px->width,
-                                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* view =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px->rgba.data()), px->width,
+                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_RGBA32);
       if (view) {
         src = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(view);
@@ -76,7 +77,8 @@ CachedTexture* PictureCache::picture(const Picture& p, int maskW, int maskH, flo
   }
   if (src && masked) {
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, maskW, maskH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) SDL_BlitScaled(src, nullptr, dst, nullptr);
+    if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0)
+      SDL_BlitScaled(src, nullptr, dst, nullptr);
     if (dst) {
       auto cover = roundedCoverage(maskW, maskH, radius, 0);
       for (int y = 0; y < maskH; ++y) {
@@ -135,8 +137,8 @@ void PictureCache::evict() {
 
 CachedTexture* PictureCache::shape(int w, int h, float radius, float outline) {
   if (w <= 0 || h <= 0) return nullptr;
-  std::string key = std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(std::lround(radius * 4)) +
-                    "o" + std::to_string(std::lround(outline * 4));
+  std::string key = std::to_string(w) + "x" + std::to_string(h) + "r" +
+                    std::to_string(std::lround(radius * 4)) + "o" + std::to_string(std::lround(outline * 4));
   CachedTexture& c = shapes_[key];
   c.used = frame_;
   if (!c.gpuImage && !c.failed) {
@@ -156,9 +158,9 @@ CachedTexture* PictureCache::shape(int w, int h, float radius, float outline) {
 const CachedText& PictureCache::text(const TextRequest& req) {
   std::string key = req.text;
   key += '\x1f';
-  key += std::to_string(req.pixelSize) + (req.bold ? "b" : "") + (req.wrap ? "w" : "") + (req.shrinkToFit ? "f" : "") +
-         std::to_string(static_cast<int>(req.alignment)) + ":" + std::to_string(req.boxWidth) + "x" +
-         std::to_string(req.boxHeight) + '\x1f' + text_.language();
+  key += std::to_string(req.pixelSize) + (req.bold ? "b" : "") + (req.wrap ? "w" : "") +
+         (req.shrinkToFit ? "f" : "") + std::to_string(static_cast<int>(req.alignment)) + ":" +
+         std::to_string(req.boxWidth) + "x" + std::to_string(req.boxHeight) + '\x1f' + text_.language();
   CachedText& e = texts_[key];
   e.used = frame_;
   if (!e.gpuImage && !e.failed) {

@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backends/sdl/sdl_text.h"
 #include "api/ui.h"
+#include "backends/sdl/sdl_text.h"
 
 namespace sino {
 

@@ -82,17 +82,21 @@ void fillArgb8888(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
 // (cut), its colour times its alpha / 255, then each channel becomes
 // source + destination * (255 - alpha) / 255. Fully transparent source
 // pixels leave the destination as it is, and are skipped four at a time.
-void copyArgb8888(SDL_Surface* s, const SDL_Rect& area, const Uint32* src, int srcW, int sx, int sy, SDL_Color m) {
+void copyArgb8888(SDL_Surface* s, const SDL_Rect& area, const Uint32* src, int srcW, int sx, int sy,
+                  SDL_Color m) {
   auto div255 = [](unsigned v) { return (v + 1 + (v >> 8)) >> 8; };
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
   const __m128i tint = _mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a);
   const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-  auto div = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+  auto div = [&](__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
   auto blend = [&](__m128i sv, __m128i dv) {
     sv = div(_mm_mullo_epi16(sv, tint));
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xFF), 0xFF);
-    __m128i pre = _mm_or_si128(_mm_andnot_si128(alphaLanes, div(_mm_mullo_epi16(sv, a))), _mm_and_si128(alphaLanes, sv));
+    __m128i pre = _mm_or_si128(_mm_andnot_si128(alphaLanes, div(_mm_mullo_epi16(sv, a))),
+                               _mm_and_si128(alphaLanes, sv));
     return _mm_add_epi16(pre, div(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
   };
 #endif
@@ -161,7 +165,8 @@ bool SoftwarePixels::copy(const std::vector<Uint32>& argb, int width, int height
   SDL_Rect s = srcRect ? *srcRect : SDL_Rect{0, 0, width, height};
   // The renderer cuts the destination to whole pixels; a copy that scales
   // stays with it.
-  SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+             static_cast<int>(dst.h)};
   if (d.w != s.w || d.h != s.h || s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) return false;
   if (SDL_Rect area; startWrite(d, clip, area))
     copyArgb8888(target_, area, argb.data(), width, s.x + area.x - d.x, s.y + area.y - d.y, m);
@@ -183,8 +188,9 @@ std::vector<std::uint8_t> roundedCoverage(int w, int h, float radius, float outl
       float px = x + 0.5f, py = y + 0.5f;
       float cov = std::clamp(0.5f - roundedDistance(px, py, 0, 0, float(w), float(h), r), 0.0f, 1.0f);
       if (outline > 0 && iw > 0 && ih > 0) {
-        float inner = std::clamp(0.5f - roundedDistance(px, py, outline, outline, iw, ih, std::min(ir, std::min(iw, ih) / 2)),
-                                 0.0f, 1.0f);
+        float inner = std::clamp(
+            0.5f - roundedDistance(px, py, outline, outline, iw, ih, std::min(ir, std::min(iw, ih) / 2)),
+            0.0f, 1.0f);
         cov *= 1 - inner;
       }
       out[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(std::lround(cov * 255));

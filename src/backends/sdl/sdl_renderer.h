@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ui.h"
 #include "backends/sdl/sdl_command_painter.h"
 #include "backends/sdl/sdl_letterbox.h"
 #include "backends/sdl/sdl_picture_cache.h"
@@ -27,7 +28,6 @@
 #include "backends/sdl/sdl_text.h"
 #include "backends/sdl/sdl_widget_walk.h"
 #include "engine/draw_list.h"
-#include "api/ui.h"
 
 namespace sino {
 

@@ -67,7 +67,9 @@ std::string encode(const std::u32string& cps, std::size_t from, std::size_t to) 
   return out;
 }
 
-bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+bool isThai(char32_t c) {
+  return c >= 0x0E00 && c <= 0x0E7F;
+}
 
 bool isCjk(char32_t c) {
   return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x33FF) ||
@@ -85,18 +87,22 @@ bool isHangul(char32_t c) {
          (c >= 0xAC00 && c <= 0xD7FF);
 }
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isSpace(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Marks that join the character before them: never a line start.
 bool isCombining(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
-         c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x20D0 && c <= 0x20FF);
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
+         (c >= 0x0E47 && c <= 0x0E4E) || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0x20D0 && c <= 0x20FF);
 }
 
 // Punctuation that may not start a line.
 bool isClosing(char32_t c) {
   static const std::u32string set =
-      U"、。，．：；！？）」』】〉》〕］｝〗〙〛・ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％”’)]},.!?:;%";
+      U"、。，．：；！？）」』】〉》〕］｝〗〙〛・ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％”’)]},.!?"
+      U":;%";
   return set.find(c) != std::u32string::npos;
 }
 
@@ -183,7 +189,8 @@ TextEngine::TextEngine() {
     bool syntheticBold;
   };
   const Wanted wanted[] = {
-      {TextScript::Latin, false, "DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVuSans.ttf", false},
+      {TextScript::Latin, false, "DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+       "DejaVuSans.ttf", false},
       {TextScript::Latin, true, "DejaVu Sans Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
        "DejaVuSans-Bold.ttf", false},
       {TextScript::Cjk, false, "WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
@@ -192,18 +199,20 @@ TextEngine::TextEngine() {
        "wqy-microhei.ttc", true},
       {TextScript::Japanese, false, "VL Gothic", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
        "VL-Gothic-Regular.ttf", false},
-      {TextScript::Japanese, true, "VL Gothic (bold)", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
-       "VL-Gothic-Regular.ttf", true},
-      {TextScript::Korean, false, "Lexi Gulim", "/usr/share/fonts/truetype/lexi/LexiGulim.ttf", "LexiGulim.ttf", false},
-      {TextScript::Korean, true, "Lexi Gulim (bold)", "/usr/share/fonts/truetype/lexi/LexiGulim.ttf", "LexiGulim.ttf",
-       true},
+      {TextScript::Japanese, true, "VL Gothic (bold)",
+       "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", "VL-Gothic-Regular.ttf", true},
+      {TextScript::Korean, false, "Lexi Gulim", "/usr/share/fonts/truetype/lexi/LexiGulim.ttf",
+       "LexiGulim.ttf", false},
+      {TextScript::Korean, true, "Lexi Gulim (bold)", "/usr/share/fonts/truetype/lexi/LexiGulim.ttf",
+       "LexiGulim.ttf", true},
       // The package has the bold weight only; it serves both.
-      {TextScript::ChineseTraditional, false, "cwTeX Q Hei Bold", "/usr/share/fonts/truetype/cwtex/cwheib.ttf",
-       "cwheib.ttf", false},
+      {TextScript::ChineseTraditional, false, "cwTeX Q Hei Bold",
+       "/usr/share/fonts/truetype/cwtex/cwheib.ttf", "cwheib.ttf", false},
       {TextScript::ChineseTraditional, true, "cwTeX Q Hei Bold", "/usr/share/fonts/truetype/cwtex/cwheib.ttf",
        "cwheib.ttf", false},
       {TextScript::Thai, false, "Loma", "/usr/share/fonts/truetype/tlwg/Loma.ttf", "Loma.ttf", false},
-      {TextScript::Thai, true, "Loma Bold", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", "Loma-Bold.ttf", false},
+      {TextScript::Thai, true, "Loma Bold", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", "Loma-Bold.ttf",
+       false},
   };
   started_ = true;
   for (auto& w : wanted) {
@@ -234,7 +243,8 @@ TextEngine::~TextEngine() {
 const TextEngine::Face* TextEngine::face(TextScript script, bool bold) const {
   // Each script falls back to its regular face, a Japanese, Korean or
   // Traditional Chinese one to the Simplified Chinese face, then to the Latin one.
-  bool han = script == TextScript::Japanese || script == TextScript::Korean || script == TextScript::ChineseTraditional;
+  bool han = script == TextScript::Japanese || script == TextScript::Korean ||
+             script == TextScript::ChineseTraditional;
   TextScript second = han ? TextScript::Cjk : script;
   for (auto key : {std::pair{static_cast<int>(script), bold}, std::pair{static_cast<int>(script), false},
                    std::pair{static_cast<int>(second), bold}, std::pair{static_cast<int>(second), false},
@@ -282,13 +292,15 @@ int TextEngine::measure(TTF_Font* f, const std::string& s) {
 
 TextScript TextEngine::faceFor(const std::string& text, bool bold) {
   TextScript script = scriptFor(text, language_);
-  if (script != TextScript::Japanese && script != TextScript::Korean && script != TextScript::ChineseTraditional)
+  if (script != TextScript::Japanese && script != TextScript::Korean &&
+      script != TextScript::ChineseTraditional)
     return script;
   TTF_Font* own = font(script, bold, 16);
   TTF_Font* chinese = font(TextScript::Cjk, bold, 16);
   if (!own || !chinese) return script;
   for (char32_t c : decodeUtf8(text))
-    if (!isIgnorable(c) && !TTF_GlyphIsProvided32(own, c) && TTF_GlyphIsProvided32(chinese, c)) return TextScript::Cjk;
+    if (!isIgnorable(c) && !TTF_GlyphIsProvided32(own, c) && TTF_GlyphIsProvided32(chinese, c))
+      return TextScript::Cjk;
   return script;
 }
 
@@ -310,9 +322,12 @@ std::vector<bool> TextEngine::breakOpportunities(const std::u32string& cps) {
   for (std::size_t i = 1; i < cps.size(); ++i) {
     char32_t a = cps[i - 1], b = cps[i];
     if (isCombining(b)) continue;
-    if (isSpace(a) && !isSpace(b)) can[i] = true;
-    else if (a == '-' && !isSpace(b) && i >= 2 && !isSpace(cps[i - 2])) can[i] = true;
-    else if ((isCjk(a) || isCjk(b)) && !isSpace(a) && !isSpace(b) && !isClosing(b) && !isOpening(a)) can[i] = true;
+    if (isSpace(a) && !isSpace(b))
+      can[i] = true;
+    else if (a == '-' && !isSpace(b) && i >= 2 && !isSpace(cps[i - 2]))
+      can[i] = true;
+    else if ((isCjk(a) || isCjk(b)) && !isSpace(a) && !isSpace(b) && !isClosing(b) && !isOpening(a))
+      can[i] = true;
   }
 #ifdef SINO_HAVE_LIBTHAI
   if (auto* brk = static_cast<ThBrk*>(thaiBreaker_)) {
@@ -337,8 +352,8 @@ std::vector<bool> TextEngine::breakOpportunities(const std::u32string& cps) {
   return can;
 }
 
-TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps, const std::vector<bool>& breakBefore,
-                                TTF_Font* f, int px, bool forceBreaks) {
+TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
+                                const std::vector<bool>& breakBefore, TTF_Font* f, int px, bool forceBreaks) {
   TextLayout out;
   out.pixelSize = px;
   out.lineSkip = TTF_FontLineSkip(f);
@@ -407,7 +422,8 @@ TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
   }
   for (int w : out.widths) out.width = std::max(out.width, w);
   out.height = static_cast<int>(out.lines.size()) * out.lineSkip;
-  out.fits = !overflow && (r.boxWidth <= 0 || out.width <= r.boxWidth) && (r.boxHeight <= 0 || out.height <= r.boxHeight);
+  out.fits = !overflow && (r.boxWidth <= 0 || out.width <= r.boxWidth) &&
+             (r.boxHeight <= 0 || out.height <= r.boxHeight);
   return out;
 }
 
@@ -468,8 +484,10 @@ RenderedText TextEngine::render(const TextRequest& r) {
     SDL_Surface* line = TTF_RenderUTF8_Blended(f, l.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
     if (!line) continue;
     SDL_Rect at{0, static_cast<int>(i) * l.lineSkip, line->w, line->h};
-    if (h == 1) at.x = (l.width - line->w) / 2;
-    else if (h == 2) at.x = l.width - line->w;
+    if (h == 1)
+      at.x = (l.width - line->w) / 2;
+    else if (h == 2)
+      at.x = l.width - line->w;
     SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(line, nullptr, s, &at);
     SDL_FreeSurface(line);

@@ -43,29 +43,29 @@ std::u32string decodeUtf8(std::string_view utf8);
 
 struct TextRequest {
   std::string text;
-  int pixelSize = 36;      // type size in output pixels
+  int pixelSize = 36;  // type size in output pixels
   bool bold = false;
   bool wrap = true;
   bool shrinkToFit = true;
   Align alignment = Align::Center;
-  int boxWidth = 0;        // output pixels; 0 = no box: one line per paragraph
+  int boxWidth = 0;  // output pixels; 0 = no box: one line per paragraph
   int boxHeight = 0;
 };
 
 struct TextLayout {
   std::vector<std::string> lines;
   std::vector<int> widths;
-  int pixelSize = 0;       // the size chosen (smaller than asked when shrunk)
+  int pixelSize = 0;  // the size chosen (smaller than asked when shrunk)
   int lineSkip = 0;
   int width = 0, height = 0;
-  bool fits = true;        // the lines fit the box at the chosen size
+  bool fits = true;  // the lines fit the box at the chosen size
 };
 
 struct RenderedText {
   SDL_Surface* surface = nullptr;  // white glyphs, owned by the caller; null for an empty text
   TextLayout layout;
-  std::string fontName;             // e.g. "DejaVu Sans Bold"
-  std::vector<char32_t> missing;    // code points the chosen font has no glyph for
+  std::string fontName;           // e.g. "DejaVu Sans Bold"
+  std::vector<char32_t> missing;  // code points the chosen font has no glyph for
 };
 
 class TextEngine {

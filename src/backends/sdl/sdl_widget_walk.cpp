@@ -11,7 +11,9 @@ namespace sino {
 
 namespace {
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color mul(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // The hover tint a hovered usable button gives its object's pictures.
 Color hoverOf(const SceneObject& o) {
@@ -75,7 +77,8 @@ WidgetWalk::Cover WidgetWalk::findCover(SceneObject& root) const {
     for (auto& c : o.components()) {
       auto* img = dynamic_cast<const Image*>(c.get());
       if (!img || c->destroyed() || !c->enabled()) continue;
-      if (img->picture || (img->filled && img->fill < 1) || img->outlineWidth * unit > 0 || img->inset > 0) continue;
+      if (img->picture || (img->filled && img->fill < 1) || img->outlineWidth * unit > 0 || img->inset > 0)
+        continue;
       if (std::min(img->cornerRadius * unit, std::min(r.w, r.h) / 2) > 0.5f) continue;
       SDL_Color color = toSdl(mul(img->color, hover));
       if (color.a == 255) found = {&o, img, rgba8(color)};
@@ -97,7 +100,8 @@ bool WidgetWalk::enter(SceneObject& o, const UiFrame& f) {
   bool isCover = false;
   if (underCover_) {
     // Under the cover: only the way down to it is walked, drawing nothing.
-    if (&o != cover_.object) return std::find(coverChain_.begin(), coverChain_.end(), &o) != coverChain_.end();
+    if (&o != cover_.object)
+      return std::find(coverChain_.begin(), coverChain_.end(), &o) != coverChain_.end();
     underCover_ = false;
     isCover = true;
   }
@@ -233,7 +237,8 @@ const CachedText* WidgetWalk::prepareText(const Text& t, const UiFrame& f, SDL_F
   }
   if (!e.layout.fits && req.boxWidth > 0 && req.boxHeight > 0)
     issues_.push_back({pathOf(), t.text,
-                       t.shrinkToFit ? "does not fit its box even at half size" : "does not fit its box (shrinkToFit is off)"});
+                       t.shrinkToFit ? "does not fit its box even at half size"
+                                     : "does not fit its box (shrinkToFit is off)"});
   if (!e.gpuImage) return nullptr;
   float lw = e.width / L, lh = e.height / L;
   int a = static_cast<int>(t.alignment);

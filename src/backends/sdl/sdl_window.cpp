@@ -7,8 +7,8 @@ namespace sino {
 namespace {
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
-  for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED),
-                       Uint32(SDL_RENDERER_SOFTWARE)})
+  for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                       Uint32(SDL_RENDERER_ACCELERATED), Uint32(SDL_RENDERER_SOFTWARE)})
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
   return nullptr;
 }

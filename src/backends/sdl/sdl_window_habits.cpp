@@ -60,7 +60,8 @@ void SdlWindowHabits::remember() {
 int SdlWindowHabits::watch(void* self, SDL_Event* e) {
   auto* h = static_cast<SdlWindowHabits*>(self);
   if (e->type == SDL_KEYDOWN && !e->key.repeat && isToggleKey(e->key)) h->toggle_ = true;
-  if (e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_MOVED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+  if (e->type == SDL_WINDOWEVENT &&
+      (e->window.event == SDL_WINDOWEVENT_MOVED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
       !h->fullscreen())
     h->remember();
   return 1;

@@ -5,9 +5,13 @@
 
 namespace sino {
 
-void CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void CloseDatabase::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
 
-void FinalizeStatement::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+void FinalizeStatement::operator()(sqlite3_stmt* stmt) const {
+  sqlite3_finalize(stmt);
+}
 
 int openDatabase(const std::string& name, int flags, Database& db) {
   sqlite3* raw = nullptr;

@@ -3,7 +3,6 @@
 #include "backends/sqlite/sqlite_open.h"
 
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <cstring>
@@ -90,8 +89,8 @@ std::string fileUri(const std::string& path, const char* parameters) {
   static const char* const hex = "0123456789ABCDEF";
   std::string out = "file:";
   for (unsigned char c : path) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                 c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       out += static_cast<char>(c);
     } else {
@@ -250,7 +249,8 @@ OpenedStore Opener::finish(Opening outcome) {
 
 std::string Opener::openExisting() {
   std::error_code ec;
-  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) return notOurs("the file is empty");
+  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
+    return notOurs("the file is empty");
   // A header that claims a newer write format than the library's opens
   // read-only though file and disk may be written: every change would fail
   // and the run's progress be gone at the next start.
@@ -340,8 +340,7 @@ std::string Opener::readContents() {
   }
 
   std::string applicationId;
-  if (auto problem = queryFirst(db, "PRAGMA application_id", applicationId); !problem.empty())
-    return problem;
+  if (auto problem = queryFirst(db, "PRAGMA application_id", applicationId); !problem.empty()) return problem;
   std::string version;
   if (auto problem = queryFirst(db, "PRAGMA user_version", version); !problem.empty()) return problem;
   if (applicationId != std::to_string(kApplicationId)) return notOurs("not a settings database of this game");
@@ -467,7 +466,9 @@ void SettingsConnection::close() {
   db.reset();
 }
 
-OpenedStore openSettingsFile(const std::string& path, bool fresh) { return Opener(path).open(fresh); }
+OpenedStore openSettingsFile(const std::string& path, bool fresh) {
+  return Opener(path).open(fresh);
+}
 
 WriteAgain::WriteAgain(std::string path, Opening outcome)
     : path_(std::move(path)),

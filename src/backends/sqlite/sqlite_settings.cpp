@@ -30,7 +30,9 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
       new SqliteSettings(path, std::move(log), openSettingsFile(path, options.fresh)));
 }
 
-SqliteSettings::~SqliteSettings() { retryPendingWrite(); }
+SqliteSettings::~SqliteSettings() {
+  retryPendingWrite();
+}
 
 bool SqliteSettings::writeValue(const std::string& key, const StoredValue& value) {
   sqlite3_stmt* stmt = db_.upsert.get();
@@ -142,8 +144,12 @@ std::string SqliteSettings::textOf(const std::string& key) const {
   return std::get<std::string>(it->second);
 }
 
-void SqliteSettings::setInt(const std::string& key, std::int32_t value) { setValue(key, value); }
-void SqliteSettings::setText(const std::string& key, const std::string& value) { setValue(key, value); }
+void SqliteSettings::setInt(const std::string& key, std::int32_t value) {
+  setValue(key, value);
+}
+void SqliteSettings::setText(const std::string& key, const std::string& value) {
+  setValue(key, value);
+}
 
 bool SqliteSettings::tryToWriteAgain(bool now) {
   if (db_) return true;
@@ -205,8 +211,10 @@ void SqliteSettings::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
   batchOpen_ = false;
   if (!needsResync_) {
-    if (auto problem = exec(db_.get(), "COMMIT"); problem.empty()) return;
-    else lastError_ = problem;
+    if (auto problem = exec(db_.get(), "COMMIT"); problem.empty())
+      return;
+    else
+      lastError_ = problem;
   }
   // Some change of the batch did not reach the database: nothing of it is
   // kept there, and the whole copy is written again.
@@ -222,6 +230,8 @@ void SqliteSettings::retryPendingWrite() {
   if (needsResync_) afterWrite(resync(), "settings", "");
 }
 
-bool SqliteSettings::savesChanges() const { return db_ && !needsResync_; }
+bool SqliteSettings::savesChanges() const {
+  return db_ && !needsResync_;
+}
 
 }  // namespace sino
