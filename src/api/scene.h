@@ -119,7 +119,7 @@ class Component : public Entity {
   bool runsEachFrame() const;
 
   // The scene this component's object lives in.
-  Scene& scene() const;
+  inline Scene& scene() const;
 
   // Life cycle hooks.
   virtual void onCreated() {}                        // once, when the object is first shown in the tree
@@ -142,6 +142,9 @@ class Component : public Entity {
   friend class Runtime;
   friend class SceneObject;
   SceneObject* owner_ = nullptr;
+  // The owner's scene, kept beside the owner: behaviours ask for it every
+  // frame, and this saves a visit to the owner's memory each time.
+  Scene* scene_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -174,7 +177,7 @@ class SceneObject : public Entity {
   std::string tag;
 
   // The scene this object lives in.
-  Scene& scene() const;
+  Scene& scene() const { return *scene_; }
 
   // Shown by its own flag; shown in the tree when it and every ancestor are.
   bool shown() const { return shown_; }
@@ -317,10 +320,20 @@ class Scene {
   virtual void stopRoutines(Component& owner) = 0;
 
   // The device-side services this scene's behaviours use (api/services.h).
-  virtual const Services& services() const = 0;
+  // Read on every frame by many behaviours, so a plain member, not a call
+  // through the interface.
+  const Services& services() const { return *services_; }
   // The frame's input as the game reads it (api/input.h).
   virtual const Input& input() const = 0;
+
+ protected:
+  // The scene's value of services: null services until it is handed its own.
+  const Services* services_ = nullptr;
 };
+
+inline Scene& Component::scene() const {
+  return *scene_;
+}
 
 // ---- waiting routines ----
 

@@ -59,9 +59,10 @@ class SettingsBatch {
 class SettingsWatch {
  public:
   bool moved(const SettingsStore& store) {
-    bool moved = &store != store_ || store.changes() != seen_;
+    std::uint64_t now = store.changes();
+    bool moved = &store != store_ || now != seen_;
     store_ = &store;
-    seen_ = store.changes();
+    seen_ = now;
     return moved;
   }
 

@@ -15,6 +15,7 @@ constexpr double kTimeSlack = 5e-7;
 }  // namespace
 
 Runtime::Runtime(const Registry& registry) : registry_(registry) {
+  services_ = &ownServices_;
   root_ = makeObject("");
   root_->isSceneRoot_ = true;
   root_->refreshShownInTree();

@@ -28,8 +28,7 @@ class Runtime final : public Scene {
 
   const Registry& registry() const { return registry_; }
   // Null services until the app or a test hands in its own.
-  const Services& services() const override { return services_; }
-  void setServices(const Services& services) { services_ = services; }
+  void setServices(const Services& services) { ownServices_ = services; }
   // The frame's input: read by the game; the input step and the interface
   // write it.
   const Input& input() const override { return input_; }
@@ -144,7 +143,6 @@ class Runtime final : public Scene {
   std::shared_ptr<SceneObject> makeObject(std::string name);
 
   const Registry& registry_;
-  Services services_;
   Input input_;
   std::shared_ptr<SceneObject> root_;
   std::shared_ptr<SceneObject> templates_;
@@ -198,6 +196,8 @@ class Runtime final : public Scene {
   std::string sceneName_;
   std::string pendingScene_;
   bool scenePending_ = false;
+  // The value `services()` reads (through the scene's pointer).
+  Services ownServices_;
 };
 
 }  // namespace sino

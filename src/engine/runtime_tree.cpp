@@ -63,6 +63,7 @@ std::shared_ptr<SceneObject> Runtime::cloneTree(const SceneObject& original, Cop
     }
     auto cc = info->clone(*c);
     cc->owner_ = copy.get();
+    cc->scene_ = copy->scene_;
     cc->class_ = info;
     copy->components_.push_back(std::move(cc));
   }

@@ -14,10 +14,6 @@ void SceneObject::describe(Describe<SceneObject>& d) {
   d.op<&SceneObject::setShown>("setShown");
 }
 
-Scene& SceneObject::scene() const {
-  return *scene_;
-}
-
 void SceneObject::refreshShownInTree() {
   bool parentShown = parent_ ? parent_->shownInTree_ : isSceneRoot_;
   bool now = shown_ && !destroyed() && parentShown;
@@ -109,6 +105,7 @@ Component* SceneObject::componentNamed(std::string_view className) const {
 Component* SceneObject::attach(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->scene_ = scene_;
   if (!raw->class_) raw->class_ = runtime().registry().find(typeid(*raw));
   components_.push_back(std::move(component));
   runtime().registerComponent(*raw);
@@ -124,10 +121,6 @@ Runtime& SceneObject::runtime() const {
 const std::string& Component::className() const {
   static const std::string unknown = "?";
   return class_ ? class_->name : unknown;
-}
-
-Scene& Component::scene() const {
-  return owner_->scene();
 }
 
 void Component::setEnabled(bool on) {
