@@ -45,10 +45,32 @@ Driver::Driver(Runtime& runtime, const Registry& registry, DriverHooks hooks, st
 
 Driver::~Driver() = default;
 
+namespace {
+
+// The `expect log` lines of a script, which decide how long log lines are kept.
+std::size_t logExpectations(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  std::size_t count = 0;
+  Args args;
+  while (std::getline(in, line)) {
+    args.clear();
+    if (splitArguments(line, args) && args.size() >= 2 && args[0] == "expect" && args[1] == "log") ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::size_t Driver::heldLogLines() const {
+  return script_->logWindow.held();
+}
+
 int Driver::run(const std::string& text, const std::string& name) {
   std::istringstream in(text);
   std::string line;
   Script& s = *script_;
+  s.logWindow.expectReads(logExpectations(text));
   while (std::getline(in, line)) {
     ++s.line;
     Args args;
