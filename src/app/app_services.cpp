@@ -41,8 +41,13 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
     error_ = "the data folder: " + made.error();
     return;
   }
-  if (int removed = LinuxSystem::removeStaleTemporaries(data); removed > 0)
-    log("data folder: removed " + std::to_string(removed) + " temporary file(s) left by an earlier run");
+  // A kill mid-write leaves its temporary beside the target: in the data
+  // folder (the store, kept values) or the cache folder (a shared picture).
+  for (auto [what, folder] :
+       {std::pair{"data folder", data}, std::pair{"cache folder", system_->cacheFolder()}})
+    if (int removed = LinuxSystem::removeStaleTemporaries(folder); removed > 0)
+      log(std::string(what) + ": removed " + std::to_string(removed) +
+          " temporary file(s) left by an earlier run");
   SqliteSettings::Options so;
   so.fresh = options.fresh;
   settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);
