@@ -12,6 +12,7 @@
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/file_resources.h"
 #include "engine/log_sink.h"
+#include "services/RemoteConfigMain.h"
 #ifdef SINO_HAVE_SDL
 #include "backends/sdl/sdl_capture.h"
 #endif
@@ -60,6 +61,8 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
   if (options.fresh) fs::remove(fs::path(data) / "remote_values.json", ec);
   remote_ = std::make_unique<LocalRemoteConfig>(
       RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(), post, *system_);
+  const std::vector<std::string>& read = RemoteConfigMain::keysRead();
+  remote_->keepOnly(RemoteKeys(read.begin(), read.end()));
   ads_ = std::make_unique<LocalAds>(
       post, [&runtime] { return runtime.time(); }, *system_, *settings_);
   ads_->config().rewardedEndsByItself = !options.headless;
