@@ -47,17 +47,18 @@ Driver::~Driver() = default;
 
 namespace {
 
-// The `expect log` lines of a script, which decide how long log lines are kept.
-std::size_t logExpectations(const std::string& text) {
+// The texts of a script's `expect log` lines, in order.
+std::vector<std::string> logExpectations(const std::string& text) {
   std::istringstream in(text);
   std::string line;
-  std::size_t count = 0;
+  std::vector<std::string> texts;
   Args args;
   while (std::getline(in, line)) {
     args.clear();
-    if (splitArguments(line, args) && args.size() >= 2 && args[0] == "expect" && args[1] == "log") ++count;
+    if (splitArguments(line, args) && args.size() == 3 && args[0] == "expect" && args[1] == "log")
+      texts.push_back(args[2]);
   }
-  return count;
+  return texts;
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ int Driver::run(const std::string& text, const std::string& name) {
   std::istringstream in(text);
   std::string line;
   Script& s = *script_;
-  s.logWindow.expectReads(logExpectations(text));
+  s.logWindow.expectTexts(logExpectations(text));
   while (std::getline(in, line)) {
     ++s.line;
     Args args;

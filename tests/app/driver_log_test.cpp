@@ -1,6 +1,6 @@
 // `expect log` on a small scene whose every frame writes one log line: it
-// sees the lines since the previous `expect log`, and the driver lets go of
-// the lines it can no longer see, so a long run holds no growing log.
+// sees the lines since the previous `expect log`, and the driver keeps no
+// line, so a long run holds no growing log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,19 +48,25 @@ TEST_F(DriverLogTest, ExpectLogSeesTheLinesSinceThePreviousOne) {
                 "expect log \"frame 2\"\n"  // read already
                 "frames 2\n"
                 "expect log \"frame 5\"\n"
-                "expect log \"frame 9\"\n"),  // not written
+                "expect log \"frame 9\"\n"  // not written yet
+                "frames 5\n"
+                "# expect log \"frame 10\"\n"
+                "expect log \"frame 9\"\n"),
             1);
   EXPECT_EQ(out_.str(),
             "line 3: expected a log line containing \"frame 2\", got none\n"
             "line 6: expected a log line containing \"frame 9\", got none\n");
 }
 
-TEST_F(DriverLogTest, LinesAnExpectLogCanNoLongerSeeAreLetGo) {
+// However long the run and wherever its checks stand, the driver holds no
+// log lines: each is checked against the next `expect log` as it is written.
+TEST_F(DriverLogTest, TheDriverHoldsNoLogLines) {
   std::string script;
-  for (int i = 1; i <= 5; ++i) script += "frames 100\nexpect log \"frame " + std::to_string(i * 100) + "\"\n";
-  script += "frames 500\n";  // no `expect log` ahead: nothing is kept
+  for (int i = 1; i <= 5; ++i)
+    script += "frames 100\nexpect log \"frame " + std::to_string(i * 100 - 50) + "\"\n";
+  script += "frames 2000\nexpect log \"frame 2100\"\nframes 500\n";
   EXPECT_EQ(run(script), 0) << out_.str() << err_.str();
-  EXPECT_LE(mostHeld_, 100u) << "only the lines since the previous `expect log`";
+  EXPECT_EQ(mostHeld_, 0u);
   EXPECT_EQ(held_, 0u);
 }
 
