@@ -12,6 +12,7 @@
 #include "backends/sqlite/sqlite_settings.h"
 #include "engine/file_resources.h"
 #include "engine/log_sink.h"
+#include "services/RemoteConfigMain.h"
 #ifdef SINO_HAVE_SDL
 #include "backends/sdl/sdl_capture.h"
 #endif
@@ -41,8 +42,13 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
     error_ = "the data folder: " + made.error();
     return;
   }
-  if (int removed = LinuxSystem::removeStaleTemporaries(data); removed > 0)
-    log("data folder: removed " + std::to_string(removed) + " temporary file(s) left by an earlier run");
+  // A kill mid-write leaves its temporary beside the target: in the data
+  // folder (the store, kept values) or the cache folder (a shared picture).
+  for (auto [what, folder] :
+       {std::pair{"data folder", data}, std::pair{"cache folder", system_->cacheFolder()}})
+    if (int removed = LinuxSystem::removeStaleTemporaries(folder); removed > 0)
+      log(std::string(what) + ": removed " + std::to_string(removed) +
+          " temporary file(s) left by an earlier run");
   SqliteSettings::Options so;
   so.fresh = options.fresh;
   settings_ = SqliteSettings::open((fs::path(data) / "settings.db").string(), {}, so);
@@ -55,6 +61,8 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
   if (options.fresh) fs::remove(fs::path(data) / "remote_values.json", ec);
   remote_ = std::make_unique<LocalRemoteConfig>(
       RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(), post, *system_);
+  const std::vector<std::string>& read = RemoteConfigMain::keysRead();
+  remote_->keepOnly(RemoteKeys(read.begin(), read.end()));
   ads_ = std::make_unique<LocalAds>(
       post, [&runtime] { return runtime.time(); }, *system_, *settings_);
   ads_->config().rewardedEndsByItself = !options.headless;

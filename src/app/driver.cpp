@@ -45,10 +45,33 @@ Driver::Driver(Runtime& runtime, const Registry& registry, DriverHooks hooks, st
 
 Driver::~Driver() = default;
 
+namespace {
+
+// The texts of a script's `expect log` lines, in order.
+std::vector<std::string> logExpectations(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  std::vector<std::string> texts;
+  Args args;
+  while (std::getline(in, line)) {
+    args.clear();
+    if (splitArguments(line, args) && args.size() == 3 && args[0] == "expect" && args[1] == "log")
+      texts.push_back(args[2]);
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::size_t Driver::heldLogLines() const {
+  return script_->logWindow.held();
+}
+
 int Driver::run(const std::string& text, const std::string& name) {
   std::istringstream in(text);
   std::string line;
   Script& s = *script_;
+  s.logWindow.expectTexts(logExpectations(text));
   while (std::getline(in, line)) {
     ++s.line;
     Args args;

@@ -5,6 +5,7 @@
 // (`app/command_table.h`).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -50,6 +51,8 @@ class Driver {
   ~Driver();
   // Runs the script text; `name` is used in messages.
   int run(const std::string& script, const std::string& name);
+  // How many diagnostic lines the driver holds for `expect log`.
+  std::size_t heldLogLines() const;
 
  private:
   std::unique_ptr<Script> script_;

@@ -152,11 +152,7 @@ void text(Script& s, const Args& a) {
 // A log line since the previous `expect log`, which this one reads up to.
 void logLine(Script& s, const Args& a) {
   need(s, a, 3);
-  bool found = false;
-  for (std::size_t i = s.logMark; i < s.logLines.size() && !found; ++i)
-    found = s.logLines[i].find(a[2]) != std::string::npos;
-  s.logMark = s.logLines.size();
-  if (!found) s.fail("a log line containing \"" + a[2] + "\"", "none");
+  if (!s.logWindow.read(a[2])) s.fail("a log line containing \"" + a[2] + "\"", "none");
 }
 
 const ScriptCommand kExpectations[] = {

@@ -29,7 +29,7 @@ Script::Script(Runtime& r, const Registry& reg, DriverHooks h, std::ostream& o)
 #ifdef SINO_HAVE_SDL
   gamepad = std::make_unique<SdlGamepad>();
 #endif
-  logObserver_ = addLogObserver([this](LogLevel, std::string_view l) { logLines.emplace_back(l); });
+  logObserver_ = addLogObserver([this](LogLevel, std::string_view l) { logWindow.add(l); });
 }
 
 Script::~Script() {

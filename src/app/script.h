@@ -15,6 +15,7 @@
 
 #include "api/actions.h"
 #include "app/driver.h"
+#include "app/log_window.h"
 #include "engine/field_traits.h"
 #include "engine/ui_input.h"
 
@@ -60,9 +61,8 @@ struct Script {
   int line = 0;
   // The table entry running the current line, for its usage.
   const ScriptCommand* current = nullptr;
-  // Every diagnostic line written during the run, and how far `expect log` has read.
-  std::vector<std::string> logLines;
-  std::size_t logMark = 0;
+  // The diagnostic lines written since the previous `expect log`.
+  LogWindow logWindow;
   // Pointer and keyboard as the window feeds them (drag, wheel, navigation
   // keys), at once, between frames.
   UiInput ui;

@@ -114,6 +114,41 @@ void RemoteConfigMain::EscribeFallback() {
   urlUpdate = urlTienda;
 }
 
+const std::vector<std::string>& RemoteConfigMain::keysRead() {
+  // The keys given defaults in StartConfig, and the title DisplayData shows.
+  static const std::vector<std::string> keys = {
+      "order",
+      "recompensaComodinQuitarUno",
+      "recompensaComodinTiempo",
+      "recompensaComodinVer",
+      "cross_promotion",
+      "frecuenciaAnuncios",
+      "minimoEntreAnuncios",
+      "frecuenciaNivelesPremio",
+      "tiempoExtraComodin",
+      "activarTiempoGenerico",
+      "activarBotonShop",
+      "cambiarOrden",
+      "publicidad_test",
+      "test",
+      "TextDisclaimerEng",
+      "TextDisclaimerSpain",
+      "version",
+      "preguntasTxT",
+      "preguntasTxtTarlo",
+      "monedasRewardShop",
+      "maximoPreguntas",
+      "precioComodinQuitar",
+      "precioCompodinTiempo",
+      "precioCorazones",
+      "precioCompodinVer",
+      "monedasRecompensaNivel",
+      "urlUpdate",
+      "main_title_name",
+  };
+  return keys;
+}
+
 Routine RemoteConfigMain::StartConfig() {
   std::vector<std::pair<std::string, RemoteDefault>> defaults = {
       {"order", order},

@@ -17,6 +17,8 @@ class RemoteConfigMain : public Behaviour, public RemoteTuningSource {
  public:
   static void describe(Describe<RemoteConfigMain>& d);
   static RemoteConfigMain* instance;
+  // Every remote key this behaviour reads; the service keeps no other.
+  static const std::vector<std::string>& keysRead();
 
   std::int32_t activarTiempoGenerico = 0;
   std::int32_t activarBotonShop = 1;

@@ -352,6 +352,52 @@ TEST_F(LinuxSystemTest, LogFileKeepsThisRunAndThePreviousOne) {
   EXPECT_FALSE(fs::exists(log.string() + ".2"));
 }
 
+// Past its limit the log moves to <file>.1 once and starts again, so the
+// two files together stay within twice the limit and keep the newest lines;
+// a batch of lines (a buffered burst) is split at the limit too.
+TEST_F(LinuxSystemTest, LogFileRotatesAtItsLimitAndKeepsOnePreviousFile) {
+  fs::path log = dir_ / "data" / "sino.log";
+  LinuxSystemConfig config = quietConfig();
+  config.logFileLimit = 4096;
+  LinuxSystem system(config);
+  auto line = [](int i) { return "line " + std::to_string(i) + " " + std::string(60, 'x'); };
+  for (int i = 0; i < 40; ++i) system.log(LogLevel::Info, line(i));
+  std::vector<std::string> burst;
+  for (int i = 40; i < 200; ++i) burst.push_back(line(i));
+  system.logLines(LogLevel::Info, burst);
+
+  ASSERT_TRUE(fs::exists(log.string() + ".1"));
+  EXPECT_FALSE(fs::exists(log.string() + ".2"));
+  EXPECT_LE(fs::file_size(log), 4096u);
+  EXPECT_LE(fs::file_size(log.string() + ".1"), 4096u);
+  EXPECT_GT(fs::file_size(log.string() + ".1"), 3000u) << "a rotated file is filled close to its limit";
+  std::string current = readBytes(log);
+  EXPECT_NE(current.find(line(199) + "\n"), std::string::npos) << "the newest line is kept whole";
+  EXPECT_EQ(current.find(line(0)), std::string::npos);
+  // Every file begins with a whole line.
+  EXPECT_EQ(current.find(' '), 10u) << current.substr(0, 80);
+  EXPECT_EQ(readBytes(log.string() + ".1").find(' '), 10u);
+}
+
+TEST_F(LinuxSystemTest, ALongLineIsCutWithAMarker) {
+  fs::path log = dir_ / "data" / "sino.log";
+  LinuxSystem system(quietConfig());
+  system.log(LogLevel::Warning, "open link refused: https://example.com/" + std::string(2 << 20, 'a'));
+  system.log(LogLevel::Info, "after it");
+  std::string text = readBytes(log);
+  EXPECT_LT(text.size(), 4096u + 200u);
+  EXPECT_NE(text.find("aaaa [cut: "), std::string::npos);
+  EXPECT_NE(text.find("info: after it\n"), std::string::npos) << "the next line stands on its own line";
+
+  // The cut falls at the start of a character, never inside one.
+  std::string out;
+  appendLogLine(out, std::string(3, 'a') + "\xc3\xa9\xc3\xa9", 4);
+  EXPECT_EQ(out, "aaa [cut: 4 more bytes]");
+  out.clear();
+  appendLogLine(out, "short", 5);
+  EXPECT_EQ(out, "short");
+}
+
 TEST_F(LinuxSystemTest, TerminalShowsWarningsAndErrorsUnlessVerboseAndTheFileEveryLine) {
   fs::path log = dir_ / "data" / "sino.log";
   for (bool verbose : {false, true}) {
@@ -492,6 +538,36 @@ TEST_F(LinuxSystemTest, WriteFileFailureLeavesNothingBehind) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a-folder", "plain-file"}));
   EXPECT_FALSE(logs_.empty());
+}
+
+// Left by killed runs: temporaries of processes that are gone and partial
+// files; a live process's temporary and other files stay.
+TEST_F(LinuxSystemTest, StaleTemporariesAndPartialFilesAreRemoved) {
+  pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  const std::string live = std::to_string(getppid());
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {"shared img.png.part", true},
+      {"settings.db.tmp-" + std::to_string(dead) + "-3", true},
+      {"remote_values.json.tmp-" + std::to_string(dead), true},
+      {"settings.db.tmp-" + live + "-0", false},
+      {"shared img.png", false},
+      {".part", false},
+      {"notes.tmp-abc", false},
+  };
+  for (const Case& c : cases) std::ofstream(dir_ / c.name) << "x";
+  fs::create_directories(dir_ / "icons.part");
+  int expected = 0;
+  for (const Case& c : cases) expected += c.removed;
+  EXPECT_EQ(LinuxSystem::removeStaleTemporaries(dir_.string()), expected);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(dir_ / "icons.part")) << "folders are left alone";
 }
 
 TEST_F(LinuxSystemTest, CreateFolderMakesNestedFolders) {

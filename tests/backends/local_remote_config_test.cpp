@@ -11,8 +11,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "api/system.h"
 #include "engine/null_services.h"
 
 namespace sino {
@@ -209,6 +213,57 @@ TEST(LocalRemoteConfig, KeptValuesFarAboveTheCapAreIgnored) {
   LocalRemoteConfig service(RemoteSource::parse("off"), kept, main.post(), nullSystem());
   std::filesystem::remove(kept);
   EXPECT_EQ(service.value("version"), "");
+}
+
+// A document flooded with keys the game does not read: only the keys read
+// are taken and kept on the device, and one warning says how many were
+// dropped (no word per dropped key, whatever its value).
+TEST(LocalRemoteConfig, OnlyTheKeysTheGameReadsAreTakenAndKept) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(::testing::TempDir()) / "remote_flood";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string kept = (dir / "kept.json").string();
+  {
+    std::ofstream f(dir / "flood.json");
+    f << R"({"version": "2.0.0", "order": "002 001")";
+    for (int i = 0; i < 20000; ++i) f << ", \"unknown" << i << "\": " << (i % 2 ? "[1]" : "\"x\"");
+    f << "}";
+  }
+  std::vector<std::string> logs;
+  int observer = addLogObserver([&](LogLevel, std::string_view line) { logs.emplace_back(line); });
+  {
+    MainThread main;
+    LocalRemoteConfig service(RemoteSource::parse((dir / "flood.json").string()), kept, main.post(),
+                              nullSystem());
+    service.keepOnly({"version", "order", "maximoPreguntas"});
+    auto fetch = service.fetch(0);
+    main.drainUntil(fetch);
+    ASSERT_TRUE(fetch->completed()) << fetch->error;
+    main.drainUntil(service.activate());
+    EXPECT_EQ(service.value("version"), "2.0.0");
+    EXPECT_EQ(service.value("order"), "002 001");
+    EXPECT_EQ(service.value("unknown0"), "");
+  }
+  removeLogObserver(observer);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("20000 key(s) the game does not read were dropped"), std::string::npos) << logs[0];
+  EXPECT_LT(fs::file_size(kept), 200u) << "only the keys read are kept on the device";
+
+  // Values kept whole by an earlier version are trimmed when the keys are known.
+  {
+    std::ofstream f(kept, std::ios::trunc);
+    f << R"({"fetchTime": 1, "values": {"version": "3.0.0", "stray": "a", "other": "b"}})";
+  }
+  MainThread main;
+  LocalRemoteConfig later(RemoteSource::parse("off"), kept, main.post(), nullSystem());
+  later.keepOnly({"version"});
+  EXPECT_EQ(later.value("version"), "3.0.0");
+  EXPECT_EQ(later.value("stray"), "");
+  std::ifstream in(kept);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("stray"), std::string::npos) << text;
+  fs::remove_all(dir);
 }
 
 TEST(LocalRemoteConfig, OffReportsTheServiceUnavailable) {

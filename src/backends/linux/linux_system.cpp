@@ -148,6 +148,18 @@ std::string logTime() {
 
 }  // namespace
 
+void appendLogLine(std::string& out, std::string_view line, std::size_t limit) {
+  if (line.size() <= limit) {
+    out.append(line);
+    return;
+  }
+  // Cut at the start of a character, so the kept part stays valid UTF-8.
+  std::size_t keep = limit;
+  while (keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
+  out.append(line.substr(0, keep));
+  out += " [cut: " + std::to_string(line.size() - keep) + " more bytes]";
+}
+
 std::string languageNameFromLocale(std::string_view locale) {
   // language[_territory][.codeset][@modifier]; the codeset and modifier say
   // nothing about the language.
@@ -360,6 +372,20 @@ void LinuxSystem::openLogFile() {
     std::string line = "warning: cannot write the log file " + logPath_ + ": " + std::strerror(errno) + "\n";
     writeAll(STDERR_FILENO, line);
   }
+  logBytes_ = 0;
+  struct stat info {};
+  if (logFd_ >= 0 && ::fstat(logFd_, &info) == 0) logBytes_ = static_cast<std::size_t>(info.st_size);
+}
+
+void LinuxSystem::rotateLogFile() {
+  ::close(logFd_);
+  logFd_ = -1;
+  // Only the file in use and the one before it are kept: a long run holds
+  // at most twice the limit on disk, and its newest lines are whole.
+  std::error_code ec;
+  fs::rename(logPath_, logPath_ + ".1", ec);
+  logFd_ = ::open(logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  logBytes_ = 0;
 }
 
 void LinuxSystem::log(LogLevel level, std::string_view line) {
@@ -383,22 +409,32 @@ void LinuxSystem::writeLines(LogLevel level, const std::string_view* lines, std:
     std::string out;
     for (std::size_t i = 0; i < count; ++i) {
       if (level != LogLevel::Info) out += std::string(levelName(level)) + ": ";
-      out.append(lines[i]);
+      appendLogLine(out, lines[i], config_.logLineLimit);
       out += '\n';
     }
     writeAll(STDERR_FILENO, out);
   }
   if (!logOpenTried_) openLogFile();
-  if (logFd_ >= 0) {
-    std::string prefix = logTime() + " " + levelName(level) + ": ";
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) {
-      out += prefix;
-      out.append(lines[i]);
-      out += '\n';
+  if (logFd_ < 0) return;
+  std::string prefix = logTime() + " " + levelName(level) + ": ";
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t before = out.size();
+    out += prefix;
+    appendLogLine(out, lines[i], config_.logLineLimit);
+    out += '\n';
+    // A batch that would take the file past its limit is split there: the
+    // lines so far end this file and the rest begin the next one.
+    if (logBytes_ + out.size() > config_.logFileLimit && logBytes_ + before > 0) {
+      writeAll(logFd_, std::string_view(out).substr(0, before));
+      logBytes_ += before;
+      out.erase(0, before);
+      rotateLogFile();
+      if (logFd_ < 0) return;
     }
-    writeAll(logFd_, out);
   }
+  writeAll(logFd_, out);
+  logBytes_ += out.size();
 }
 
 std::int32_t LinuxSystem::randomInt(std::int32_t minInclusive, std::int32_t maxExclusive) {
@@ -421,6 +457,13 @@ int LinuxSystem::removeStaleTemporaries(const std::string& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
+    std::error_code gone;
+    // A partial file ("NAME.part") is renamed over its target the moment it
+    // is whole; one still there when the game starts was cut off by a kill.
+    if (name.size() > 5 && name.ends_with(".part")) {
+      if (it->is_regular_file(gone) && fs::remove(it->path(), gone)) ++removed;
+      continue;
+    }
     std::size_t mark = name.find(".tmp-");
     if (mark == std::string::npos || mark == 0) continue;
     std::size_t digits = mark + 5;
@@ -430,7 +473,6 @@ int LinuxSystem::removeStaleTemporaries(const std::string& folder) {
     pid_t pid = static_cast<pid_t>(std::stol(name.substr(digits, stop - digits)));
     // A temporary of a live process is in use (its writer renames it soon).
     if (pid > 0 && pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
-    std::error_code gone;
     if (it->is_regular_file(gone) && fs::remove(it->path(), gone)) ++removed;
   }
   return removed;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,12 @@ struct LinuxSystemConfig {
   // Explicit log file; when empty and logToDataFolder, <dataFolder>/sino.log.
   // The previous run's file is kept as <file>.1.
   std::string logFile;
+  // A write that would take the log file past this many bytes first moves
+  // it to <file>.1 (in place of the one there) and starts it again, so a
+  // long run keeps its newest lines within twice this on disk.
+  std::size_t logFileLimit = std::size_t{4} << 20;
+  // A line longer than this many bytes is cut there and marked as cut.
+  std::size_t logLineLimit = 4096;
   bool logToDataFolder = true;
   bool logToStderr = true;
   // stderr shows every line; otherwise only warnings and errors (the file
@@ -59,6 +66,10 @@ std::string languageNameFromLocale(std::string_view locale);
 // Whether `url` may be handed to the desktop's opener: an http or https link
 // (scheme in any case) with a host, and no whitespace or control characters.
 bool isOpenableLink(std::string_view url);
+
+// Appends `line` to `out`, cut to at most `limit` bytes (at a character
+// boundary) with a marker saying how much was left out.
+void appendLogLine(std::string& out, std::string_view line, std::size_t limit);
 
 class LinuxSystem final : public SystemServices {
  public:
@@ -89,8 +100,9 @@ class LinuxSystem final : public SystemServices {
   Result<> writeFile(const std::string& path, std::string_view bytes) override;
   Result<> createFolder(const std::string& path) override;
   // Removes from `folder` the temporary files ("NAME.tmp-PID...") left by
-  // processes that are gone, such as a write killed before its rename.
-  // Returns how many were removed.
+  // processes that are gone, such as a write killed before its rename, and
+  // the partial files ("NAME.part") a killed run left; run it at start,
+  // before this run writes any. Returns how many were removed.
   static int removeStaleTemporaries(const std::string& folder);
 
   std::uint32_t seed() const { return seed_; }
@@ -102,6 +114,7 @@ class LinuxSystem final : public SystemServices {
   bool startOpener(const std::string& target);
   void openLogFile();                                                                 // with logMutex_ held
   void writeLines(LogLevel level, const std::string_view* lines, std::size_t count);  // likewise
+  void rotateLogFile();                                                               // likewise
 
   LinuxSystemConfig config_;
   std::string data_;
@@ -116,6 +129,7 @@ class LinuxSystem final : public SystemServices {
   mutable std::once_flag cacheMade_;
   std::mutex logMutex_;
   int logFd_ = -1;
+  std::size_t logBytes_ = 0;  // the size of the log file in use
   bool logOpenTried_ = false;
 };
 

@@ -38,7 +38,7 @@ RemoteSource RemoteSource::parse(const std::string& text) {
   return {Kind::File, text};
 }
 
-RemoteFetchResult parseRemoteDocument(const std::string& text) {
+RemoteFetchResult parseRemoteDocument(const std::string& text, const RemoteKeys* keep) {
   RemoteFetchResult r;
   JsonTextError bad;
   std::optional<nlohmann::json> parsed = parseJsonText<nlohmann::json>(text, JsonComments::Refused, &bad);
@@ -51,8 +51,11 @@ RemoteFetchResult parseRemoteDocument(const std::string& text) {
     r.error = "the document is not a JSON object of keys";
     return r;
   }
+  std::size_t dropped = 0;
   for (auto& [key, value] : doc.items()) {
-    if (value.is_string())
+    if (keep && !keep->contains(key))
+      ++dropped;
+    else if (value.is_string())
       r.values[key] = value.get<std::string>();
     else if (value.is_number())
       r.values[key] = value.dump();
@@ -66,13 +69,15 @@ RemoteFetchResult parseRemoteDocument(const std::string& text) {
                                                : "an object") +
                            ", not a text, number or true/false; the key is left out");
   }
+  if (dropped > 0)
+    r.warnings.push_back(std::to_string(dropped) + " key(s) the game does not read were dropped");
   r.ok = true;
   return r;
 }
 
 RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
                                       long totalTimeoutSeconds, const std::atomic<bool>* cancel,
-                                      std::size_t maxBytes) {
+                                      std::size_t maxBytes, const RemoteKeys* keep) {
   RemoteFetchResult r;
   if (source.kind == RemoteSource::Kind::File) {
     std::string why;
@@ -81,7 +86,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
       r.error = "cannot read " + source.location + ": " + why;
       return r;
     }
-    RemoteFetchResult parsed = parseRemoteDocument(*text);
+    RemoteFetchResult parsed = parseRemoteDocument(*text, keep);
     if (!parsed.ok) parsed.error = source.location + ": " + parsed.error;
     return parsed;
   }
@@ -135,7 +140,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the server answered HTTP " + std::to_string(status) + " for " + source.location;
     return r;
   }
-  RemoteFetchResult parsed = parseRemoteDocument(t.body);
+  RemoteFetchResult parsed = parseRemoteDocument(t.body, keep);
   if (!parsed.ok) parsed.error = "the answer of " + source.location + ": " + parsed.error;
   return parsed;
 }
@@ -198,9 +203,10 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::fetch(double) {
   std::shared_ptr<background::Ticket> ticket = background::begin();
   auto done = std::make_shared<std::atomic<bool>>(false);
   std::weak_ptr<int> alive = alive_;
-  std::thread thread([this, op, ticket, done, alive, cancel = cancelled_, source = source_,
+  std::thread thread([this, op, ticket, done, alive, cancel = cancelled_, source = source_, keep = keep_,
                       connect = connectTimeoutSeconds, total = totalTimeoutSeconds]() mutable {
-    RemoteFetchResult result = fetchRemoteDocument(source, connect, total, cancel.get());
+    RemoteFetchResult result = fetchRemoteDocument(source, connect, total, cancel.get(),
+                                                   kRemoteDocumentMaxBytes, keep ? &*keep : nullptr);
     if (!cancel->load()) {
       post_([this, alive, op, result = std::move(result)] {
         if (alive.expired()) return;
@@ -245,6 +251,18 @@ std::string LocalRemoteConfig::value(const std::string& key) const {
 
 LastFetch LocalRemoteConfig::lastFetch() const {
   return info_;
+}
+
+void LocalRemoteConfig::keepOnly(RemoteKeys keys) {
+  // Values kept by a version that took every key are trimmed now and
+  // written back trimmed at the next activation.
+  std::size_t dropped = std::erase_if(activated_, [&](const auto& kv) { return !keys.contains(kv.first); });
+  keep_ = std::move(keys);
+  if (dropped > 0) {
+    logWarning("remote configuration: " + std::to_string(dropped) +
+               " kept value(s) of keys the game does not read were dropped");
+    saveActivated();
+  }
 }
 
 void LocalRemoteConfig::loadActivated() {

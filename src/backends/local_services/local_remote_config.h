@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,13 +49,19 @@ inline constexpr std::size_t kRemoteDocumentMaxBytes = std::size_t{8} << 20;
 inline constexpr long kRemoteLowSpeedBytesPerSecond = 64;
 inline constexpr long kRemoteLowSpeedSeconds = 4;
 
+// The keys a document is read for; the others are dropped as it is parsed.
+using RemoteKeys = std::set<std::string, std::less<>>;
+
 // Reads the document at `source` (blocking; run it off the main thread).
-// An http transfer gives up soon after `*cancel` turns true.
+// An http transfer gives up soon after `*cancel` turns true. With `keep`,
+// only those keys are taken (see parseRemoteDocument).
 RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTimeoutSeconds,
                                       long totalTimeoutSeconds, const std::atomic<bool>* cancel = nullptr,
-                                      std::size_t maxBytes = kRemoteDocumentMaxBytes);
+                                      std::size_t maxBytes = kRemoteDocumentMaxBytes,
+                                      const RemoteKeys* keep = nullptr);
 // Parses a document of keys; ok is false with a reason when it is not one.
-RemoteFetchResult parseRemoteDocument(const std::string& text);
+// With `keep`, other keys are dropped unread and one warning says how many.
+RemoteFetchResult parseRemoteDocument(const std::string& text, const RemoteKeys* keep = nullptr);
 
 class LocalRemoteConfig : public RemoteConfigService {
  public:
@@ -75,6 +82,10 @@ class LocalRemoteConfig : public RemoteConfigService {
   std::shared_ptr<AsyncOp> activate() override;
   std::string value(const std::string& key) const override;
   LastFetch lastFetch() const override;
+  // The keys the game reads: fetched documents and the values kept on the
+  // device hold only these from now on, so a document flooded with other
+  // keys costs nothing at later starts. Until called, every key is kept.
+  void keepOnly(RemoteKeys keys);
 
   long connectTimeoutSeconds = 5;
   long totalTimeoutSeconds = 10;
@@ -99,6 +110,7 @@ class LocalRemoteConfig : public RemoteConfigService {
   // Lives as long as the service; completions posted to the main thread
   // hold it weakly and do nothing once the service is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::optional<RemoteKeys> keep_;
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> activated_;
   std::optional<std::map<std::string, std::string>> fetched_;
