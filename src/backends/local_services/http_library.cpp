@@ -18,14 +18,16 @@ bool lookUp(void* handle, const char* name, F& into) {
   return into != nullptr;
 }
 
-const HttpLibrary* load() {
-  static HttpLibrary library;
-  void* handle = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
+}  // namespace
+
+std::optional<HttpLibrary> loadHttpLibrary(const char* file) {
+  HttpLibrary library{};
+  void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
-    logWarning(std::string("the network library ") + kLibraryFile + " could not be loaded (" +
-               (why ? why : "?") + "): downloads and remote values fail as with no connection");
-    return nullptr;
+    logWarning(std::string("the network library ") + file + " could not be loaded (" + (why ? why : "?") +
+               "): downloads and remote values fail as with no connection");
+    return std::nullopt;
   }
   CURLcode (*globalInit)(long) = nullptr;
   bool found = lookUp(handle, "curl_global_init", globalInit) &&
@@ -36,27 +38,26 @@ const HttpLibrary* load() {
                lookUp(handle, "curl_easy_cleanup", library.cleanup) &&
                lookUp(handle, "curl_easy_strerror", library.strerror);
   if (!found) {
+    dlclose(handle);
     logWarning(
-        std::string("the network library ") + kLibraryFile +
+        std::string("the network library ") + file +
         " lacks an entry point the game calls: downloads and remote values fail as with no connection");
-    return nullptr;
+    return std::nullopt;
   }
   // The library's global state is made once, before any worker uses it;
   // the handle stays open for the rest of the run.
   if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    logWarning(std::string("the network library ") + kLibraryFile +
+    logWarning(std::string("the network library ") + file +
                " did not start: downloads and remote values fail as with no connection");
-    return nullptr;
+    return std::nullopt;
   }
-  log(std::string("network library ") + kLibraryFile + " loaded for the first request");
-  return &library;
+  log(std::string("network library ") + file + " loaded for the first request");
+  return library;
 }
 
-}  // namespace
-
 const HttpLibrary* httpLibrary() {
-  static const HttpLibrary* library = load();
-  return library;
+  static const std::optional<HttpLibrary> library = loadHttpLibrary(kLibraryFile);
+  return library ? &*library : nullptr;
 }
 
 }  // namespace sino

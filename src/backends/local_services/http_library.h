@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include <optional>
+
 namespace sino {
 
 struct HttpLibrary {
@@ -22,5 +24,8 @@ struct HttpLibrary {
 // The library, loaded and started once (thread-safe); null when it could
 // not be loaded or started.
 const HttpLibrary* httpLibrary();
+// Loads and starts the library in `file`; nothing, with a warning naming the
+// file, when it cannot be loaded, lacks an entry point or does not start.
+std::optional<HttpLibrary> loadHttpLibrary(const char* file);
 
 }  // namespace sino
