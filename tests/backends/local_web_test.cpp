@@ -64,6 +64,10 @@ class IconServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The server starts its own threads after it reports running; one
+    // answered request shows they are all there, so they are not counted
+    // as the downloads' threads.
+    httplib::Client("127.0.0.1", port_).Get("/icon.png");
   }
   ~IconServer() {
     server_.stop();
