@@ -1,13 +1,16 @@
 // Picture downloads against a local HTTP server: a picture, a missing one, a
 // file that is not a picture, one over the size cap, a redirect to another
-// scheme, a server slower than the time cap; and going away in the middle
-// of a slow transfer without waiting for it.
+// scheme, a server slower than the time cap; going away in the middle of a
+// slow transfer without waiting for it; many downloads at once on a few
+// threads; and the cap on what the kept pictures take decoded.
 #include "backends/local_services/local_web.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -18,6 +21,19 @@ namespace sino {
 namespace {
 
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "rest of a picture";
+
+// The start of a PNG whose header says 4096 x 4096 (64 MiB decoded).
+std::string bigPngHeader() {
+  std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (int side = 0; side < 2; ++side) s += std::string("\0\0\x10\0", 4);
+  return s + std::string(5, '\0');
+}
+
+std::size_t threadsOfThisProcess() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
 
 class IconServer {
  public:
@@ -34,6 +50,13 @@ class IconServer {
     server_.Get("/elsewhere.png", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("file:///etc/passwd");
     });
+    server_.Get("/big.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(bigPngHeader(), "image/png");
+    });
+    server_.Get("/late.png", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      res.set_content(kPng, "image/png");
+    });
     server_.Get("/slow.png", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2500));
       res.set_content(kPng, "image/png");
@@ -41,6 +64,10 @@ class IconServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The server starts its own threads after it reports running; one
+    // answered request shows they are all there, so they are not counted
+    // as the downloads' threads.
+    httplib::Client("127.0.0.1", port_).Get("/icon.png");
   }
   ~IconServer() {
     server_.stop();
@@ -66,14 +93,17 @@ struct MainThread {
       queue.push_back(std::move(w));
     };
   }
+  void drain() {
+    std::vector<std::function<void()>> work;
+    {
+      std::lock_guard lock(mutex);
+      work.swap(queue);
+    }
+    for (auto& w : work) w();
+  }
   void drainUntil(const std::shared_ptr<PictureDownload>& d, int rounds = 500) {
     for (int i = 0; i < rounds && !d->done(); ++i) {
-      std::vector<std::function<void()>> work;
-      {
-        std::lock_guard lock(mutex);
-        work.swap(queue);
-      }
-      for (auto& w : work) w();
+      drain();
       if (!d->done()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -133,6 +163,57 @@ TEST(LocalWeb, GoingAwayDoesNotWaitForASlowServer) {
       << "the server answers after 2.5 s";
   main.drainUntil(d, 10);
   EXPECT_FALSE(d->done()) << "a completion for a service that is gone is dropped";
+}
+
+// A long list of entries asks for all its icons at once; a few workers take
+// them in turn, so the threads stay bounded and every download ends.
+TEST(LocalWeb, ManyDownloadsShareAFewWorkers) {
+  IconServer server;
+  MainThread main;
+  LocalWeb web(folder(), main.post());
+  std::size_t before = threadsOfThisProcess();
+  std::vector<std::shared_ptr<PictureDownload>> downloads;
+  for (int i = 0; i < 300; ++i)
+    downloads.push_back(web.downloadPicture(server.url(i % 3 ? "/late.png" : "/missing.png")));
+  std::size_t most = threadsOfThisProcess();
+  for (int round = 0; round < 3000; ++round) {
+    main.drain();
+    most = std::max(most, threadsOfThisProcess());
+    if (std::all_of(downloads.begin(), downloads.end(), [](auto& d) { return d->done(); })) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_LE(most, before + LocalWeb::kWorkers);
+  EXPECT_LE(web.threads(), LocalWeb::kWorkers);
+  for (std::size_t i = 0; i < downloads.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(downloads[i]->done());
+    EXPECT_EQ(downloads[i]->outcome,
+              i % 3 ? PictureDownload::Outcome::Success : PictureDownload::Outcome::HttpError)
+        << downloads[i]->error;
+  }
+}
+
+// Two 64 MiB pictures do not fit in 100 MiB: the second is refused while the
+// first is held, and fits once the first's download is let go.
+TEST(LocalWeb, KeptPicturesStayWithinTheDecodedCap) {
+  IconServer server;
+  MainThread main;
+  LocalWeb web(folder(), main.post());
+  web.maxDecodedBytes = std::uint64_t{100} << 20;
+  auto fetch = [&] {
+    std::shared_ptr<PictureDownload> d = web.downloadPicture(server.url("/big.png"));
+    main.drainUntil(d);
+    return d;
+  };
+  std::shared_ptr<PictureDownload> first = fetch();
+  EXPECT_EQ(first->outcome, PictureDownload::Outcome::Success) << first->error;
+  std::shared_ptr<PictureDownload> second = fetch();
+  EXPECT_EQ(second->outcome, PictureDownload::Outcome::NetworkError);
+  EXPECT_NE(second->error.find("more than 100 MiB decoded"), std::string::npos) << second->error;
+  EXPECT_FALSE(second->picture);
+  first.reset();
+  std::shared_ptr<PictureDownload> third = fetch();
+  EXPECT_EQ(third->outcome, PictureDownload::Outcome::Success) << third->error;
 }
 
 }  // namespace

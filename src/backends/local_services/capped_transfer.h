@@ -1,6 +1,5 @@
 // What the remote fetch and the picture downloads share of an HTTP
-// transfer: the body kept under a byte cap, a cancel flag, and the client
-// library's one-time start.
+// transfer: the body kept under a byte cap and a cancel flag.
 #pragma once
 
 #include <curl/curl.h>
@@ -35,12 +34,6 @@ inline std::size_t collectCapped(char* data, std::size_t size, std::size_t count
 inline int cancelledTransfer(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const auto* t = static_cast<const CappedTransfer*>(user);
   return t->cancel && t->cancel->load() ? 1 : 0;
-}
-
-// The HTTP client's global state is made once, before any worker uses it.
-inline bool httpClientReady() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
 }
 
 }  // namespace sino

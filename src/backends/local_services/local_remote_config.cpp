@@ -1,13 +1,12 @@
 #include "backends/local_services/local_remote_config.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "api/system.h"
 #include "backends/local_services/capped_transfer.h"
+#include "backends/local_services/http_library.h"
 #include "engine/background_work.h"
 #include "engine/json_text.h"
 #include "engine/read_file.h"
@@ -94,7 +93,8 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
     r.error = "the service is off";
     return r;
   }
-  CURL* curl = httpClientReady() ? curl_easy_init() : nullptr;
+  const HttpLibrary* http = httpLibrary();
+  CURL* curl = http ? http->easyInit() : nullptr;
   if (!curl) {
     r.error = "the HTTP client could not start";
     return r;
@@ -103,29 +103,29 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   t.maxBytes = maxBytes;
   t.cancel = cancel;
   char errorText[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, source.location.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectCapped);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  http->setopt(curl, CURLOPT_URL, source.location.c_str());
+  http->setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  http->setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  http->setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  http->setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  http->setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+  http->setopt(curl, CURLOPT_TIMEOUT, totalTimeoutSeconds);
+  http->setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  http->setopt(curl, CURLOPT_WRITEFUNCTION, collectCapped);
+  http->setopt(curl, CURLOPT_WRITEDATA, &t);
+  http->setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   // A length announced above the cap is refused before any byte is read.
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+  http->setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   // A server that sends almost nothing for this long is given up on.
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kRemoteLowSpeedBytesPerSecond);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kRemoteLowSpeedSeconds);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, cancelledTransfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  CURLcode code = curl_easy_perform(curl);
+  http->setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kRemoteLowSpeedBytesPerSecond);
+  http->setopt(curl, CURLOPT_LOW_SPEED_TIME, kRemoteLowSpeedSeconds);
+  http->setopt(curl, CURLOPT_XFERINFOFUNCTION, cancelledTransfer);
+  http->setopt(curl, CURLOPT_XFERINFODATA, &t);
+  http->setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  CURLcode code = http->perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  http->getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  http->cleanup(curl);
   if (t.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
     r.error = "the answer of " + source.location + " is larger than " + std::to_string(maxBytes) +
               " bytes; it was refused";
@@ -133,7 +133,7 @@ RemoteFetchResult fetchRemoteDocument(const RemoteSource& source, long connectTi
   }
   if (code != CURLE_OK) {
     r.error = std::string("the request to ") + source.location +
-              " failed: " + (errorText[0] ? errorText : curl_easy_strerror(code));
+              " failed: " + (errorText[0] ? errorText : http->strerror(code));
     return r;
   }
   if (status < 200 || status >= 300) {
@@ -151,7 +151,6 @@ LocalRemoteConfig::LocalRemoteConfig(RemoteSource source, std::string activatedF
       activatedFile_(std::move(activatedFile)),
       post_(std::move(post)),
       system_(system) {
-  if (source_.kind == RemoteSource::Kind::Http) httpClientReady();
   loadActivated();
 }
 
@@ -199,6 +198,8 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::fetch(double) {
     return true;
   });
   info_.status = LastFetch::Status::Pending;
+  // The network library is loaded here, on the main thread, by the first fetch.
+  if (source_.kind == RemoteSource::Kind::Http) httpLibrary();
   // The ticket lets a headless run wait for the fetch at the end of a frame.
   std::shared_ptr<background::Ticket> ticket = background::begin();
   auto done = std::make_shared<std::atomic<bool>>(false);
