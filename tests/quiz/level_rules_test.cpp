@@ -135,5 +135,23 @@ TEST_F(LevelRulesTest, CountingUpEndsWhenTheLevelTimeHasPassed) {
   EXPECT_TRUE(crono->tiempoTerminado);
 }
 
+// As in play: the level start resets the timer while it is disabled, and
+// the popup's Go enables it for the first time, with no early start.
+TEST_F(LevelRulesTest, CountingUpFromItsFirstActivationStartsAtZero) {
+  loadQuiz(R"(, { "name": "Timer", "components": [ { "class": "Cronometro", "tiempoCargando": 10,
+      "modoCronometro": "ASCENDENTE", "fill": "/Timer", "timerText": "/Timer" }, { "class": "Slider" }, { "class": "Text" } ] })");
+  Cronometro* crono = at("/Timer")->get<Cronometro>();
+  frames(1);
+  crono->ResetetValues();
+  crono->setEnabled(true);
+  frames(1);
+  EXPECT_EQ(at("/Timer")->get<Text>()->text, "0");
+  seconds(1);
+  EXPECT_FALSE(crono->tiempoTerminado) << "one second of ten has been counted";
+  EXPECT_NEAR(crono->timerFloatValue(), 1, 0.05);
+  seconds(9.1);
+  EXPECT_TRUE(crono->tiempoTerminado);
+}
+
 }  // namespace
 }  // namespace sino
