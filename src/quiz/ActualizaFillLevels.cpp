@@ -73,8 +73,8 @@ void ActualizaFillLevels::CambiaFills() {
   }
   // On the last level and past it (after the final win) the text reads the
   // whole bank, "N/N"; the layout's starting text never stays.
-  std::int32_t alcanzado = std::min(numeroNivel, numeroPreguntas);
-  textoNivel = std::to_string(alcanzado) + "/" + std::to_string(numeroPreguntas);
+  std::int32_t reached = std::min(numeroNivel, numeroPreguntas);
+  textoNivel = std::to_string(reached) + "/" + std::to_string(numeroPreguntas);
   if (Text* t = objetoTextoNivel.get()) t->text = textoNivel;
 }
 

@@ -29,9 +29,9 @@ void Cronometro::beforeFirstFrame() {
   timerInt = tiempoCargando;
   // Counting up starts from 0: the full time there would end the level on
   // its first counting frame.
-  bool sube = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE;
-  timerFloat = sube ? 0.0f : static_cast<float>(tiempoCargando);
-  if (Text* t = timerText.get()) t->text = formatF0(sube ? 0 : tiempoCargando);
+  bool countsUp = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE;
+  timerFloat = countsUp ? 0.0f : static_cast<float>(tiempoCargando);
+  if (Text* t = timerText.get()) t->text = formatF0(countsUp ? 0 : tiempoCargando);
   if (!manoTiempo)
     if (MotorJuego* quiz = MotorJuego::instance) manoTiempo = quiz->manoTiempo;
   mostrar(manoTiempo, false);

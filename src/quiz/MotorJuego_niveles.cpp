@@ -20,20 +20,20 @@ void MotorJuego::PulsaBotonModo() {
   pulsandoBotonModo = false;
 }
 
-std::int32_t MotorJuego::NivelGuardado() {
+std::int32_t MotorJuego::storedLevel() {
   SettingsStore& store = scene().services().settings();
-  std::int32_t guardado = store.getInt(keyLevelTarlo);
-  if (guardado >= 1) return guardado;
+  std::int32_t stored = store.getInt(keyLevelTarlo);
+  if (stored >= 1) return stored;
   // Levels count from 1: a lower one would leave Play without a level and
   // the list without a progress.
-  logWarning("stored level " + std::to_string(guardado) + " under \"" + keyLevelTarlo +
+  logWarning("stored level " + std::to_string(stored) + " under \"" + keyLevelTarlo +
              "\" is below 1; it is read as 1");
   store.setInt(keyLevelTarlo, 1);
   return 1;
 }
 
 std::int32_t MotorJuego::NivelAJugar() {
-  std::int32_t guardado = NivelGuardado();
+  std::int32_t guardado = storedLevel();
   if (nivelRepetido >= guardado) nivelRepetido = 0;
   return nivelRepetido > 0 ? nivelRepetido : guardado;
 }
@@ -57,7 +57,7 @@ void MotorJuego::AvanzaNivel() {
 
 void MotorJuego::BotonModoJuegoPulsado(SceneObject* boton) {
   // The button of a level already starting stays the one that goes on.
-  if (nivelArrancando_) return;
+  if (levelStarting_) return;
   botonModoJuegoPulsado = boton ? boton->get<Button>() : nullptr;
   // The menu's play buttons play on from the level reached.
   nivelRepetido = 0;

@@ -42,7 +42,7 @@ std::int32_t comoNumero(const std::string& tag) {
 void MotorJuego::JuegaBrelokan(bool tiempo) {
   // A second tap while a level is starting would start it again, past its
   // before-level popup.
-  if (nivelArrancando_) return;
+  if (levelStarting_) return;
   ++intento_;
   IniciandoApp* app = IniciandoApp::instance;
   Cronometro* crono = cronoNivel.get();
@@ -117,13 +117,13 @@ void MotorJuego::JugarBrelokan() {
   mostrar(objetoJuegoTarlo, true);
   mostrar(objetoJuegoQuelder, false);
   modoDeJuego = JUEGO_MODO::SI_O_NO;
-  if (nivelArrancando_) return;  // one start per press, whatever matched
-  nivelArrancando_ = true;
+  if (levelStarting_) return;  // one start per press, whatever matched
+  levelStarting_ = true;
   callLater("EmpiezaJuego", tiempoEmpiezaPartida);
 }
 
 void MotorJuego::EmpiezaJuego() {
-  nivelArrancando_ = false;
+  levelStarting_ = false;
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   Cronometro* crono = cronoNivel.get();
@@ -394,7 +394,7 @@ void MotorJuego::EmpiezaTiempoNivel() {
   crono->object()->show();
 }
 
-void MotorJuego::SalirDeAntePartida() {
+void MotorJuego::LeaveBeforeLevel() {
   if (IniciandoApp* app = IniciandoApp::instance) app->PopupCierra(app->popupAntePartida.get());
   SalirDePartida();
 }

@@ -28,16 +28,16 @@ void MotorJuego::PasoNivel() {
   bool repaso = nivelJugadoEsRepetido;
   // A level passed after a wrong answer showed its answer pays at most the
   // remote tuning's stars for a retry.
-  if (!respuestaVistaDe_.empty() && respuestaVistaDe_ == keyLevelStars) {
+  if (!answerShownFor_.empty() && answerShownFor_ == keyLevelStars) {
     RemoteConfigMain* remote = RemoteConfigMain::instance;
-    std::int32_t tope = std::clamp(remote ? remote->maxStarsOnRetry : 3, 0, 3);
-    numeroEstrellasNivel = std::min(numeroEstrellasNivel, tope);
-    respuestaVistaDe_.clear();
+    std::int32_t cap = std::clamp(remote ? remote->maxStarsOnRetry : 3, 0, 3);
+    numeroEstrellasNivel = std::min(numeroEstrellasNivel, cap);
+    answerShownFor_.clear();
   }
   // The level list shows the best stars a level was passed with.
   SettingsStore& store = scene().services().settings();
-  bool estrellasValidas = numeroEstrellasNivel >= 0 && numeroEstrellasNivel <= 3;
-  if (estrellasValidas && (!store.has(keyLevelStars) || numeroEstrellasNivel > store.getInt(keyLevelStars)))
+  bool validStars = numeroEstrellasNivel >= 0 && numeroEstrellasNivel <= 3;
+  if (validStars && (!store.has(keyLevelStars) || numeroEstrellasNivel > store.getInt(keyLevelStars)))
     store.setInt(keyLevelStars, numeroEstrellasNivel);
   std::int32_t& m = app->monedasRecompensaNivel;
   bool premiado = true;
