@@ -71,10 +71,11 @@ void ActualizaFillLevels::CambiaFills() {
     escribeBarra(fill ? fill.get() : object(), valorFill);
     numeroNivelTemporal = numeroNivel;
   }
-  if (numeroNivel < numeroPreguntas) {
-    textoNivel = std::to_string(numeroNivel) + "/" + std::to_string(numeroPreguntas);
-    if (Text* t = objetoTextoNivel.get()) t->text = textoNivel;
-  }
+  // On the last level and past it (after the final win) the text reads the
+  // whole bank, "N/N"; the layout's starting text never stays.
+  std::int32_t reached = std::min(numeroNivel, numeroPreguntas);
+  textoNivel = std::to_string(reached) + "/" + std::to_string(numeroPreguntas);
+  if (Text* t = objetoTextoNivel.get()) t->text = textoNivel;
 }
 
 void ActualizaFillLevels::describe(Describe<ActualizaFillLevels>& d) {

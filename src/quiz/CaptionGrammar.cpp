@@ -191,7 +191,9 @@ std::string answerSentence(std::string_view forms, bool dead, std::string_view n
     if (bar == std::string_view::npos) break;
     start = bar + 1;
   }
-  std::size_t wanted = (dead ? 2 : 0) + (age.empty() ? 1 : 0);
+  // A dead person without a date takes the fifth and sixth forms, which say
+  // no date.
+  std::size_t wanted = (dead ? (date.empty() ? 4 : 2) : 0) + (age.empty() ? 1 : 0);
   std::string text(wanted < parts.size() ? parts[wanted] : parts.front());
   text = replaceAll(text, "{name}", name);
   text = replaceAll(text, "{date}", date);

@@ -57,8 +57,10 @@ std::string ageCaption(std::string_view ageField, std::string_view deathField, s
                        std::string_view language, std::string_view today);
 
 // The sentence that says the answer, from `forms` "alive with age|alive|dead
-// with age|dead": {name}, {date} and {age} are replaced; an empty age takes
-// the form without it. A missing form falls back to the first.
+// with age|dead|dead with age, no date|dead, no date": {name}, {date} and
+// {age} are replaced; an empty age takes the form without it, a dead person
+// with an empty date the forms that say none. A missing form falls back to
+// the first.
 std::string answerSentence(std::string_view forms, bool dead, std::string_view name, std::string_view date,
                            std::string_view age);
 

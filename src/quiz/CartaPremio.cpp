@@ -74,6 +74,11 @@ void CartaPremio::DescubreCarta() {
   quiz->cartaPremio = object();
   if (AudioChannel* s = quiz->soundSource.get()) s->playOnce(sonidoPremio);
   SettingsStore& store = scene().services().settings();
+  // The prize and the counter's new start reach the disk together: the
+  // offer stays until a card is picked.
+  SettingsBatch together(store);
+  app->countPremio = 1;
+  store.setInt(app->keyContadorPremio, 1);
   auto suma = [&](std::int32_t& campo, const std::string& key, std::int32_t valor) {
     campo = sumaSaturada(campo, valor);
     store.setInt(key, campo);

@@ -27,8 +27,11 @@ void Cronometro::beforeFirstFrame() {
   mostrar(objetoPausa, false);
   mostrar(objetofxPausa, false);
   timerInt = tiempoCargando;
-  timerFloat = static_cast<float>(tiempoCargando);
-  if (Text* t = timerText.get()) t->text = formatF0(tiempoCargando);
+  // Counting up starts from 0: the full time there would end the level on
+  // its first counting frame.
+  bool countsUp = modoCronometro == TIPO_CRONOMETRO::ASCENDENTE;
+  timerFloat = countsUp ? 0.0f : static_cast<float>(tiempoCargando);
+  if (Text* t = timerText.get()) t->text = formatF0(countsUp ? 0 : tiempoCargando);
   if (!manoTiempo)
     if (MotorJuego* quiz = MotorJuego::instance) manoTiempo = quiz->manoTiempo;
   mostrar(manoTiempo, false);

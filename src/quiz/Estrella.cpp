@@ -1,7 +1,6 @@
 #include "quiz/Estrella.h"
 
 #include "api/describe.h"
-#include "api/settings.h"
 #include "quiz/MotorJuego.h"
 
 namespace sino {
@@ -18,10 +17,8 @@ void Estrella::onContact(SceneObject& other) {
   if (Image* img = objetoEstrella.get()) img->color = {0, 0, 0, 1};
   quiz->numeroEstrellasNivel -= 1;
   // The key of the level in play: the one copied before the first frame names the first
-  // level of the run.
+  // level of the run. The stars left are stored when the level is passed.
   keyLevelStars = quiz->keyLevelStars;
-  if (!quiz->nivelJugadoEsRepetido)
-    scene().services().settings().setInt(keyLevelStars, quiz->numeroEstrellasNivel);
 }
 
 void Estrella::describe(Describe<Estrella>& d) {

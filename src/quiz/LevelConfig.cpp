@@ -69,6 +69,8 @@ void LevelConfig::InitLevel(std::int32_t numeroNivelBoton) {
 
 void LevelConfig::AbreNivel() {
   if (!activado) return;
+  // A level already starting takes no second pick.
+  if (MotorJuego* quiz = MotorJuego::instance; quiz && quiz->levelStarting()) return;
   if (IniciandoApp* app = IniciandoApp::instance) app->SuenaSonidoBoton();
   MotorJuego* quiz = MotorJuego::instance;
   if (!quiz) return;

@@ -295,6 +295,7 @@ void MotorJuego::describe(Describe<MotorJuego>& d) {
       .op<&MotorJuego::MusicaWinSuena>("MusicaWinSuena")
       .op<&MotorJuego::PulsaBotonModo>("PulsaBotonModo")
       .op<&MotorJuego::CierraAntePartida>("CierraAntePartida")
+      .op<&MotorJuego::LeaveBeforeLevel>("LeaveBeforeLevel")
       .op<&MotorJuego::EmpiezaTiempoNivel>("EmpiezaTiempoNivel")
       .op<&MotorJuego::ComodinPararTiempo>("ComodinPararTiempo")
       .op<&MotorJuego::ComodinQuitarUno>("ComodinQuitarUno")

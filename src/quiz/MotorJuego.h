@@ -201,6 +201,10 @@ class MotorJuego : public Behaviour, public QuizControl {
   bool pulsandoBotonModo = false;
   // The level a start plays: the replayed one, or the stored level.
   std::int32_t NivelAJugar();
+  // The stored level reached; one below 1 is stored as 1, with a warning.
+  std::int32_t storedLevel();
+  // A level start is under way: the menu takes no second press.
+  bool levelStarting() const { return levelStarting_; }
   // The step to the next level after an answer: the stored level moves on,
   // except during a replay, which moves on by itself until it meets it.
   void AvanzaNivel();
@@ -252,6 +256,9 @@ class MotorJuego : public Behaviour, public QuizControl {
   void PulsaBotonModo();
   // The player dismissed the before-level popup: the timer may count.
   void CierraAntePartida();
+  // Back on the before-level popup: it closes and the menu shows; the
+  // level does not start.
+  void LeaveBeforeLevel();
 
   // ---- the level timer ----
   void EmpiezaTiempoNivel();
@@ -337,8 +344,14 @@ class MotorJuego : public Behaviour, public QuizControl {
   // double tap or a level started again within the verdict's second does
   // nothing to the new attempt.
   std::uint64_t intento_ = 0;
-  std::uint64_t veredictoDe_ = 0;   // the attempt whose verdict step is pending; 0: none
-  std::uint64_t reintentoDe_ = 0;   // the lost attempt "Try again" may retry; 0: none
+  std::uint64_t veredictoDe_ = 0;  // the attempt whose verdict step is pending; 0: none
+  std::uint64_t reintentoDe_ = 0;  // the lost attempt "Try again" may retry; 0: none
+  // The star key of the level whose answer a wrong verdict showed; its
+  // later pass pays at most the retry's stars. Empty: none.
+  std::string answerShownFor_;
+  // A level start is under way (from the press to its first frame): a
+  // second press of a play button meanwhile is ignored.
+  bool levelStarting_ = false;
   bool esVeredictoDeEsteIntento();  // takes the pending step when it is this attempt's
   // The lines of the document in use: views into `documentoPreguntas` or
   // into the app's own document, kept in `documentoLocal_`.

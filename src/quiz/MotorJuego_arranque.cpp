@@ -64,7 +64,7 @@ void MotorJuego::CompruebaInicio() {
   app->CompruebaVersion();
   SettingsStore& store = scene().services().settings();
   app->numeroVidas = store.getInt(app->keyVidas);
-  numeroNivelTarlo = store.getInt(keyLevelTarlo);
+  numeroNivelTarlo = storedLevel();
   app->numeroMonedas = store.getInt(app->keyMonedas);
   refrescaComodines();
   if (app->aceptadaPolitica) {

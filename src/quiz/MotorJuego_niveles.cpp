@@ -4,6 +4,7 @@
 // reset of progress with the progress bars.
 #include "api/saturating.h"
 #include "api/settings.h"
+#include "api/system.h"
 #include "quiz/ActualizaFillLevels.h"
 #include "quiz/LevelConfig.h"
 #include "quiz/MotorJuego.h"
@@ -19,8 +20,20 @@ void MotorJuego::PulsaBotonModo() {
   pulsandoBotonModo = false;
 }
 
+std::int32_t MotorJuego::storedLevel() {
+  SettingsStore& store = scene().services().settings();
+  std::int32_t stored = store.getInt(keyLevelTarlo);
+  if (stored >= 1) return stored;
+  // Levels count from 1: a lower one would leave Play without a level and
+  // the list without a progress.
+  logWarning("stored level " + std::to_string(stored) + " under \"" + keyLevelTarlo +
+             "\" is below 1; it is read as 1");
+  store.setInt(keyLevelTarlo, 1);
+  return 1;
+}
+
 std::int32_t MotorJuego::NivelAJugar() {
-  std::int32_t guardado = scene().services().settings().getInt(keyLevelTarlo);
+  std::int32_t guardado = storedLevel();
   if (nivelRepetido >= guardado) nivelRepetido = 0;
   return nivelRepetido > 0 ? nivelRepetido : guardado;
 }
@@ -43,6 +56,8 @@ void MotorJuego::AvanzaNivel() {
 }
 
 void MotorJuego::BotonModoJuegoPulsado(SceneObject* boton) {
+  // The button of a level already starting stays the one that goes on.
+  if (levelStarting_) return;
   botonModoJuegoPulsado = boton ? boton->get<Button>() : nullptr;
   // The menu's play buttons play on from the level reached.
   nivelRepetido = 0;
@@ -85,6 +100,8 @@ void MotorJuego::Resetea() {
     store.setInt(keyLevelTarlo, 1);
     store.setInt(app->keyContadorPremio, 1);
     ReseteaBarrasDeNivel(false);
+    // The final win's music ends with its screen.
+    app->MusicaMenuSuena();
     app->ActivaPantalla(app->pantallaCargando.get());
     callLater("ApareceMenuPrincipal", static_cast<float>(app->tiempoCargando));
   } else if (desde && desde == app->pantallaMenu.get()) {

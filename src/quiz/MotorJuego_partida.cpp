@@ -40,6 +40,9 @@ std::int32_t comoNumero(const std::string& tag) {
 }  // namespace
 
 void MotorJuego::JuegaBrelokan(bool tiempo) {
+  // A second tap while a level is starting would start it again, past its
+  // before-level popup.
+  if (levelStarting_) return;
   ++intento_;
   IniciandoApp* app = IniciandoApp::instance;
   Cronometro* crono = cronoNivel.get();
@@ -114,10 +117,13 @@ void MotorJuego::JugarBrelokan() {
   mostrar(objetoJuegoTarlo, true);
   mostrar(objetoJuegoQuelder, false);
   modoDeJuego = JUEGO_MODO::SI_O_NO;
+  if (levelStarting_) return;  // one start per press, whatever matched
+  levelStarting_ = true;
   callLater("EmpiezaJuego", tiempoEmpiezaPartida);
 }
 
 void MotorJuego::EmpiezaJuego() {
+  levelStarting_ = false;
   IniciandoApp* app = IniciandoApp::instance;
   if (!app) return;
   Cronometro* crono = cronoNivel.get();
@@ -143,9 +149,8 @@ void MotorJuego::EmpiezaJuego() {
   // start of a run (whose marker is -1): the level list reads them so.
   std::int32_t nivelDeEstrellas = nivelTemporal >= 0 ? nivelTemporal : numeroNivelTarlo;
   keyLevelStars = "LevelStars_" + std::to_string(nivelDeEstrellas);
-  // A replay starts from 3 stars too, but the stored ones change only when
-  // the replay passes with more (at the level pass).
-  if (!nivelJugadoEsRepetido) store.setInt(keyLevelStars, 3);
+  // The level plays for 3 stars; the store keeps only the stars of a pass
+  // (at the level pass), so a level started and missed shows none.
   numeroEstrellasNivel = 3;
   if (crono) crono->ResetetValues();
   std::int32_t nivelTemporalAnterior = numeroNivelTemporal;
@@ -387,6 +392,11 @@ void MotorJuego::EmpiezaTiempoNivel() {
   if (app) crono->tiempoCargando = app->tiempoNivel;
   crono->ResetetValues();
   crono->object()->show();
+}
+
+void MotorJuego::LeaveBeforeLevel() {
+  if (IniciandoApp* app = IniciandoApp::instance) app->PopupCierra(app->popupAntePartida.get());
+  SalirDePartida();
 }
 
 void MotorJuego::CierraAntePartida() {

@@ -1,5 +1,7 @@
 // A passed level: stars into coins, the next level, the level-up screen and,
 // every few passes, the prize cards, then the way on to the next level.
+#include <algorithm>
+
 #include "api/saturating.h"
 #include "api/settings.h"
 #include "api/system.h"
@@ -8,6 +10,7 @@
 #include "quiz/Cronometro.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/PintaEstrellas.h"
+#include "services/RemoteConfigMain.h"
 #include "shell/IniciandoApp.h"
 
 namespace sino {
@@ -21,10 +24,21 @@ void MotorJuego::PasoNivel() {
   for (auto& c : cartasPremio)
     if (c) mostrar(c->cubreCarta, true);
   // A replay of a passed level pays nothing and counts no pass towards the
-  // prize (or coins could be farmed); it keeps the better of its stars.
+  // prize (or coins could be farmed).
   bool repaso = nivelJugadoEsRepetido;
-  if (repaso && numeroEstrellasNivel > scene().services().settings().getInt(keyLevelStars))
-    scene().services().settings().setInt(keyLevelStars, numeroEstrellasNivel);
+  // A level passed after a wrong answer showed its answer pays at most the
+  // remote tuning's stars for a retry.
+  if (!answerShownFor_.empty() && answerShownFor_ == keyLevelStars) {
+    RemoteConfigMain* remote = RemoteConfigMain::instance;
+    std::int32_t cap = std::clamp(remote ? remote->maxStarsOnRetry : 3, 0, 3);
+    numeroEstrellasNivel = std::min(numeroEstrellasNivel, cap);
+    answerShownFor_.clear();
+  }
+  // The level list shows the best stars a level was passed with.
+  SettingsStore& store = scene().services().settings();
+  bool validStars = numeroEstrellasNivel >= 0 && numeroEstrellasNivel <= 3;
+  if (validStars && (!store.has(keyLevelStars) || numeroEstrellasNivel > store.getInt(keyLevelStars)))
+    store.setInt(keyLevelStars, numeroEstrellasNivel);
   std::int32_t& m = app->monedasRecompensaNivel;
   bool premiado = true;
   switch (numeroEstrellasNivel) {
@@ -61,15 +75,15 @@ void MotorJuego::PasoNivel() {
   if (repaso || app->countPremio < app->frecuenciaPremioNivel) {
     if (!repaso) {
       app->countPremio = sumaSaturada(app->countPremio, 1);
-      scene().services().settings().setInt(app->keyContadorPremio, app->countPremio);
+      store.setInt(app->keyContadorPremio, app->countPremio);
     }
     mostrar(botonContinuarNivel, true);
     mostrar(botonVerPremio, false);
   } else {
+    // The counter starts again when a card is picked (CartaPremio), so a
+    // prize left unpicked is offered again at the next pass.
     mostrar(botonContinuarNivel, false);
     mostrar(botonVerPremio, true);
-    app->countPremio = 1;
-    scene().services().settings().setInt(app->keyContadorPremio, 1);
   }
   mostrar(botonCompartirEnNivel, tipoJuego != JUEGO::SI_O_NO);
   // Left in the second after the answer: the coins and the level are kept,

@@ -111,6 +111,8 @@ void MotorJuego::CompruebaCorrecto() {
   if (boton->yaHasPulsadoEsteBoton) return;
   // A wrong answer that the remove joker pressed is not the player's answer.
   if (!pulsadoComodinQuitar) respuestaJuzgada_ = true;
+  // The verdict showed the right answer: passing this level later is a retry.
+  answerShownFor_ = keyLevelStars;
   SettingsStore& store = scene().services().settings();
   if (app->numeroVidas < 1) {
     gameOverPor = TIPO_GAMEOVER::POR_VIDAS;

@@ -91,6 +91,7 @@ void RemoteConfigMain::EscribeFallback() {
   frecuenciaAnuncios = 8;
   minimoEntreAnuncios = 0;
   frecuenciaNivelesPremio = 10;
+  maxStarsOnRetry = 3;
   tiempoExtraComodin = 20;
   maximoPreguntas = 500;
   recompensaComodinQuitarUno = 3;
@@ -159,6 +160,7 @@ Routine RemoteConfigMain::StartConfig() {
       {"frecuenciaAnuncios", frecuenciaAnuncios},
       {"minimoEntreAnuncios", minimoEntreAnuncios},
       {"frecuenciaNivelesPremio", frecuenciaNivelesPremio},
+      {"maxStarsOnRetry", maxStarsOnRetry},
       {"tiempoExtraComodin", tiempoExtraComodin},
       {"activarTiempoGenerico", activarTiempoGenerico},
       {"activarBotonShop", activarBotonShop},
@@ -246,6 +248,7 @@ void RemoteConfigMain::SetUpKeys() {
   leeEntero("frecuenciaAnuncios", frecuenciaAnuncios, -kCuentaMaxima, kCuentaMaxima);
   leeEntero("minimoEntreAnuncios", minimoEntreAnuncios, -kCuentaMaxima, kCuentaMaxima);
   leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio, -kCuentaMaxima, kCuentaMaxima);
+  leeEntero("maxStarsOnRetry", maxStarsOnRetry, 0, 3);
   leeEntero("tiempoExtraComodin", tiempoExtraComodin, -kCuentaMaxima, kCuentaMaxima);
   leeEntero("maximoPreguntas", maximoPreguntas, -kCuentaMaxima, kCuentaMaxima);
   leeEntero("recompensaComodinQuitarUno", recompensaComodinQuitarUno, 0, kComodinesMaximos);
@@ -290,6 +293,7 @@ void RemoteConfigMain::describe(Describe<RemoteConfigMain>& d) {
       .field<&RemoteConfigMain::frecuenciaAnuncios>("frecuenciaAnuncios")
       .field<&RemoteConfigMain::minimoEntreAnuncios>("minimoEntreAnuncios")
       .field<&RemoteConfigMain::frecuenciaNivelesPremio>("frecuenciaNivelesPremio")
+      .field<&RemoteConfigMain::maxStarsOnRetry>("maxStarsOnRetry")
       .field<&RemoteConfigMain::tiempoExtraComodin>("tiempoExtraComodin")
       .field<&RemoteConfigMain::maximoPreguntas>("maximoPreguntas")
       .field<&RemoteConfigMain::test>("test")

@@ -27,6 +27,9 @@ class RemoteConfigMain : public Behaviour, public RemoteTuningSource {
   // Least seconds between full-screen ads; 0: as often as the count says.
   std::int32_t minimoEntreAnuncios = 0;
   std::int32_t frecuenciaNivelesPremio = 10;
+  // The most stars (0 to 3) a level pays when passed after a wrong answer
+  // showed its answer.
+  std::int32_t maxStarsOnRetry = 3;
   std::int32_t tiempoExtraComodin = 20;
   std::int32_t maximoPreguntas = 0;
   std::string test;

@@ -109,7 +109,8 @@ TEST(CaptionGrammar, OnlyRealCalendarDaysAreIsoDates) {
 
 TEST(CaptionGrammar, TheAnswerIsSaidInEveryLanguage) {
   const std::string english =
-      "{name} is alive, {age} old|{name} is alive|{name} died on {date}, {age} old|{name} died on {date}";
+      "{name} is alive, {age} old|{name} is alive|{name} died on {date}, {age} old|{name} died on {date}|"
+      "{name} has died, {age} old|{name} has died";
   struct Case {
     bool dead;
     const char* age;
@@ -122,6 +123,9 @@ TEST(CaptionGrammar, TheAnswerIsSaidInEveryLanguage) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(answerSentence(english, c.dead, "Bruno", "3 June 1924", c.age), c.said);
+  EXPECT_EQ(answerSentence(english, true, "Zed Odd", "", "50 years"), "Zed Odd has died, 50 years old")
+      << "no date: the sentence that says none";
+  EXPECT_EQ(answerSentence(english, true, "Zed Odd", "", ""), "Zed Odd has died");
   EXPECT_EQ(answerSentence("{name}: {age}", true, "Bruno", "", "41"), "Bruno: 41")
       << "one form stands for all";
 
@@ -131,5 +135,10 @@ TEST(CaptionGrammar, TheAnswerIsSaidInEveryLanguage) {
     std::string said = answerSentence(forms, true, "<n>", "<d>", "<a>");
     for (const char* part : {"<n>", "<d>", "<a>"}) EXPECT_NE(said.find(part), std::string::npos) << language;
     EXPECT_EQ(answerSentence(forms, false, "<n>", "<d>", "").find('{'), std::string::npos) << language;
+    std::string undated = answerSentence(forms, true, "<n>", "", "<a>");
+    EXPECT_NE(undated.find("<n>"), std::string::npos) << language;
+    EXPECT_NE(undated.find("<a>"), std::string::npos) << language;
+    EXPECT_EQ(answerSentence(forms, true, "<n>", "", "").find('{'), std::string::npos) << language;
+    EXPECT_EQ(answerSentence(forms, true, "<n>", "", "").find("<n>"), 0u) << language;
   }
 }

@@ -76,7 +76,7 @@ TEST_F(LevelListTest, ALockedTileDoesNothingAndAnUnlockedOneShowsItsStars) {
   EXPECT_EQ(text("/Tile/Number"), "6");
 }
 
-TEST_F(LevelListTest, TheBarFollowsTheStoredLevelAndKeepsItsTextPastTheEnd) {
+TEST_F(LevelListTest, TheBarFollowsTheStoredLevelAndReadsTheWholeBankFromTheLastLevelOn) {
   quiz->numerosDePreguntas = 500;
   store_.setInt("LEVEL_TARLO", 12);
   quiz->activaFills = true;
@@ -89,7 +89,18 @@ TEST_F(LevelListTest, TheBarFollowsTheStoredLevelAndKeepsItsTextPastTheEnd) {
   frames(1);
   EXPECT_FLOAT_EQ(bar->valorFill, 501.0f / 500);
   EXPECT_FLOAT_EQ(at("/Bar")->get<Image>()->fill, 1) << "shown full";
-  EXPECT_EQ(text("/Bar/Text"), "12/500") << "the text stays as it was";
+  EXPECT_EQ(text("/Bar/Text"), "500/500") << "after the final win";
+  struct Case {
+    int questions, level;
+    const char* text;
+  } cases[] = {{500, 500, "500/500"}, {1, 1, "1/1"}, {1, 2, "1/1"}, {10, 9, "9/10"}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.text);
+    quiz->numerosDePreguntas = c.questions;
+    store_.setInt("LEVEL_TARLO", c.level);
+    bar->CambiaFills();
+    EXPECT_EQ(text("/Bar/Text"), c.text);
+  }
 }
 
 TEST_F(LevelListTest, LabelsFollowTheLevelEveryFrame) {

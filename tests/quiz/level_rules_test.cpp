@@ -59,9 +59,17 @@ TEST_F(LevelRulesTest, ThePrizeComesEveryFrequencyPasses) {
   EXPECT_EQ(app->countPremio, 10);
   EXPECT_TRUE(at("/Continue")->shown());
   quiz->PasoNivel();
-  EXPECT_EQ(store_.getInt("PremioCount"), 1) << "the 10th pass offers the prize";
-  EXPECT_FALSE(at("/Continue")->shown());
+  EXPECT_FALSE(at("/Continue")->shown()) << "the 10th pass offers the prize";
   EXPECT_TRUE(at("/SeePrize")->shown());
+  EXPECT_EQ(store_.getInt("PremioCount"), 10) << "the counter waits for a card";
+  quiz->PasoNivel();
+  EXPECT_TRUE(at("/SeePrize")->shown()) << "a prize left unpicked is offered again";
+  quiz->VerPremio();
+  at("/Cards/Lives")->get<CartaPremio>()->DescubreCarta();
+  EXPECT_EQ(app->countPremio, 1);
+  EXPECT_EQ(store_.getInt("PremioCount"), 1) << "a picked card starts the counter again";
+  quiz->PasoNivel();
+  EXPECT_TRUE(at("/Continue")->shown());
   app->frecuenciaPremioNivel = 1;
   quiz->PasoNivel();
   EXPECT_TRUE(at("/SeePrize")->shown()) << "a frequency of 1 offers it every time";
@@ -132,6 +140,24 @@ TEST_F(LevelRulesTest, CountingUpEndsWhenTheLevelTimeHasPassed) {
   seconds(9.9);
   EXPECT_FALSE(crono->tiempoTerminado);
   seconds(0.2);
+  EXPECT_TRUE(crono->tiempoTerminado);
+}
+
+// As in play: the level start resets the timer while it is disabled, and
+// the popup's Go enables it for the first time, with no early start.
+TEST_F(LevelRulesTest, CountingUpFromItsFirstActivationStartsAtZero) {
+  loadQuiz(R"(, { "name": "Timer", "components": [ { "class": "Cronometro", "tiempoCargando": 10,
+      "modoCronometro": "ASCENDENTE", "fill": "/Timer", "timerText": "/Timer" }, { "class": "Slider" }, { "class": "Text" } ] })");
+  Cronometro* crono = at("/Timer")->get<Cronometro>();
+  frames(1);
+  crono->ResetetValues();
+  crono->setEnabled(true);
+  frames(1);
+  EXPECT_EQ(at("/Timer")->get<Text>()->text, "0");
+  seconds(1);
+  EXPECT_FALSE(crono->tiempoTerminado) << "one second of ten has been counted";
+  EXPECT_NEAR(crono->timerFloatValue(), 1, 0.05);
+  seconds(9.1);
   EXPECT_TRUE(crono->tiempoTerminado);
 }
 
