@@ -145,6 +145,7 @@ const std::vector<std::string>& RemoteConfigMain::keysRead() {
       "precioCompodinVer",
       "monedasRecompensaNivel",
       "urlUpdate",
+      "maxStarsOnRetry",
       "main_title_name",
   };
   return keys;
