@@ -559,14 +559,16 @@ TEST_F(SdlRenderTest, BestFitShrinksDownToHalf) {
   EXPECT_FALSE(engine.layout(r).fits);
 }
 
+// The width of `text` on one line at 40 pixels.
+int widthAt40(TextEngine& engine, const std::string& text) {
+  TextRequest r;
+  r.text = text;
+  r.pixelSize = 40;
+  return engine.layout(r).width;
+}
+
 TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
   TextEngine engine;
-  auto widthOf = [&](const std::string& s) {
-    TextRequest r;
-    r.text = s;
-    r.pixelSize = 40;
-    return engine.layout(r).width;
-  };
   struct Case {
     std::string text, firstLine;
     std::vector<std::string> expected;
@@ -584,7 +586,7 @@ TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
     r.text = c.text;
     r.pixelSize = 40;
     r.shrinkToFit = false;
-    r.boxWidth = widthOf(c.firstLine) + 2;
+    r.boxWidth = widthAt40(engine, c.firstLine) + 2;
     r.boxHeight = 1000;
     EXPECT_EQ(engine.layout(r).lines, c.expected) << c.text;
   }
@@ -598,12 +600,6 @@ TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
 // the cuts fall unevenly.
 TEST_F(SdlRenderTest, AWordWiderThanTheBoxIsCutWhereItStopsFitting) {
   TextEngine engine;
-  auto widthOf = [&](const std::string& s) {
-    TextRequest r;
-    r.text = s;
-    r.pixelSize = 40;
-    return engine.layout(r).width;
-  };
   const std::string accent = "\u0301";
   std::string word;
   for (int i = 0; i < 200; ++i) word += i % 7 == 3 ? "e" + accent : std::string(1, "aWim"[i % 4]);
@@ -619,12 +615,12 @@ TEST_F(SdlRenderTest, AWordWiderThanTheBoxIsCutWhereItStopsFitting) {
   for (std::size_t i = 0; i < l.lines.size(); ++i) {
     SCOPED_TRACE(l.lines[i]);
     joined += l.lines[i];
-    EXPECT_LE(widthOf(l.lines[i]), 300);
+    EXPECT_LE(widthAt40(engine, l.lines[i]), 300);
     if (i + 1 == l.lines.size()) break;
     const std::string& next = l.lines[i + 1];
     ASSERT_NE(next.substr(0, accent.size()), accent) << "a mark stays with its letter";
     const std::size_t letter = next.substr(1, accent.size()) == accent ? 1 + accent.size() : 1;
-    EXPECT_GT(widthOf(l.lines[i] + next.substr(0, letter)), 300) << "one more letter would not fit";
+    EXPECT_GT(widthAt40(engine, l.lines[i] + next.substr(0, letter)), 300) << "one more letter would not fit";
   }
   EXPECT_EQ(joined, word);
 }
