@@ -29,5 +29,8 @@ std::optional<PictureSize> pictureSizeOfFile(const std::string& file);
 // Why the picture may not be decoded ("" when it may): not a picture the
 // header says the size of, or larger than kMaxPictureSide on a side.
 std::string pictureRefusal(const std::optional<PictureSize>& size);
+// Why a decoded picture may not be kept ("" when it may): larger than
+// kMaxPictureSide on a side, whatever its header said.
+std::string decodedPictureRefusal(PictureSize decoded);
 
 }  // namespace sino

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/link_text.h"
 #include "engine/log_sink.h"
 #include "support/files.h"
 
@@ -222,8 +223,10 @@ TEST_F(LinuxSystemTest, LanguageOverrideTakesLocalesAndNames) {
   }
 }
 
-TEST(IsOpenableLink, AcceptsOnlyHttpAndHttpsLinks) {
-  const std::pair<const char*, bool> cases[] = {
+TEST(IsOpenableLink, AcceptsOnlyHttpAndHttpsLinksOnPlainDnsNames) {
+  const std::string longest = "https://example.com/" + std::string(kMaxLinkLength - 20, 'a');
+  const std::string huge = "https://example.com/" + std::string(200'000, 'a');
+  const std::pair<std::string, bool> cases[] = {
       {"http://example.com", true},
       {"https://example.com/path?q=1#top", true},
       {"HTTPS://Example.com", true},
@@ -249,20 +252,59 @@ TEST(IsOpenableLink, AcceptsOnlyHttpAndHttpsLinks) {
       {"https://example.com/\xe2\x81\xa7x", false},        // right-to-left isolate
       {"https://example.com/\xd8\x9cx", false},            // Arabic letter mark
       {"-http://example.com", false},
+      // The game's own pages, and names as the DNS writes them.
+      {"https://en.wikipedia.org/wiki/Ada_Lovelace", true},
+      {"https://es.wikipedia.org/wiki/Jos%C3%A9_Mar%C3%ADa_(pintor)?a=1&b=%20#Vida", true},
+      {"https://sino.example/store/capital-hunt", true},
+      {"https://xn--80ak6aa92e.com/", true},  // a Cyrillic name in its punycode form
+      {"https://my-site.example.co.uk/", true},
+      {longest, true},
+      // Look-alikes: the host read is not the host gone to.
+      {"https://known.host@other.host/", false},
+      {"https://user:secret@example.com/", false},
+      {"https://known.host\\@other.host/", false},
+      {"https:\\\\other.host/", false},
+      {"https://ex\xd0\xb0mple.com/", false},       // Cyrillic a
+      {"https://exam\xc2\xadple.com/", false},      // soft hyphen
+      {"https://exam\xe3\x85\xa4ple.com/", false},  // Hangul filler
+      {"https://exam\xe1\xa0\x8eple.com/", false},  // Mongolian vowel separator
+      {"https://ex%61mple.com/", false},
+      {"https://-example.com/", false},
+      {"https://example..com/", false},
+      {"https://example.com./", false},
+      // This machine and its network.
+      {"http://127.0.0.1/", false},
+      {"http://127.0.0.1:8080/admin", false},
+      {"http://0x7f.1/", false},
+      {"http://[::1]/", false},
+      {"http://localhost:8080/", false},
+      {"http://LOCALHOST/", false},
+      {"http://app.localhost/", false},
+      {"http://printer.local/", false},
+      {"http://intranet/", false},
+      {"http://example.com:80a/", false},
+      {"http://example.com:/", false},
+      {huge, false},
   };
-  for (const auto& [url, openable] : cases) EXPECT_EQ(isOpenableLink(url), openable) << "\"" << url << "\"";
+  for (const auto& [url, openable] : cases)
+    EXPECT_EQ(isOpenableLink(url), openable) << quotedForLog(url, 100) << " " << linkRefusal(url);
 }
 
 TEST_F(LinuxSystemTest, RefusedLinksAreLoggedAndNothingIsLaunched) {
   fs::path record = installFakeOpener();
   LinuxSystem system(quietConfig());
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "http://x y", ""}) {
-    SCOPED_TRACE(url);
+  const std::string huge = "https://example.com/" + std::string(200'000, 'a');
+  for (const std::string& url : {std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
+                                 std::string("http://x y"), std::string(), huge}) {
+    SCOPED_TRACE(url.substr(0, 40));
     logs_.clear();
     EXPECT_FALSE(system.openLink(url));
     ASSERT_EQ(logs_.size(), 1u);
     EXPECT_NE(logs_[0].find("refused"), std::string::npos) << logs_[0];
+    EXPECT_LT(logs_[0].size(), 400u) << "the address is cut in the log";
   }
+  EXPECT_NE(logs_[0].find("longer than 2048 characters"), std::string::npos) << logs_[0];
+  EXPECT_NE(logs_[0].find("(200020 bytes)"), std::string::npos) << logs_[0];
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(fs::exists(record));
 }
@@ -299,7 +341,7 @@ TEST_F(LinuxSystemTest, HeadlessLogsLinkInsteadOfOpeningIt) {
   EXPECT_FALSE(system.openLink("file:///etc/passwd"));
   EXPECT_FALSE(system.openLink("https://x.example/\nopen link: https://y.example"));
   EXPECT_EQ(logs_.back(),
-            "open link refused (only http and https links without blanks or controls are opened): "
+            "open link refused (holds blanks or controls): "
             "\"https://x.example/\\nopen link: https://y.example\"")
       << "a refused link is logged on one line";
   std::this_thread::sleep_for(std::chrono::milliseconds(100));

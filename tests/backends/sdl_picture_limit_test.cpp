@@ -1,6 +1,7 @@
 // A photo whose header claims more pixels than the limit is never decoded:
 // the renderer says so once and draws what a missing photo shows; saved as
 // a PNG away from the frame, it is refused, and said from the main thread.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "api/ui.h"
 #include "backends/sdl/sdl_capture.h"
 #include "backends/sdl/sdl_offscreen.h"
+#include "engine/picture_header.h"
 #include "support/scene_fixture.h"
 
 namespace sino {
@@ -47,6 +49,54 @@ TEST_F(SdlPictureLimitTest, AHugeClaimedSizeDrawsThePlaceholder) {
         std::string::npos;
   EXPECT_EQ(lines, 1) << "said once";
   EXPECT_FALSE(sdlDecodesPicture(pngHeader(60000, 60000)));
+}
+
+std::string be16(std::size_t v) {
+  return {char(v >> 8), char(v)};
+}
+
+// A real 16x16 JPEG whose frame comes first a second time, with another
+// size, behind the bytes FF 00: the decoder takes FF 00 for a stuffed zero
+// and scans on, so the hidden frame is the one it decodes. The small frame
+// follows inside a comment, where a reader that steps over FF 00 as a
+// segment with a length lands.
+std::string jpegWithHiddenSize(std::uint16_t width, std::uint16_t height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, 0xff3366ff);
+  std::vector<char> buffer(1 << 16);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  EXPECT_EQ(IMG_SaveJPG_RW(s, rw, 0, 90), 0);
+  const std::string jpeg(buffer.data(), static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  const std::size_t at = jpeg.find(std::string("\xff\xc0", 2));
+  EXPECT_NE(at, std::string::npos);
+  const std::size_t length =
+      std::size_t(static_cast<unsigned char>(jpeg[at + 2])) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+  const std::string frame = jpeg.substr(at, 2 + length);
+  std::string hidden = frame;
+  hidden.replace(5, 4, be16(height) + be16(width));
+  return std::string("\xff\xd8\xff\x00", 4) + be16(hidden.size() + 6) + hidden + "\xff\xfe" +
+         be16(frame.size() + 2) + frame + jpeg.substr(2, at - 2) + jpeg.substr(at + 2 + length);
+}
+
+TEST_F(SdlPictureLimitTest, AJpegFrameHiddenBehindAStuffedZeroIsTheSizeRead) {
+  const std::string huge = jpegWithHiddenSize(30000, 30000);
+  auto size = pictureSizeOf(huge);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 30000u);
+  EXPECT_EQ(size->height, 30000u);
+  EXPECT_FALSE(sdlDecodesPicture(huge)) << "refused before any pixel is decoded";
+
+  // A hidden size within the limit is the size the decoder gives.
+  const std::string small = jpegWithHiddenSize(40, 24);
+  size = pictureSizeOf(small);
+  ASSERT_TRUE(size);
+  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(small.data(), static_cast<int>(small.size())), 1);
+  ASSERT_NE(decoded, nullptr) << IMG_GetError();
+  EXPECT_EQ(size->width, std::uint32_t(decoded->w));
+  EXPECT_EQ(size->height, std::uint32_t(decoded->h));
+  SDL_FreeSurface(decoded);
 }
 
 // The log belongs to the main thread (its observers and the system's lines

@@ -559,14 +559,16 @@ TEST_F(SdlRenderTest, BestFitShrinksDownToHalf) {
   EXPECT_FALSE(engine.layout(r).fits);
 }
 
+// The width of `text` on one line at 40 pixels.
+int widthAt40(TextEngine& engine, const std::string& text) {
+  TextRequest r;
+  r.text = text;
+  r.pixelSize = 40;
+  return engine.layout(r).width;
+}
+
 TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
   TextEngine engine;
-  auto widthOf = [&](const std::string& s) {
-    TextRequest r;
-    r.text = s;
-    r.pixelSize = 40;
-    return engine.layout(r).width;
-  };
   struct Case {
     std::string text, firstLine;
     std::vector<std::string> expected;
@@ -584,13 +586,59 @@ TEST_F(SdlRenderTest, WrapsAtWordBoundariesOfEachScript) {
     r.text = c.text;
     r.pixelSize = 40;
     r.shrinkToFit = false;
-    r.boxWidth = widthOf(c.firstLine) + 2;
+    r.boxWidth = widthAt40(engine, c.firstLine) + 2;
     r.boxHeight = 1000;
     EXPECT_EQ(engine.layout(r).lines, c.expected) << c.text;
   }
   EXPECT_EQ(scriptOf("Hola"), TextScript::Latin);
   EXPECT_EQ(scriptOf("안녕"), TextScript::Cjk);
   EXPECT_EQ(scriptOf("ไทย 3"), TextScript::Thai);
+}
+
+// A word wider than its box is cut after as many characters as fit, never
+// between a letter and its combining mark; letters of unequal widths make
+// the cuts fall unevenly.
+TEST_F(SdlRenderTest, AWordWiderThanTheBoxIsCutWhereItStopsFitting) {
+  TextEngine engine;
+  const std::string accent = "\u0301";
+  std::string word;
+  for (int i = 0; i < 200; ++i) word += i % 7 == 3 ? "e" + accent : std::string(1, "aWim"[i % 4]);
+  TextRequest r;
+  r.text = word;
+  r.pixelSize = 40;
+  r.shrinkToFit = false;
+  r.boxWidth = 300;
+  r.boxHeight = 100000;
+  const TextLayout l = engine.layout(r);
+  ASSERT_GT(l.lines.size(), 3u);
+  std::string joined;
+  for (std::size_t i = 0; i < l.lines.size(); ++i) {
+    SCOPED_TRACE(l.lines[i]);
+    joined += l.lines[i];
+    EXPECT_LE(widthAt40(engine, l.lines[i]), 300);
+    if (i + 1 == l.lines.size()) break;
+    const std::string& next = l.lines[i + 1];
+    ASSERT_NE(next.substr(0, accent.size()), accent) << "a mark stays with its letter";
+    const std::size_t letter = next.substr(1, accent.size()) == accent ? 1 + accent.size() : 1;
+    EXPECT_GT(widthAt40(engine, l.lines[i] + next.substr(0, letter)), 300) << "one more letter would not fit";
+  }
+  EXPECT_EQ(joined, word);
+}
+
+// What one text lays out is bounded: a name of 120,000 letters shows its
+// first 2,000 and an ellipsis.
+TEST_F(SdlRenderTest, AVeryLongTextIsCutWithAnEllipsis) {
+  TextEngine engine;
+  TextRequest r;
+  r.text = std::string(120'000, 'a');
+  r.pixelSize = 48;
+  r.boxWidth = 900;
+  r.boxHeight = 200;
+  const TextLayout l = engine.layout(r);
+  std::string shown;
+  for (const auto& line : l.lines) shown += line;
+  EXPECT_EQ(shown, std::string(kMaxLaidOutCharacters, 'a') + "\u2026");
+  EXPECT_FALSE(l.fits);
 }
 
 TEST_F(SdlRenderTest, HanCharactersTakeTheGlyphFormsOfTheLanguageInPlay) {

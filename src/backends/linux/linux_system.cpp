@@ -185,13 +185,7 @@ std::string languageNameFromLocale(std::string_view locale) {
 }
 
 bool isOpenableLink(std::string_view url) {
-  if (url.empty() || hasBlankOrControl(url)) return false;
-  auto separator = url.find("://");
-  if (separator == std::string_view::npos) return false;
-  std::string scheme = lowered(url.substr(0, separator));
-  if (scheme != "http" && scheme != "https") return false;
-  std::string_view rest = url.substr(separator + 3);
-  return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+  return linkRefusal(url).empty();
 }
 
 LinuxSystem::LinuxSystem(LinuxSystemConfig config)
@@ -277,10 +271,14 @@ bool LinuxSystem::internetReachable() const {
   return connected;
 }
 
+namespace {
+// What of a refused link the log keeps: enough to know it again.
+constexpr std::size_t kLoggedLinkBytes = 200;
+}  // namespace
+
 bool LinuxSystem::openLink(const std::string& url) {
-  if (!isOpenableLink(url)) {
-    logWarning("open link refused (only http and https links without blanks or controls are opened): " +
-               quotedForLog(url));
+  if (std::string why = linkRefusal(url); !why.empty()) {
+    logWarning("open link refused (" + why + "): " + quotedForLog(url, kLoggedLinkBytes));
     return false;
   }
   if (config_.headless) {

@@ -63,8 +63,8 @@ struct LinuxSystemConfig {
 // anything else not recognised gives "Unknown".
 std::string languageNameFromLocale(std::string_view locale);
 
-// Whether `url` may be handed to the desktop's opener: an http or https link
-// (scheme in any case) with a host, and no whitespace or control characters.
+// Whether `url` may be handed to the desktop's opener: what linkRefusal
+// (api/link_text.h) lets through.
 bool isOpenableLink(std::string_view url);
 
 // Appends `line` to `out`, cut to at most `limit` bytes (at a character

@@ -41,8 +41,9 @@ bool sdlDecodesPicture(const std::string& bytes) {
   if (!rw) return false;
   SDL_Surface* s = IMG_Load_RW(rw, 1);
   if (!s) return false;
+  const bool kept = decodedPictureRefusal(PictureSize{std::uint32_t(s->w), std::uint32_t(s->h)}).empty();
   SDL_FreeSurface(s);
-  return true;
+  return kept;
 }
 
 SdlCapture::SdlCapture(std::function<SceneObject&()> sceneRoot, Post post)
@@ -132,6 +133,13 @@ std::optional<PixelData> SdlCapture::decodedPixels(const Picture& picture, std::
   }
   SDL_Surface* loaded = IMG_Load(picture.file().c_str());
   if (!loaded) return std::nullopt;
+  if (std::string why =
+          decodedPictureRefusal(PictureSize{std::uint32_t(loaded->w), std::uint32_t(loaded->h)});
+      !why.empty()) {
+    SDL_FreeSurface(loaded);
+    refusal = "cannot read the picture " + picture.path() + ": " + why;
+    return std::nullopt;
+  }
   std::optional<PixelData> out = pixelsOfSurface(loaded);
   SDL_FreeSurface(loaded);
   return out;

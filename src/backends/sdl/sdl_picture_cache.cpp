@@ -70,10 +70,9 @@ CachedTexture* PictureCache::picture(const Picture& p, int maskW, int maskH, flo
     }
   } else if (why = pictureRefusal(pictureSizeOfFile(p.file())); why.empty()) {
     SDL_Surface* loaded = IMG_Load(p.file().c_str());
-    if (loaded) {
-      src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-    }
+    if (loaded) why = decodedPictureRefusal(PictureSize{std::uint32_t(loaded->w), std::uint32_t(loaded->h)});
+    if (loaded && why.empty()) src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (loaded) SDL_FreeSurface(loaded);
   }
   if (src && masked) {
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, maskW, maskH, 32, SDL_PIXELFORMAT_ARGB8888);

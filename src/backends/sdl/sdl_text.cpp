@@ -352,6 +352,41 @@ std::vector<bool> TextEngine::breakOpportunities(const std::u32string& cps) {
   return can;
 }
 
+namespace {
+
+// Where a word wider than the box is cut, [start, end) being the word: after
+// as many characters as fit (never between a character and its combining
+// marks), at least one. The cut is estimated from the summed advances and
+// then measured exactly, a few characters either way, so a word costs its
+// length once however many lines it takes.
+template <typename Wider>
+std::size_t forcedBreak(const std::u32string& cps, const std::vector<int>& advanced, std::size_t start,
+                        std::size_t end, int boxWidth, const Wider& wider) {
+  auto next = [&](std::size_t p) {
+    ++p;
+    while (p < end && isCombining(cps[p])) ++p;
+    return p;
+  };
+  std::size_t first = start + 1;
+  while (first < end && isCombining(cps[first])) ++first;
+  auto previous = [&](std::size_t p) {
+    --p;
+    while (p > first && isCombining(cps[p])) --p;
+    return std::max(p, first);
+  };
+  std::size_t k = first;
+  while (k < end && advanced[next(k)] - advanced[start] <= boxWidth) k = next(k);
+  if (k > first && wider(k)) {
+    do k = previous(k);
+    while (k > first && wider(k));
+  } else {
+    while (k < end && !wider(next(k))) k = next(k);
+  }
+  return k;
+}
+
+}  // namespace
+
 TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
                                 const std::vector<bool>& breakBefore, TTF_Font* f, int px, bool forceBreaks) {
   TextLayout out;
@@ -365,6 +400,28 @@ TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
     int w = measure(f, line);
     out.lines.push_back(std::move(line));
     out.widths.push_back(w);
+  };
+  // Each code point's advance at this size, summed from the start: where a
+  // line of a long word ends is first estimated from them, then measured.
+  std::vector<int> advanced(cps.size() + 1, 0);
+  if (wrap)
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+      int advance = 0;
+      if (TTF_GlyphMetrics32(f, cps[i], nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+      advanced[i + 1] = advanced[i] + std::max(advance, 0);
+    }
+  auto wider = [&](std::size_t a, std::size_t b) {
+    while (b > a && cps[b - 1] == ' ') --b;
+    return measure(f, encode(cps, a, b)) > r.boxWidth;
+  };
+  // Whether [a, b) without its trailing spaces fits the box. A text is never
+  // narrower than its start, so a start twice the box's width by advances
+  // that is already too wide answers for the rest of a long word.
+  auto fits = [&](std::size_t a, std::size_t b) {
+    std::size_t head = a;
+    while (head < b && advanced[head] - advanced[a] <= 2 * r.boxWidth) ++head;
+    if (head < b && wider(a, head)) return false;
+    return !wider(a, b);
   };
   std::size_t ps = 0;
   while (ps <= cps.size()) {
@@ -382,9 +439,7 @@ TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
       };
       c = nextCandidate(ps + 1);
       while (start < pe) {
-        std::string candidate = encode(cps, start, c);
-        while (!candidate.empty() && candidate.back() == ' ') candidate.pop_back();
-        if (measure(f, candidate) <= r.boxWidth) {
+        if (fits(start, c)) {
           accepted = c;
           if (c >= pe) break;
           c = nextCandidate(c + 1);
@@ -394,15 +449,9 @@ TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
           emit(start, accepted);
           start = accepted;
         } else if (forceBreaks) {
-          // A word wider than the box: as many characters as fit, at least one.
-          std::size_t k = start + 1;
-          while (k < c) {
-            std::size_t next = k + 1;
-            while (next < c && isCombining(cps[next])) ++next;
-            if (measure(f, encode(cps, start, next)) > r.boxWidth) break;
-            k = next;
-          }
-          while (k < c && isCombining(cps[k])) ++k;
+          std::size_t k = forcedBreak(cps, advanced, start, c, r.boxWidth, [&](std::size_t end) {
+            return measure(f, encode(cps, start, end)) > r.boxWidth;
+          });
           emit(start, k);
           start = k;
           overflow = true;
@@ -429,6 +478,10 @@ TextLayout TextEngine::layoutAt(const TextRequest& r, const std::u32string& cps,
 
 TextLayout TextEngine::layout(const TextRequest& r) {
   std::u32string cps = decodeUtf8(r.text);
+  if (cps.size() > kMaxLaidOutCharacters) {
+    cps.resize(kMaxLaidOutCharacters);
+    cps.push_back(U'\u2026');
+  }
   TextScript script = faceFor(r.text, r.bold);
   int full = std::clamp(r.pixelSize, 4, 1000);
   TTF_Font* f = font(script, r.bold, full);

@@ -68,6 +68,11 @@ struct RenderedText {
   std::vector<char32_t> missing;  // code points the chosen font has no glyph for
 };
 
+// What one text lays out at most: more than any label shows, few enough
+// that a text of any length costs one frame little. The rest is cut and an
+// ellipsis ends what is shown.
+inline constexpr std::size_t kMaxLaidOutCharacters = 2000;
+
 class TextEngine {
  public:
   TextEngine();
@@ -83,6 +88,7 @@ class TextEngine {
   const std::string& language() const { return language_; }
 
   TextLayout layout(const TextRequest& request);
+  TextLayout layoutInner(const TextRequest& request);
   RenderedText render(const TextRequest& request);
   // The code points of `text` that the font chosen for it lacks.
   std::vector<char32_t> missingGlyphs(const std::string& text, bool bold);
