@@ -31,7 +31,8 @@ class SharedText {
 
  private:
   std::shared_ptr<const void> owner_;
-  std::string_view view_;
+  // Never a null pointer, even empty: the cut searches it with memchr.
+  std::string_view view_{"", 0};
 };
 
 }  // namespace sino

@@ -38,6 +38,7 @@ struct GuardedRange {
 };
 std::array<GuardedRange, 64> guarded;
 struct sigaction previousBusAction;
+std::uintptr_t pageSize = 4096;  // read before the handler is installed
 
 // A read of a mapped file past its end (the file truncated after it was
 // mapped) raises SIGBUS. When the address is in a guarded range, the rest
@@ -51,8 +52,7 @@ void onBusError(int signal, siginfo_t* info, void* context) {
     std::uintptr_t begin = r.begin.load(std::memory_order_acquire);
     std::uintptr_t end = r.end.load(std::memory_order_acquire);
     if (begin == 0 || at < begin || at >= end) continue;
-    auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    std::uintptr_t from = at & ~(page - 1);
+    std::uintptr_t from = at & ~(pageSize - 1);
     if (mmap(reinterpret_cast<void*>(from), end - from, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
              -1, 0) != MAP_FAILED)
       return;
@@ -73,9 +73,10 @@ void onBusError(int signal, siginfo_t* info, void* context) {
 void installBusGuard() {
   static std::once_flag once;
   std::call_once(once, [] {
+    pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     struct sigaction action {};
     action.sa_sigaction = onBusError;
-    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     sigaction(SIGBUS, &action, &previousBusAction);
   });
