@@ -5,21 +5,27 @@
 //
 // bank/read_and_cut and bank/build, from 1,000 to 1,000,000 lines: the
 // document read from a file and cut into lines, beside the quiz
-// controller's whole build from the same file (read, cut, usable lines,
+// controller's whole build from the same file (mapped, cut, usable lines,
 // the questions in document order as a first run plays them, the order's
 // identifiers); photos are looked up only when a question is shown; and
-// bank/read_and_split, the read with a text made per line. The build should
-// stay within 2.5 times the read and cut, and grow linearly. Each round
+// bank/read_and_split, the read with a text made per line; and
+// bank/map_and_cut, the file mapped and cut with nothing else, the least a
+// build can cost. The build should stay within 3 times the mapped cut, and
+// grow linearly. Each round
 // works in fresh memory, as the one build of a run does (see main).
 //
 //   sino_bench_bank [--warm-heap] [benchmark flags]
-//   sino_bench_bank --once-build LINES | --once-read LINES
+//   sino_bench_bank --once-build LINES | --once-read LINES | --once-mapped LINES
 //
-// The second form makes one build (or one read and cut) of a document of
+// The second form makes one build (or one read or mapping and cut) of a document of
 // LINES lines in a fresh process and prints its milliseconds: the build as
 // a start makes it. bench/bank_build.sh runs it many times per size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,6 +36,7 @@
 #include <vector>
 
 #include "engine/file_resources.h"
+#include "engine/mapped_file.h"
 #include "engine/read_file.h"
 #include "quiz/QuestionDocument.h"
 
@@ -120,11 +127,12 @@ void ReadAndSplit(benchmark::State& state) {
 // questions, and the identifiers of the questions in play order (the same
 // ones, appended). Returns the questions made.
 std::size_t buildFromFile(const std::string& file) {
-  std::string text = sino::readWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or("");
-  auto lines = sino::cutLineViews(text);
-  sino::UsableLines usable = sino::findUsableLines(lines, static_cast<int>(lines.size()));
+  sino::SharedText text =
+      sino::mapWholeFile(file, nullptr, sino::kMaxAssetFileBytes).value_or(sino::SharedText());
+  sino::CutDocument cut = sino::cutDocument(text.view());
+  sino::UsableLines usable = sino::findUsableLines(cut, static_cast<int>(cut.lines.size()));
   sino::TextList newOrder = sino::identifiersOf(usable.numbers);
-  std::vector<sino::Question> bank = sino::questionsOf(lines, usable.numbers, usable);
+  std::vector<sino::Question> bank = sino::questionsOf(cut.lines, usable.numbers, usable);
   sino::TextList order;
   order.append(newOrder);
   benchmark::DoNotOptimize(bank.data());
@@ -137,6 +145,28 @@ std::size_t readAndCut(const std::string& file) {
   auto lines = sino::cutLineViews(text);
   benchmark::DoNotOptimize(lines.data());
   return lines.size();
+}
+
+// The baseline of the build: the file mapped with nothing around it, and
+// cut into lines.
+std::size_t mapAndCut(const std::string& file) {
+  int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (fd < 0 || fstat(fd, &status) != 0 || status.st_size == 0) std::abort();
+  auto size = static_cast<std::size_t>(status.st_size);
+  void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (at == MAP_FAILED) std::abort();
+  auto lines = sino::cutLineViews(std::string_view(static_cast<const char*>(at), size));
+  benchmark::DoNotOptimize(lines.data());
+  munmap(at, size);
+  return lines.size();
+}
+
+void MapAndCut(benchmark::State& state) {
+  std::string file = documentFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) mapAndCut(file);
+  state.SetComplexityN(state.range(0));
 }
 
 void ReadAndCut(benchmark::State& state) {
@@ -153,10 +183,13 @@ void BuildFromFile(benchmark::State& state) {
 
 // One build (or one read and cut) in a process of its own, as at a start:
 // every page it writes is fresh. Prints milliseconds and lines.
-int once(bool build, int lines) {
+enum class Once { build, read, mapped };
+int once(Once what, int lines) {
   std::string file = documentFile(lines);
   auto t0 = std::chrono::steady_clock::now();
-  std::size_t made = build ? buildFromFile(file) : readAndCut(file);
+  std::size_t made = what == Once::build  ? buildFromFile(file)
+                     : what == Once::read ? readAndCut(file)
+                                          : mapAndCut(file);
   auto t1 = std::chrono::steady_clock::now();
   std::printf("%.4f %zu\n", std::chrono::duration<double, std::milli>(t1 - t0).count(), made);
   return 0;
@@ -166,6 +199,11 @@ int once(bool build, int lines) {
 
 BENCHMARK(ReadAndCut)
     ->Name("bank/read_and_cut")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MapAndCut)
+    ->Name("bank/map_and_cut")
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond);
@@ -201,8 +239,9 @@ BENCHMARK(BuildBank<false>)
 // fresh from the system in every round, as at a start; --warm-heap keeps
 // the library's reuse, for comparison.
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--once-build") == 0) return once(true, std::atoi(argv[2]));
-  if (argc == 3 && std::strcmp(argv[1], "--once-read") == 0) return once(false, std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--once-build") == 0) return once(Once::build, std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--once-read") == 0) return once(Once::read, std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--once-mapped") == 0) return once(Once::mapped, std::atoi(argv[2]));
   std::vector<char*> rest;
   bool warm = false;
   for (int i = 0; i < argc; ++i) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "api/shared_text.h"
+
 namespace sino {
 
 struct SoundClip;
@@ -52,6 +54,14 @@ class Resources {
   virtual ~Resources() = default;
   // The text of "TXTs/name" (any of .txt, .csv, .json, or no extension).
   virtual std::optional<std::string> loadText(const std::string& path) = 0;
+  // The same text, left where it lies when it can be: a packaged document of
+  // a million lines is mapped from its file instead of copied. Resources
+  // that are not files hand their text over in memory.
+  virtual std::optional<SharedText> loadSharedText(const std::string& path) {
+    std::optional<std::string> text = loadText(path);
+    if (!text) return std::nullopt;
+    return SharedText(std::move(*text));
+  }
   // A picture by path, without decoding it; empty when there is no such file.
   virtual Picture picture(const std::string& path) = 0;
   // A sound clip by path with its length; empty when there is no such file.

@@ -27,6 +27,14 @@ class TextList {
     for (std::string_view t : texts) push_back(t);
   }
 
+  // A list made from its buffer as written: text i ends at `ends[i]` in
+  // `chars`, the ends ascending. A million texts written straight into one
+  // buffer cost no call per text.
+  TextList(std::string chars, std::vector<std::uint32_t> ends)
+      : store_(std::make_shared<Store>(Store{std::move(chars), std::move(ends)})) {
+    if (store_->ends.empty()) store_.reset();
+  }
+
   std::size_t size() const { return store_ ? store_->ends.size() : 0; }
   bool empty() const { return size() == 0; }
   // The characters of all the texts together.

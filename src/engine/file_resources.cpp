@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/mapped_file.h"
 #include "engine/read_file.h"
 
 namespace sino {
@@ -115,6 +116,12 @@ std::optional<std::string> FileResources::loadText(const std::string& path) {
   // million people is about a hundred megabytes, so the limit for outside
   // input does not apply here.
   return readWholeFile(file, nullptr, kMaxAssetFileBytes);
+}
+
+std::optional<SharedText> FileResources::loadSharedText(const std::string& path) {
+  std::string file = find(path, {".txt", ".csv", ".json", ""});
+  if (file.empty()) return std::nullopt;
+  return mapWholeFile(file, nullptr, kMaxAssetFileBytes);
 }
 
 Picture FileResources::picture(const std::string& path) {

@@ -17,6 +17,8 @@ class FileResources : public Resources {
  public:
   explicit FileResources(std::string root);
   std::optional<std::string> loadText(const std::string& path) override;
+  // Mapped from its file, not copied.
+  std::optional<SharedText> loadSharedText(const std::string& path) override;
   Picture picture(const std::string& path) override;
   SoundClip clip(const std::string& path) override;
   std::string root() const override { return root_; }

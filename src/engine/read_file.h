@@ -18,6 +18,12 @@ inline constexpr std::size_t kMaxAssetFileBytes = std::size_t(1) << 30;
 // or another kind of file than a regular one, larger than `limit`, or an
 // error while reading. The reason ("is a directory", ...) goes to `*why`
 // when asked.
+// Why the file at `path` is not read at all (missing, a directory, another
+// kind of file than a regular one, its kind unknown), or nothing.
+std::optional<std::string> refusalOfFile(const std::string& path);
+// The reason given for a file larger than `limit` bytes.
+std::string tooLargeReason(std::size_t limit);
+
 std::optional<std::string> readWholeFile(const std::string& path, std::string* why = nullptr,
                                          std::size_t limit = kMaxReadFileBytes);
 

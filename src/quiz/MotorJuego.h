@@ -15,6 +15,7 @@
 #include "api/audio.h"
 #include "api/resources.h"
 #include "api/scene.h"
+#include "api/shared_text.h"
 #include "api/text_list.h"
 #include "api/ui.h"
 #include "common/Enumeraciones.h"
@@ -353,11 +354,12 @@ class MotorJuego : public Behaviour, public QuizControl {
   // second press of a play button meanwhile is ignored.
   bool levelStarting_ = false;
   bool esVeredictoDeEsteIntento();  // takes the pending step when it is this attempt's
-  // The lines of the document in use: views into `documentoPreguntas` or
-  // into the app's own document, kept in `documentoLocal_`.
-  std::vector<std::string_view> questions;
-  std::string documentoLocal_;
-  // The numbers of the lines of `questions` that make questions.
+  // The lines of the document in use and what each is to the bank: views
+  // into `documentoPreguntas` or into the app's own document, kept (mapped
+  // from its file, or in memory) in `documentoLocal_`.
+  CutDocument documentLines_;
+  SharedText documentoLocal_;
+  // The numbers of the lines of `documentLines_` that make questions.
   UsableLines lineasDePreguntas_;
 
  private:

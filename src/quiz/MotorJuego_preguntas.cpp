@@ -29,7 +29,7 @@ void MotorJuego::SetUpQuestions() {
 
   // The count limit of the app's own document: the scene's maximum, when set.
   auto limiteLocal = [this]() {
-    std::int32_t lines = static_cast<std::int32_t>(questions.size());
+    std::int32_t lines = static_cast<std::int32_t>(documentLines_.lines.size());
     if (maxPreguntas) {
       if (lines < numerosDePreguntas) maxPreguntas = false;
       totalPreguntas = std::min(numerosDePreguntas, lines);
@@ -40,12 +40,14 @@ void MotorJuego::SetUpQuestions() {
   auto documentoLocal = [&]() {
     if (store.has(kOrdenGuardado)) ordenPreguntasLocales = store.getText(kOrdenGuardado);
     log(kUsuarioAntiguo);
-    std::optional<std::string> text =
-        scene().services().resources().loadText("TXTs/" + nombreArchivoTxtTarlo);
+    // Mapped from the packaged file where it can be: the bank's views are
+    // into the mapping, which lives as long as `documentoLocal_`.
+    std::optional<SharedText> text =
+        scene().services().resources().loadSharedText("TXTs/" + nombreArchivoTxtTarlo);
     if (!text)
       logWarning("question document TXTs/" + nombreArchivoTxtTarlo + " not found: the bank is empty");
-    documentoLocal_ = std::move(text).value_or("");
-    questions = cutLineViews(documentoLocal_);
+    documentoLocal_ = std::move(text).value_or(SharedText());
+    documentLines_ = cutDocument(documentoLocal_.view());
     limiteLocal();
   };
 
@@ -62,9 +64,9 @@ void MotorJuego::SetUpQuestions() {
       log(kUsuarioNuevo);
     }
     documentoPreguntas = remote->preguntasTxtTarlo;
-    documentoLocal_.clear();
-    questions = cutLineViews(documentoPreguntas);
-    std::int32_t lines = static_cast<std::int32_t>(questions.size());
+    documentoLocal_ = SharedText();
+    documentLines_ = cutDocument(documentoPreguntas);
+    std::int32_t lines = static_cast<std::int32_t>(documentLines_.lines.size());
     std::int32_t m = remote->maximoPreguntas;
     if (m == 0) {
       maxPreguntas = false;
@@ -82,7 +84,7 @@ void MotorJuego::SetUpQuestions() {
     documentoLocal();
   }
 
-  lineasDePreguntas_ = findUsableLines(questions, totalPreguntas, [](int line) {
+  lineasDePreguntas_ = findUsableLines(documentLines_, totalPreguntas, [](int line) {
     log("question document: line " + std::to_string(line) + " has fewer than 8 fields and is skipped");
   });
   if (app && !lineasDePreguntas_.numbers.empty() && remote && remote->activarTiempoGenerico > 0)
@@ -134,7 +136,7 @@ void MotorJuego::Reorder() {
   }
   if (inDocumentOrder) newOrder = identifiersOf(lineasDePreguntas_.numbers);
   const std::vector<int>& lineas = inDocumentOrder ? lineasDePreguntas_.numbers : elegidas;
-  questionsList = questionsOf(questions, lineas, lineasDePreguntas_);
+  questionsList = questionsOf(documentLines_.lines, lineas, lineasDePreguntas_);
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   if (std::int32_t segundos = remote ? remote->activarTiempoGenerico : 0; segundos > 0)
     for (Question& q : questionsList) q.segundosNivel = segundos;

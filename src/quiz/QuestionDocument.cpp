@@ -35,12 +35,39 @@ std::vector<std::string> cutLines(std::string_view document) {
   return cutAt(document, [](char c) { return c == '\n' || c == '\t'; });
 }
 
-std::vector<std::string_view> cutLineViews(std::string_view document) {
-  // The same cut as cutLines, by searching for line feeds, then for the
-  // rare tab within each line: two fast searches instead of a test per
-  // character.
-  std::vector<std::string_view> out;
-  reserveLarge(out, document.size() / 48 + 1);
+namespace {
+// Counts the commas of `line` until `need` are seen, and puts the first
+// `keep` of them (keep <= need) into `at`; returns how many it saw, at most
+// `need`. Sixteen bytes are
+// compared at a time and the commas counted from the bit mask: a line's
+// fields are some ten bytes, so a search call per comma would cost more in
+// calls than in looking.
+int scanCommas(std::string_view line, const char** at, int keep, int need) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  int count = 0, kept = 0;
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  for (; count < need && end - p >= 16; p += 16) {
+    auto bits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), comma)));
+    for (; bits && count < need; bits &= bits - 1, ++count)
+      if (kept < keep) at[kept++] = p + __builtin_ctz(bits);
+  }
+#endif
+  for (; count < need && p != end; ++p)
+    if (*p == ',') {
+      if (kept < keep) at[kept++] = p;
+      ++count;
+    }
+  return count;
+}
+
+// Calls `line` with each line of `document`, cut as cutLines cuts it: by
+// searching for line feeds, then for the rare tab within each line, two
+// fast searches instead of a test per character.
+template <class OnLine>
+void eachLine(std::string_view document, OnLine line) {
   const char* p = document.data();
   const char* const end = p + document.size();
   for (;;) {
@@ -49,14 +76,103 @@ std::vector<std::string_view> cutLineViews(std::string_view document) {
     for (;;) {
       const char* tab = static_cast<const char*>(std::memchr(p, '\t', static_cast<std::size_t>(stop - p)));
       if (!tab) break;
-      out.emplace_back(p, static_cast<std::size_t>(tab - p));
+      line(std::string_view(p, static_cast<std::size_t>(tab - p)));
       p = tab + 1;
     }
-    out.emplace_back(p, static_cast<std::size_t>(stop - p));
+    line(std::string_view(p, static_cast<std::size_t>(stop - p)));
     if (!feed) break;
     p = feed + 1;
   }
+}
+
+// Room for the lines of `document`: its lines are some 50 bytes or more.
+std::size_t linesEstimate(std::string_view document) {
+  return document.size() / 48 + 1;
+}
+
+// What a line is to the bank: 0 not a question (fewer than eight fields),
+// 1 a living person, 2 a dead one.
+std::uint8_t kindOfLine(std::string_view line) {
+  const char* commas[3];
+  if (scanCommas(line, commas, 3, 7) < 7) return 0;
+  return std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE" ? 2
+                                                                                                        : 1;
+}
+
+int bitCount(std::uint64_t m) {
+  // Without a counting instruction in the baseline instruction set the
+  // library's count is a call; this is a few operations and no branch.
+  m = m - ((m >> 1) & 0x5555555555555555u);
+  m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((m * 0x0101010101010101u) >> 56);
+}
+
+// The commas among the 64 bytes from `p`, bit i for p[i]; nothing at or
+// past `readableEnd` is read (bytes there count as no comma).
+std::uint64_t commaMask(const char* p, const char* readableEnd) {
+  char padded[64];
+  if (readableEnd - p < 64) {
+    std::memset(padded, 0, sizeof padded);
+    std::memcpy(padded, p, static_cast<std::size_t>(readableEnd - p));
+    p = padded;
+  }
+  std::uint64_t m = 0;
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  for (int i = 0; i < 4; ++i)
+    m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+             _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), comma))))
+         << (16 * i);
+#else
+  for (int i = 0; i < 64; ++i) m |= static_cast<std::uint64_t>(p[i] == ',') << i;
+#endif
+  return m;
+}
+
+// The same as kindOfLine for a line that lies in a buffer readable up to
+// `readableEnd`: 64 bytes are looked at at a time and the commas past the
+// third only counted, with few branches, so that a million lines are
+// looked at while they are cut for little more than the cut.
+std::uint8_t kindOfLineIn(std::string_view line, const char* readableEnd) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const char* second = nullptr;
+  const char* third = nullptr;
+  int count = 0;
+  for (; p < end; p += 64) {
+    std::uint64_t m = commaMask(p, readableEnd);
+    if (end - p < 64) m &= (std::uint64_t(1) << (end - p)) - 1;
+    for (; count < 3 && m; ++count, m &= m - 1) {
+      const char* at = p + __builtin_ctzll(m);
+      if (count == 1) second = at;
+      if (count == 2) third = at;
+    }
+    count += bitCount(m);
+    if (count >= 7) return third - second == 5 && std::memcmp(second + 1, "TRUE", 4) == 0 ? 2 : 1;
+  }
+  return 0;
+}
+}  // namespace
+
+std::vector<std::string_view> cutLineViews(std::string_view document) {
+  std::vector<std::string_view> out;
+  reserveLarge(out, linesEstimate(document));
+  eachLine(document, [&](std::string_view line) { out.push_back(line); });
   return out;
+}
+
+CutDocument cutDocument(std::string_view document) {
+  CutDocument cut;
+  reserveLarge(cut.lines, linesEstimate(document));
+  reserveLarge(cut.kinds, linesEstimate(document) + 1);
+  cut.kinds.push_back(0);
+  const char* readableEnd = document.data() + document.size();
+  eachLine(document, [&](std::string_view line) {
+    cut.lines.push_back(line);
+    cut.kinds.push_back(kindOfLineIn(line, readableEnd));
+  });
+  return cut;
 }
 
 std::vector<std::string> cutFields(std::string_view line) {
@@ -87,12 +203,42 @@ std::string_view identifierOf(int number, char (&buffer)[16]) {
 }
 
 TextList identifiersOf(const std::vector<int>& numbers) {
-  TextList ids;
-  // Most identifiers of a large bank have six or seven digits.
-  ids.reserve(numbers.size(), numbers.size() * 7);
+  // Written straight into the list's buffer, of a size found first. Numbers
+  // in a row (a document's usable lines mostly are) are counted up in the
+  // digits of the last one rather than written afresh: a padded "099"
+  // counts up to "100" as identifierOf(100) writes it.
+  std::size_t room = 0;
+  for (int n : numbers)
+    room += n < 0 ? 11 : n < 1000 ? 3 : n < 10000 ? 4 : n < 100000 ? 5 : n < 1000000 ? 6 : 10;
+  std::string text;
+  reserveLarge(text, room, true);
+  text.resize(room);
+  std::vector<std::uint32_t> ends;
+  reserveLarge(ends, numbers.size(), true);
   char digits[16];
-  for (int n : numbers) ids.push_back(identifierOf(n, digits));
-  return ids;
+  std::size_t length = 0;
+  int last = -1;
+  char* out = text.data();
+  for (int n : numbers) {
+    if (n > 0 && n - 1 == last) {
+      std::size_t i = length;
+      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+      if (i > 0) {
+        ++digits[i - 1];
+      } else {
+        std::memmove(digits + 1, digits, length++);
+        digits[0] = '1';
+      }
+    } else {
+      length = identifierOf(n, digits).size();
+    }
+    last = n;
+    std::memcpy(out, digits, length);
+    out += length;
+    ends.push_back(static_cast<std::uint32_t>(out - text.data()));
+  }
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return TextList(std::move(text), std::move(ends));
 }
 
 std::string identifierOf(int number) {
@@ -105,35 +251,6 @@ std::optional<Question> questionFromLine(std::string_view line, int number) {
   if (!fillQuestion(q, line, number)) return std::nullopt;
   return q;
 }
-
-namespace {
-// Counts the commas of `line` until `need` are seen, and puts the first
-// `keep` of them (keep <= need) into `at`; returns how many it saw, at most
-// `need`. Sixteen bytes are
-// compared at a time and the commas counted from the bit mask: a line's
-// fields are some ten bytes, so a search call per comma would cost more in
-// calls than in looking.
-int scanCommas(std::string_view line, const char** at, int keep, int need) {
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  int count = 0, kept = 0;
-#if defined(__SSE2__)
-  const __m128i comma = _mm_set1_epi8(',');
-  for (; count < need && end - p >= 16; p += 16) {
-    auto bits = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), comma)));
-    for (; bits && count < need; bits &= bits - 1, ++count)
-      if (kept < keep) at[kept++] = p + __builtin_ctz(bits);
-  }
-#endif
-  for (; count < need && p != end; ++p)
-    if (*p == ',') {
-      if (kept < keep) at[kept++] = p;
-      ++count;
-    }
-  return count;
-}
-}  // namespace
 
 bool fillQuestion(Question& q, std::string_view line, int number) {
   // Only the commas up to the eighth field are counted and those around the
@@ -215,15 +332,27 @@ UsableLines findUsableLines(const std::vector<std::string_view>& lines, int coun
   found.state.assign(n + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
     int number = static_cast<int>(i + 1);
-    const char* commas[3];
-    if (scanCommas(lines[i], commas, 3, 7) >= 7) {
+    if (std::uint8_t kind = kindOfLine(lines[i])) {
       found.numbers.push_back(number);
-      bool dead =
-          std::string_view(commas[1] + 1, static_cast<std::size_t>(commas[2] - commas[1] - 1)) == "TRUE";
-      found.state[i + 1] = dead ? 2 : 1;
+      found.state[i + 1] = kind;
     } else if (skipped) {
       skipped(number);
     }
+  }
+  return found;
+}
+
+UsableLines findUsableLines(const CutDocument& cut, int count, const std::function<void(int)>& skipped) {
+  UsableLines found;
+  std::size_t n = std::min(cut.lines.size(), static_cast<std::size_t>(std::max(0, count)));
+  reserveLarge(found.numbers, n, true);
+  reserveLarge(found.state, n + 1, true);
+  found.state.assign(cut.kinds.begin(), cut.kinds.begin() + static_cast<std::ptrdiff_t>(n + 1));
+  for (std::size_t number = 1; number <= n; ++number) {
+    if (found.state[number])
+      found.numbers.push_back(static_cast<int>(number));
+    else if (skipped)
+      skipped(static_cast<int>(number));
   }
   return found;
 }

@@ -67,6 +67,19 @@ UsableLines findUsableLines(const std::vector<std::string_view>& lines, int coun
 // names the line whose identifier it equals, among `usable` (ascending, as
 // questionLines gives them); a piece named twice plays twice, pieces that
 // name nothing are skipped.
+// The lines of `document` as cutLineViews cuts them (views into it), each
+// looked at while it is at hand: `kinds[n]` is what findUsableLines finds
+// of line n (1-based; kinds[0] is unused): 0 not a question, 1 alive,
+// 2 dead. One pass over a document of a million lines, where cutting it and
+// then looking at each line reads it twice.
+struct CutDocument {
+  std::vector<std::string_view> lines;
+  std::vector<std::uint8_t> kinds;
+};
+CutDocument cutDocument(std::string_view document);
+// The usable lines among the first `count` of `cut`, as findUsableLines
+// finds them in its lines, without reading them again.
+UsableLines findUsableLines(const CutDocument& cut, int count, const std::function<void(int)>& skipped = {});
 std::vector<int> linesInOrder(const TextList& pieces, const std::vector<int>& usable);
 std::vector<int> linesInOrder(const TextList& pieces, const UsableLines& usable);
 // The questions of the lines `numbers`, in that order, each with its photo

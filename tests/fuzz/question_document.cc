@@ -23,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)answerSentence("{name} ({age})|{name}|{name}, {date}|{name}", q.muerto, q.nombre(), q.fechaMuerte(),
                          age);
   }
+  // The one-pass cut finds what cutting and then looking at each line finds.
+  CutDocument cut = cutDocument(document);
+  std::vector<std::string_view> views = cutLineViews(document);
+  if (cut.lines != views || findUsableLines(cut, 2000).state != findUsableLines(views, 2000).state)
+    __builtin_trap();
   (void)checkDocument(document, [](const std::string&) { return true; });
   return 0;
 }

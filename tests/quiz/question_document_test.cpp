@@ -94,12 +94,36 @@ TEST(QuestionDocument, OneLookAtEachLineAgreesWithCuttingItIntoFields) {
             linesInOrder(cutOrder("003 002 x 001"), expected));
   EXPECT_TRUE(questionsOf(lines, {0, -4, static_cast<int>(lines.size()) + 1}, found).empty())
       << "numbers that are no line make nothing";
+
+  // Cut from one document, each line looked at as it is cut: the same lines
+  // and the same finding, to the document's last byte.
+  std::string document;
+  for (const std::string& line : owned) document += line + (next() % 7 == 0 ? '\t' : '\n');
+  document.pop_back();
+  CutDocument cut = cutDocument(document);
+  EXPECT_EQ(cut.lines, cutLineViews(document));
+  ASSERT_EQ(cut.lines.size(), owned.size());
+  UsableLines fromCut = findUsableLines(cut, static_cast<int>(owned.size()));
+  EXPECT_EQ(fromCut.numbers, expected);
+  EXPECT_EQ(fromCut.state, found.state);
+  std::vector<int> skipped;
+  UsableLines firstTen = findUsableLines(cut, 10, [&](int n) { skipped.push_back(n); });
+  EXPECT_EQ(firstTen.state, findUsableLines(lines, 10).state);
+  for (int n : skipped) EXPECT_FALSE(found.usable(n));
+  EXPECT_TRUE(findUsableLines(cutDocument(""), 5).numbers.empty());
 }
 
 // Identifiers packed into one list read as the identifiers one by one.
 TEST(QuestionDocument, PackedIdentifiersReadAsTheirTexts) {
   TextList ids = identifiersOf({1, 42, 999, 1000, 123456789});
   EXPECT_EQ(ids, (TextList{"001", "042", "999", "1000", "123456789"}));
+  // Runs of numbers counted up, across every change of width.
+  std::vector<int> runs = {-3, -2, -1, 7, 0};
+  for (int n = 1; n <= 1100; ++n) runs.push_back(n);
+  for (int n : {9998, 9999, 10000, 99999, 100000, 5, 6}) runs.push_back(n);
+  TextList counted = identifiersOf(runs);
+  ASSERT_EQ(counted.size(), runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(counted[i], identifierOf(runs[i])) << runs[i];
   TextList both = ids;
   both.append(TextList{"x", ""});
   ASSERT_EQ(both.size(), 7u);
