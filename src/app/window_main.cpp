@@ -93,8 +93,9 @@ int runWindow(GameApp& app) {
   if (options.windowSize)
     SDL_SetWindowSize(window->window(), options.windowSize->first, options.windowSize->second);
   bool wantShot = !options.screenshot.empty();
-  // The frame is kept in a texture and redrawn where it changed, unless
-  // asked to draw every frame whole (the old way, for comparison).
+  // The frame is kept (the window's surface, or a texture) and redrawn
+  // where it changed, unless asked to draw every frame whole (for
+  // comparison).
   SdlFrameTarget target(window->window(), window->renderer());
   target.setDrawWhole(options.drawWhole);
   // Work handed in from another thread wakes the wait between frames.
