@@ -26,8 +26,8 @@ std::string usage() {
   return "usage: sino [--headless] [--script FILE] [--data-dir DIR] [--fresh] [--assets DIR]\n"
          "            [--remote FILE|URL|off] [--offline|--online] [--language NAME] [--today YYYY-MM-DD]\n"
          "            [--scene NAME] [--fps N] [--realtime] [--seed N] [--platform NAME]\n"
-         "            [--screenshot FILE --after SECONDS] [--verbose]"
-         " [--version] [--help] [--help-script]\n";
+         "            [--screenshot FILE --after SECONDS] [--window-size WxH] [--draw-whole]\n"
+         "            [--verbose] [--version] [--help] [--help-script]\n";
 }
 
 std::string help() {
@@ -54,6 +54,8 @@ std::string help() {
          "  --platform NAME      the platform the game says it runs on: linux, android, ios, headless\n"
          "  --screenshot FILE --after SECONDS\n"
          "                       in the window: save the frame as PNG after SECONDS, then quit\n"
+         "  --window-size WxH    open the window at W x H pixels, not at the size it last had\n"
+         "  --draw-whole         in the window: draw and present every frame whole (for comparison)\n"
          "  --verbose            print every log line on the terminal, not only warnings and errors\n"
          "  --version            print the version and exit\n"
          "  --help               print this help and exit\n"
@@ -99,6 +101,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       o.help = true;
     else if (a == "--help-script")
       o.helpScript = true;
+    else if (a == "--draw-whole")
+      o.drawWhole = true;
     else if (a == "--verbose")
       o.verbose = true;
     else if (a == "--script") {
@@ -122,6 +126,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--screenshot") {
       if ((v = needPath(i, a))) o.screenshot = *v;
+    } else if (a == "--window-size") {
+      if ((v = need(i, a))) {
+        std::size_t x = v->find('x');
+        auto w = x == std::string::npos ? std::nullopt : parseWhole<long long>(v->substr(0, x));
+        auto h = x == std::string::npos ? std::nullopt : parseWhole<long long>(v->substr(x + 1));
+        if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+          r.error = "--window-size needs WIDTHxHEIGHT in pixels, e.g. 540x960";
+        else
+          o.windowSize = {static_cast<int>(*w), static_cast<int>(*h)};
+      }
     } else if (a == "--fps") {
       if ((v = need(i, a))) {
         auto n = parseWhole<long long>(*v);
@@ -156,6 +170,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty() && !o.script.empty() && !o.headless) r.error = "--script runs only with --headless";
+  if (r.error.empty() && o.headless && (o.drawWhole || o.windowSize))
+    r.error = "--draw-whole and --window-size are for the window";
   if (r.error.empty() && o.headless && !o.screenshot.empty())
     r.error = "--screenshot is for the window; scripts use the screenshot command";
   return r;

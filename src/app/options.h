@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/system.h"
@@ -31,6 +32,9 @@ struct Options {
   std::optional<Platform> platform;  // the platform the game says it runs on; unset: the real one
   std::string screenshot;            // window only: write the frame to this PNG...
   double screenshotAfter = 0;        // ...after this many seconds, then quit
+  // Window only: its size at start, in place of the one it last had.
+  std::optional<std::pair<int, int>> windowSize;
+  bool drawWhole = false;  // window only: every frame drawn and presented whole
 };
 
 struct ParsedOptions {

@@ -17,6 +17,7 @@
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_share.h"
 #include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_frame_target.h"
 #include "backends/sdl/sdl_input.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "backends/sdl/sdl_renderer.h"
@@ -89,11 +90,26 @@ int runWindow(GameApp& app) {
   SdlInput events(window->window(), drawer);
   SdlWindowHabits habits(window->window(), runtime.services().settings());
   const Options& options = app.options();
+  if (options.windowSize)
+    SDL_SetWindowSize(window->window(), options.windowSize->first, options.windowSize->second);
   bool wantShot = !options.screenshot.empty();
+  // The frame is kept (the window's surface, or a texture) and redrawn
+  // where it changed, unless asked to draw every frame whole (for
+  // comparison).
+  SdlFrameTarget target(window->window(), window->renderer());
+  target.setDrawWhole(options.drawWhole);
+  // Work handed in from another thread wakes the wait between frames.
+  static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  runtime.setWakeOnPost([] {
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
+  });
 
   int status = 0;
   bool running = true;
   bool presented = false;
+  bool shown = false;  // whether the frame just run presented anything
   SdlFrameClock clock(window->vsync());
   FrameParts parts;
   parts.gatherInput = [&](FrameInput& in) { return events.pollEvents(in) && !app.quitRequested(); };
@@ -105,15 +121,18 @@ int runWindow(GameApp& app) {
     habits.update();
   };
   parts.draw = [&] {
-    drawer.draw(runtime.root());
-    if (wantShot && runtime.time() >= options.screenshotAfter) {
+    shown = target.draw(drawer, runtime.root());
+    bool shot = wantShot && runtime.time() >= options.screenshotAfter;
+    if (shown || shot) target.show();
+    if (shot) {
       if (auto saved = saveRendererPng(window->renderer(), options.screenshot); !saved) {
         std::cerr << "sino: " << saved.error() << std::endl;
         status = 1;
       }
       running = false;
     }
-    window->present();
+    if (!shown) return;
+    target.present(drawer);
     if (!presented) {
       // Startup cost as the player sees it, for the start-up benchmark.
       presented = true;
@@ -122,8 +141,14 @@ int runWindow(GameApp& app) {
   };
   while (running && runFrame(runtime, parts)) {
     if (app.quitRequested()) running = false;
-    clock.pace();
+    // A frame that showed nothing new was not paced by vsync: the next one
+    // waits for an event, the next display frame, or what the game has due.
+    if (shown)
+      clock.pace();
+    else
+      clock.idle(runtime.secondsUntilDue());
   }
+  runtime.setWakeOnPost({});
   return status;
 }
 

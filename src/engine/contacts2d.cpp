@@ -47,7 +47,7 @@ void ContactBox::describe(Describe<ContactBox>& d) {
 
 void addContactSystem(Runtime& runtime) {
   auto touching = std::make_shared<std::set<std::pair<const void*, const void*>>>();
-  runtime.addFrameSystem([&runtime, touching, colliders = ComponentsOf<ContactBox>()](double) mutable {
+  auto contacts = [&runtime, touching, colliders = ComponentsOf<ContactBox>()](double) mutable {
     std::vector<ContactBox*> boxes;
     std::vector<Rect> placed;  // each box placed once per frame
     for (ContactBox* b : colliders.in(runtime))
@@ -72,7 +72,9 @@ void addContactSystem(Runtime& runtime) {
       if (a && b) tell(a.get(), b.get());
       if (a && b) tell(b.get(), a.get());
     }
-  });
+  };
+  // Boxes move only by other work of the frame: the system has none of its own.
+  runtime.addFrameSystem(std::move(contacts), [] { return false; });
 }
 
 }  // namespace sino

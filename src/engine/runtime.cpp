@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "api/system.h"
@@ -124,8 +125,41 @@ void Runtime::loadPendingScene() {
 // ---------------------------------------------------------------- the frame
 
 void Runtime::post(std::function<void()> work) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+    wake = wakeOnPost_;
+  }
+  if (wake) wake();
+}
+
+void Runtime::setWakeOnPost(std::function<void()> wake) {
   std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(work));
+  wakeOnPost_ = std::move(wake);
+}
+
+double Runtime::secondsUntilDue() {
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return 0;
+  }
+  if (!destroyQueue_.empty() || !destroyComponentQueue_.empty() || scenePending_) return 0;
+  for (const FrameSystem& s : systems_)
+    if (!s.busy || s.busy()) return 0;
+  if (!joining_.empty() || leftRunning_ > 0) settleRunning();
+  for (Component* c : running_)
+    if (c->listed_) return 0;
+  double due = std::numeric_limits<double>::infinity();
+  for (const Delayed& d : delayed_)
+    if (d.target) due = std::min(due, d.due - time_);
+  for (const RoutineEntry& r : routines_) {
+    if (!r.handle || !r.owner) continue;
+    const RoutineWait& w = r.handle.promise().wait;
+    if (w.kind != RoutineWait::Kind::Seconds || !w.stamped) return 0;
+    due = std::min(due, w.resumeAt - time_);
+  }
+  return std::max(0.0, due);
 }
 
 void Runtime::drainPosted() {
@@ -160,7 +194,7 @@ void Runtime::step(double dt) {
   });
   runDelayed();
   resumeRoutines(false);
-  for (auto& s : systems_) s(dt);
+  for (auto& s : systems_) s.run(dt);
 }
 
 void Runtime::updateRunning(Component& c) {

@@ -77,6 +77,9 @@ class Runtime final : public Scene {
 
   // Hands work from another thread to the start of the next frame.
   void post(std::function<void()> work);
+  // Called (on the posting thread) after each `post`, so that a front end
+  // waiting for events wakes for the work; empty: nobody waits.
+  void setWakeOnPost(std::function<void()> wake);
   // Runs what was posted (also called by step).
   void drainPosted();
 
@@ -85,6 +88,14 @@ class Runtime final : public Scene {
   void startRoutine(Component& owner, Routine routine) override;
   void stopRoutines(Component& owner) override;
   std::size_t pendingDelayedCalls() const { return delayed_.size(); }
+  // Game seconds until a frame may have work: 0 while anything runs each
+  // frame (a behaviour's per-frame hook, a busy frame system, a routine
+  // waiting for a frame or a condition, work posted from another thread,
+  // destruction or a scene load pending); else the
+  // time to the earliest delayed call or timed wait; infinity when nothing
+  // is scheduled at all. A front end may sleep that long (until an event)
+  // without the game missing anything.
+  double secondsUntilDue();
 
   // ---- hooks from the object model ----
   void registerComponent(Component& c);
@@ -99,8 +110,13 @@ class Runtime final : public Scene {
   // diagnostics; a frame does not build this).
   std::vector<Component*> runningComponents();
 
-  // Observers of each finished frame step (contacts, audio, ...).
-  void addFrameSystem(std::function<void(double dt)> system) { systems_.push_back(std::move(system)); }
+  // Observers of each finished frame step (contacts, audio, ...). `busy`
+  // says whether the system has work of its own in the coming frames (for
+  // `secondsUntilDue`); empty: always. A system that only follows what
+  // other work changes has none.
+  void addFrameSystem(std::function<void(double dt)> system, std::function<bool()> busy = {}) {
+    systems_.push_back({std::move(system), std::move(busy)});
+  }
 
  private:
   struct Delayed {
@@ -186,10 +202,15 @@ class Runtime final : public Scene {
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::shared_ptr<Entity>> graveyard_;
-  std::vector<std::function<void(double)>> systems_;
+  struct FrameSystem {
+    std::function<void(double)> run;
+    std::function<bool()> busy;
+  };
+  std::vector<FrameSystem> systems_;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> wakeOnPost_;
 
   SceneLoader sceneLoader_;
   std::vector<std::string> buildOrder_;

@@ -60,6 +60,13 @@ TEST(ParseOptions, BadNumbersAreRefusedAndAMissingOneLeavesTheDefault) {
       {{"--assets", ""}, "--assets needs a name"},
       {{"--remote", ""}, "--remote needs a name"},
       {{"--screenshot", ""}, "--screenshot needs a name"},
+      {{"--window-size", "1080x1920"}, ""},
+      {{"--window-size", "1080"}, "--window-size"},
+      {{"--window-size", "0x960"}, "--window-size"},
+      {{"--window-size", "540x960px"}, "--window-size"},
+      {{"--draw-whole"}, ""},
+      {{"--headless", "--draw-whole"}, "are for the window"},
+      {{"--headless", "--window-size", "540x960"}, "are for the window"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args.back() : ""));
@@ -71,6 +78,8 @@ TEST(ParseOptions, BadNumbersAreRefusedAndAMissingOneLeavesTheDefault) {
     }
   }
   EXPECT_EQ(parseOptions({"--fps"}).options.fps, 60) << "a missing value changes nothing";
+  EXPECT_EQ(parseOptions({"--window-size", "1080x1920"}).options.windowSize, std::pair(1080, 1920));
+  EXPECT_TRUE(parseOptions({"--draw-whole"}).options.drawWhole);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "api/settings.h"
 #include "api/ui.h"
+#include "backends/sdl/sdl_frame_target.h"
 #include "backends/sdl/sdl_offscreen.h"
 #include "shell/CambiaIdioma.h"
 #include "shell/IniciandoApp.h"
@@ -34,6 +35,49 @@ struct View {
   SceneObject* object = nullptr;
   bool popup = false;
 };
+
+// The window's way of drawing, on a surface: the software renderer draws
+// into the window's kept frame texture (only what changed, no direct pixel
+// writes) and the texture is copied onto the surface as onto a window.
+class WindowPath {
+ public:
+  WindowPath(int w, int h)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)),
+        drawer_(renderer_),
+        target_(nullptr, renderer_) {}
+  ~WindowPath() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  WindowPath(const WindowPath&) = delete;
+  WindowPath& operator=(const WindowPath&) = delete;
+
+  // Draws a frame; the surface is then what the window would show.
+  void draw(SceneObject& root) {
+    target_.draw(drawer_, root);
+    // A window is shown the whole kept frame whether or not it changed.
+    target_.show();
+    SDL_RenderFlush(renderer_);
+  }
+  SDL_Surface* surface() const { return surface_; }
+  SdlRenderer& renderer() { return drawer_; }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  SdlRenderer drawer_;
+  SdlFrameTarget target_;
+};
+
+// The rows of two surfaces of the same size that differ.
+int rowsThatDiffer(const SDL_Surface* a, const SDL_Surface* b) {
+  int rows = 0;
+  for (int y = 0; y < a->h; ++y)
+    rows += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<const Uint8*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0;
+  return rows;
+}
 
 class ShippedScreensTest : public ::testing::Test {
  protected:
@@ -193,20 +237,22 @@ TEST_F(ShippedScreensTest, EveryScreenAndPopupIsDrawnWithItsTexts) {
 // Skipping what does not show (screens under a screen's background, rows
 // scrolled away) and blending backdrops straight into the pixels leave
 // every screen and popup exactly as drawn object by object, at the window's
-// size and at full size; the level list is scrolled to its middle too.
+// size and at full size; the level list is scrolled to its middle too. The
+// window's kept frame, redrawn where one screen differs from the one before,
+// holds the same pixels.
 TEST_F(ShippedScreensTest, EveryScreenLooksTheSameWhenEveryObjectIsDrawn) {
   for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
     OffscreenRenderer full(w, h), quick(w, h);
+    WindowPath window(w, h);
     full.renderer().setDrawEverything(true);
     auto same = [&](const std::string& name) {
       full.draw(runtime().root());
       quick.draw(runtime().root());
-      SDL_Surface *a = full.surface(), *b = quick.surface();
-      int differ = 0;
-      for (int y = 0; y < h; ++y)
-        differ += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
-                              static_cast<Uint8*>(b->pixels) + y * b->pitch, std::size_t(w) * 4) != 0;
-      EXPECT_EQ(differ, 0) << name << " at " << w << "x" << h << ": rows that differ";
+      window.draw(runtime().root());
+      EXPECT_EQ(rowsThatDiffer(full.surface(), quick.surface()), 0)
+          << name << " at " << w << "x" << h << ": rows that differ";
+      EXPECT_EQ(rowsThatDiffer(full.surface(), window.surface()), 0)
+          << name << " at " << w << "x" << h << " in the window's frame: rows that differ";
     };
     for (const View& v : views()) {
       show(v);
@@ -224,25 +270,27 @@ TEST_F(ShippedScreensTest, EveryScreenLooksTheSameWhenEveryObjectIsDrawn) {
 // A stretch of real play (questions answered, timers running, screens and
 // popups coming and going) drawn frame after frame by a renderer that only
 // redraws what changed holds, every frame, exactly the pixels of one that
-// draws each frame whole.
+// draws each frame whole: off screen, and in the window's kept frame.
 TEST_F(ShippedScreensTest, EveryFrameOfASessionLooksTheSameAsOneDrawnWhole) {
   constexpr int kW = 540, kH = 960, kFrames = 300;
   OffscreenRenderer full(kW, kH), quick(kW, kH);
+  WindowPath window(kW, kH);
   full.renderer().setDrawEverything(true);
-  int frames = 0, differing = 0, untouched = 0;
+  int frames = 0, differing = 0, untouched = 0, windowUntouched = 0;
   long drawn = 0;
   session_->afterFrame = [&] {
     if (frames >= kFrames) return;
     ++frames;
     full.draw(runtime().root());
     quick.draw(runtime().root());
-    SDL_Surface *a = full.surface(), *b = quick.surface();
-    int rows = 0;
-    for (int y = 0; y < kH; ++y)
-      rows += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
-                          static_cast<Uint8*>(b->pixels) + y * b->pitch, std::size_t(kW) * 4) != 0;
+    window.draw(runtime().root());
+    int rows = rowsThatDiffer(full.surface(), quick.surface());
     if (rows > 0 && differing++ < 5) ADD_FAILURE() << "frame " << frames << ": " << rows << " rows differ";
+    rows = rowsThatDiffer(full.surface(), window.surface());
+    if (rows > 0 && differing++ < 5)
+      ADD_FAILURE() << "frame " << frames << " in the window's frame: " << rows << " rows differ";
     untouched += quick.renderer().lastDamage().empty();
+    windowUntouched += window.renderer().lastDamage().empty();
     for (const PixelRect& r : quick.renderer().lastDamage()) drawn += long(r.w) * r.h;
   };
   for (int level = 0; frames < kFrames && level < 20; ++level) {
@@ -255,6 +303,8 @@ TEST_F(ShippedScreensTest, EveryFrameOfASessionLooksTheSameAsOneDrawnWhole) {
   // Most frames of play change little: far fewer pixels are drawn than
   // when every frame is drawn whole.
   EXPECT_LT(drawn, long(kW) * kH * kFrames / 2) << untouched << " frames drew nothing";
+  // The window's frame is kept: it too skips the frames like the last one.
+  EXPECT_EQ(windowUntouched, untouched);
 }
 
 TEST_F(ShippedScreensTest, NoTextMissesAGlyphOrLeavesItsBoxInAnyLanguage) {

@@ -2,6 +2,9 @@
 // routines, copies of templates and scene loads.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "api/ui.h"
 #include "engine/components_of.h"
 #include "engine/faults.h"
@@ -55,6 +58,18 @@ class Probe : public Behaviour {
   }
 };
 
+// Has no per-frame hook: runs only when called.
+class Quiet : public Behaviour {
+ public:
+  void Ping() {}
+  Routine Sleeps(float seconds) { co_await afterSeconds{seconds}; }
+  Routine WaitsAFrame() { co_await nextFrame{}; }
+};
+
+void describeQuiet(Describe<Quiet>& d) {
+  d.op<&Quiet::Ping>("Ping");
+}
+
 void describeProbe(Describe<Probe>& d) {
   d.field<&Probe::label>("label")
       .field<&Probe::buddy>("buddy")
@@ -67,6 +82,7 @@ class RuntimeTest : public testing_support::SceneFixture {
  protected:
   RuntimeTest() {
     registry_.add("Probe", describeProbe);
+    registry_.add("Quiet", describeQuiet);
     g_events = &events;
   }
   ~RuntimeTest() override { g_events = nullptr; }
@@ -192,6 +208,55 @@ TEST_F(RuntimeTest, RoutinesWaitForTimeFramesAndTheEndOfTheFrameAndDieWithTheirB
   a->startRoutine(a->Waits());
   frames(40);
   EXPECT_EQ(events, (std::vector<std::string>{"A.s0", "A.r0", "A.s1"}));
+}
+
+// What a front end may sleep through: nothing while anything runs each
+// frame, else up to the earliest delayed call or timed wait.
+TEST_F(RuntimeTest, TheNextDueWorkIsTheEarliestScheduledOneAndNowWhileAnythingRunsEachFrame) {
+  writeLayout("main.json", R"({ "objects": [
+    { "name": "Q", "components": [ { "class": "Quiet" } ] },
+    { "name": "P", "shown": false, "components": [ { "class": "Probe" } ] } ] })");
+  load();
+  frames(1);
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(scene().secondsUntilDue(), kNever) << "nothing scheduled, nothing running";
+  auto* q = at("/Q")->get<Quiet>();
+  q->callLater("Ping", 2.0f);
+  EXPECT_NEAR(scene().secondsUntilDue(), 2.0, 1e-6);
+  q->startRoutine(q->Sleeps(0.5f));
+  EXPECT_NEAR(scene().secondsUntilDue(), 0.5, 1e-6) << "the earlier of a delayed call and a timed wait";
+  frames(6);
+  EXPECT_NEAR(scene().secondsUntilDue(), 0.4, 1e-6) << "counted from the game's time now";
+  frames(30);
+  EXPECT_NEAR(scene().secondsUntilDue(), 2.0 - 36 / 60.0, 1e-6) << "the routine ended; the call stays";
+
+  // Each of these makes the next frame due at once, and only while it lasts.
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"a routine waiting for the next frame", [&] { q->startRoutine(q->WaitsAFrame()); }},
+      {"work posted from another thread", [&] { scene().post([] {}); }},
+      {"a behaviour with a per-frame hook shown", [&] { at("/P")->show(); }},
+      {"a destruction at the end of the frame", [&] { scene().destroyAtFrameEnd(at("/P")); }},
+  };
+  for (const Case& c : cases) {
+    c.start();
+    EXPECT_EQ(scene().secondsUntilDue(), 0) << c.what;
+    if (at("/P") && at("/P")->shown()) at("/P")->hide();
+    frames(1);
+    EXPECT_GT(scene().secondsUntilDue(), 0) << c.what << ", once over";
+  }
+
+  // A frame system is due at once unless it says it is idle.
+  bool busy = true;
+  scene().addFrameSystem([](double) {}, [&] { return busy; });
+  EXPECT_EQ(scene().secondsUntilDue(), 0);
+  busy = false;
+  EXPECT_GT(scene().secondsUntilDue(), 0);
+  scene().addFrameSystem([](double) {});
+  EXPECT_EQ(scene().secondsUntilDue(), 0) << "a system that does not say is always busy";
 }
 
 TEST_F(RuntimeTest, CopiesOfTemplatesPointIntoThemselves) {

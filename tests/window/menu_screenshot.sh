@@ -3,7 +3,8 @@
 # stores the accepted policy in a fresh data folder, so that the window goes
 # logo -> loading -> main menu; the window then writes its frame at 6 s of
 # game time with --screenshot, and the picture is checked by CHECKER (the
-# window's size, many colours, the accent colour of the play button).
+# window's size, many colours, the accent colour of the play button), once
+# drawn in the window's kept frame and once with --draw-whole.
 #
 #   menu_screenshot.sh SINO CHECKER
 # Exit status 77 (skipped) when xvfb-run is not installed.
@@ -22,23 +23,29 @@ if ! "$sino" --headless --script "$dir/prepare.sino" --data-dir "$dir/data" --fr
   exit 1
 fi
 
-shot="$dir/menu.png"
 # The window's own drivers: X11 on the virtual display, no sound device.
 # Under the sanitizers leak checking is off for this run alone: the display
 # and driver libraries (D-Bus, X11, Mesa) keep allocations to the end of the
-# process that are not the game's.
-env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$sino" --verbose --data-dir "$dir/data" --offline --seed 1 --screenshot "$shot" --after 6 > "$dir/window.log" 2>&1
-rc=$?
-if [ "$rc" -ne 0 ]; then
-  cat "$dir/window.log"
-  echo "the windowed game ended with status $rc"
-  exit 1
-fi
-if ! grep -q "first frame presented after" "$dir/window.log"; then
-  cat "$dir/window.log"
-  echo "the window never presented a frame"
-  exit 1
-fi
-"$checker" "$shot" 540 960
+# process that are not the game's. The window runs twice: redrawing only
+# what changed in its kept frame, and drawing every frame whole.
+for mode in kept --draw-whole; do
+  shot="$dir/menu-$mode.png"
+  args=()
+  [ "$mode" = kept ] || args=("$mode")
+  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$sino" --verbose --data-dir "$dir/data" --offline --seed 1 "${args[@]}" --screenshot "$shot" --after 6 \
+    > "$dir/window.log" 2>&1
+  rc=$?
+  if [ "$rc" -ne 0 ]; then
+    cat "$dir/window.log"
+    echo "the windowed game ($mode) ended with status $rc"
+    exit 1
+  fi
+  if ! grep -q "first frame presented after" "$dir/window.log"; then
+    cat "$dir/window.log"
+    echo "the window ($mode) never presented a frame"
+    exit 1
+  fi
+  "$checker" "$shot" 540 960 || exit 1
+done

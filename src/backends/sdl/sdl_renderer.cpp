@@ -33,9 +33,11 @@ void SdlRenderer::draw(SceneObject& root) {
   Rgba8 clear = walk_.list(root, box_, drawEverything_, list_);
 
   // A window's back buffer is not kept from one frame to the next: only a
-  // software target's pixels are, so only there is a part redrawn.
+  // software target's pixels are, or a kept texture's, so only there is a
+  // part redrawn.
   const SDL_Surface* target = direct_.target();
-  bool whole = whole_ || drawEverything_ || !target || target->w != ow || target->h != oh;
+  bool kept = outputKept_ || (target && target->w == ow && target->h == oh);
+  bool whole = whole_ || drawEverything_ || !kept;
   whole_ = false;
   list_.finish({ow, oh, clear, text_.language()}, whole);
   painter_.paint(list_, box_, clear);

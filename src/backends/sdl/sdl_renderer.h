@@ -8,10 +8,11 @@
 // (sdl_picture_cache), writing straight into a software target's pixels
 // where that gives the same pixels (sdl_pixels).
 //
-// Drawing onto a software target, whose pixels stay from one frame to the
-// next, only what differs from the last frame is drawn (nothing at all when
-// nothing differs); a window's back buffer is not kept, so a window is drawn
-// whole every frame.
+// Drawing onto an output whose pixels stay from one frame to the next (a
+// software target, or the window's kept frame texture), only what differs
+// from the last frame is drawn (nothing at all when nothing differs); a
+// window's back buffer is not kept, so drawn straight onto it a frame is
+// drawn whole.
 #pragma once
 
 #include <SDL.h>
@@ -50,6 +51,10 @@ class SdlRenderer {
   // off-screen one), so that large blended fills go straight into it. Null
   // (the default) leaves every fill to the renderer.
   void setSoftwareTarget(SDL_Surface* surface);
+  // On: the output the renderer draws on keeps its pixels from one draw to
+  // the next (the window's kept frame texture), so only what changed is
+  // drawn. A software target keeps them without saying so.
+  void setOutputKept(bool kept) { outputKept_ = kept; }
   // On: every shown object drawn the plain way, covered or scrolled away,
   // and every fill left to the renderer; the reference the shortcuts above
   // are held to.
@@ -86,6 +91,7 @@ class SdlRenderer {
   Letterbox box_;
   bool whole_ = true;
   bool drawEverything_ = false;
+  bool outputKept_ = false;
   std::uint64_t frame_ = 0;
 };
 

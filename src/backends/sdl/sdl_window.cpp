@@ -1,16 +1,48 @@
 #include "backends/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace sino {
 
 namespace {
 
+// Whether an OpenGL renderer draws with a rasteriser on the processor
+// (Mesa's llvmpipe or softpipe on a virtual display): then every present
+// costs the processor a whole frame, and the software renderer, which
+// sends only the changed rectangles to the display, costs far less.
+bool drawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                  std::strstr(name, "Software Rasterizer"));
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+  // The window's surface in plain memory, sent to the display a rectangle
+  // at a time, rather than a texture of another renderer presented whole.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
-  for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
-                       Uint32(SDL_RENDERER_ACCELERATED), Uint32(SDL_RENDERER_SOFTWARE)})
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
-  return nullptr;
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && std::strcmp(driver, "software") == 0) return createSoftwareRenderer(window);
+  for (Uint32 flags :
+       {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED)})
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
+      // A driver asked for by name is kept whatever it draws with.
+      if (driver || !drawsOnTheProcessor(r)) return r;
+      SDL_DestroyRenderer(r);
+      break;
+    }
+  return createSoftwareRenderer(window);
 }
 
 }  // namespace
@@ -37,7 +69,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, int width, int hei
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->renderer_, &info);
-  w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer's window is updated a rectangle at a time, which
+  // no vertical blank paces: the frame clock does.
+  w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   w->rendererName_ = info.name ? info.name : "?";
   return w;
 }
@@ -53,7 +87,8 @@ SdlFrameClock::SdlFrameClock(bool vsync)
 
 double SdlFrameClock::frameTime() {
   Uint64 now = SDL_GetPerformanceCounter();
-  double dt = std::clamp((now - last_) / frequency_, 0.0, kMaxFrame);
+  double dt = std::clamp((now - last_) / frequency_, 0.0, kMaxFrame + credit_);
+  credit_ = 0;
   last_ = now;
   return dt;
 }
@@ -62,6 +97,17 @@ void SdlFrameClock::pace() const {
   if (vsync_) return;
   double spent = (SDL_GetPerformanceCounter() - last_) / frequency_;
   if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+}
+
+void SdlFrameClock::idle(double dueSeconds) {
+  constexpr double kFrame = 1.0 / 60;
+  double until = std::max(kFrame, std::min(dueSeconds, kLongestIdle));
+  double spent = (SDL_GetPerformanceCounter() - last_) / frequency_;
+  if (spent >= until) return;
+  // Rounded up, so that a due call is due when the wait ends.
+  auto ms = static_cast<int>(std::ceil((until - spent) * 1000));
+  SDL_WaitEventTimeout(nullptr, ms);
+  if (until > kFrame) credit_ = until;
 }
 
 }  // namespace sino
