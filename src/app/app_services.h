@@ -42,6 +42,7 @@ class AppServices {
   const Services& services() const { return services_; }
   LinuxSystem& linuxSystem() { return *system_; }
   LocalAds& localAds() { return *ads_; }
+  SqliteSettings& settingsStore() { return *settings_; }
   LocalAnalytics& localAnalytics() { return *analytics_; }
   LocalReview& localReview() { return *review_; }
   LocalShare& localShare() { return *share_; }

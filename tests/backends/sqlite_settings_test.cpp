@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -443,6 +444,41 @@ TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
   EXPECT_EQ(reopened->getInt("MONEDAS"), 2);
   EXPECT_EQ(reopened->getText("IDIOMA"), "Thai");
   EXPECT_EQ(reopened->getInt("VIDAS"), 3);
+}
+
+// A change that waits for the disk reaches it on the retry timer, with no
+// further change: after a failed write, and when the store could not be
+// made at all.
+TEST_F(SqliteSettingsTest, AWaitingChangeIsSavedOnTheTimer) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  {
+    auto store = open();
+    OtherWriter other(path_);
+    store->setInt("LEVEL_TARLO", 5);
+    ASSERT_TRUE(store->hasUnsavedChanges());
+    store->retryWhenDue(start);
+    other.release();
+    store->retryWhenDue(start + std::chrono::seconds(1));
+    EXPECT_TRUE(store->hasUnsavedChanges()) << "retried before its time";
+    store->retryWhenDue(start + std::chrono::seconds(3));
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    // What is on disk now, while the store is still open (no save at exit).
+    auto reader = SqliteSettings::open(path_.string(), [](std::string_view) {});
+    EXPECT_EQ(reader->getInt("LEVEL_TARLO"), 5);
+  }
+  removeDatabase();
+  fs::path made = dir_ / "blocked" / "settings.db";
+  writeBytes(dir_ / "blocked", "a file where the folder should be");
+  auto store = SqliteSettings::open(made.string(), [](std::string_view) {});
+  ASSERT_FALSE(store->persistent());
+  store->setInt("MONEDAS", 700);
+  fs::remove(dir_ / "blocked");
+  fs::create_directories(dir_ / "blocked");
+  store->retryWhenDue(start);
+  store->retryWhenDue(start + std::chrono::seconds(3));
+  EXPECT_TRUE(store->persistent());
+  EXPECT_FALSE(store->hasUnsavedChanges());
 }
 
 TEST_F(SqliteSettingsTest, UnusableLocationRunsFromMemory) {
