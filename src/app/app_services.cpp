@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "backends/linux/data_folder_lock.h"
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
 #include "backends/local_services/local_analytics.h"
@@ -41,6 +42,13 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
     error_ = "the data folder: " + made.error();
     return;
   }
+  folderLock_ = std::make_unique<DataFolderLock>();
+  if (!folderLock_->take(data)) {
+    dataFolderInUse_ = true;
+    error_ = folderLock_->why();
+    return;
+  }
+  if (!folderLock_->why().empty()) logWarning(folderLock_->why());
   if (int removed = LinuxSystem::removeStaleTemporaries(data); removed > 0)
     log("data folder: removed " + std::to_string(removed) + " temporary file(s) left by an earlier run");
   SqliteSettings::Options so;
@@ -96,6 +104,7 @@ AppServices::~AppServices() {
   ads_.reset();
   resources_.reset();
   settings_.reset();
+  folderLock_.reset();
   setLogSink(nullptr);
 }
 

@@ -32,6 +32,10 @@ bool GameApp::quitRequested() const {
   return runtime_.services().system().quitRequested();
 }
 
+bool GameApp::dataFolderInUse() const {
+  return services_ && services_->dataFolderInUse();
+}
+
 Result<> GameApp::start() {
   assets_ = findAssets(options_.assets);
   std::error_code ec;
