@@ -481,6 +481,68 @@ TEST_F(SqliteSettingsTest, AWaitingChangeIsSavedOnTheTimer) {
   EXPECT_FALSE(store->hasUnsavedChanges());
 }
 
+// A damaged write-ahead log, as a bad disk or another program leaves it:
+// a copy is kept aside before SQLite throws it away, and the log says so
+// once. A sound log left by a kill is read and says nothing.
+TEST_F(SqliteSettingsTest, ADamagedLogIsKeptAsideAndReported) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> spoil;  // what happens to the log's bytes
+    bool damaged;
+  };
+  const std::vector<Case> cases = {
+      {"sound", [](std::string&) {}, false},
+      {"one byte flipped in a page", [](std::string& log) { log[32 + 24 + 100] ^= 0x10; }, true},
+      {"a garbage header", [](std::string& log) { log.replace(0, 32, std::string(32, 'x')); }, true},
+      {"random bytes",
+       [](std::string& log) {
+         unsigned state = 7;
+         for (char& c : log) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+       },
+       true},
+  };
+  // The files a kill leaves: changes in the log, none yet in the file.
+  std::string file, log;
+  {
+    auto store = open();
+    store->setInt("LEVEL_TARLO", 5);
+    store->setInt("MONEDAS", 700);
+    file = readBytes(path_);
+    log = readBytes(path_.string() + "-wal");
+  }
+  ASSERT_GT(log.size(), 32u + 24u + 100u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    logs_.clear();
+    std::string spoilt = log;
+    c.spoil(spoilt);
+    writeBytes(path_, file);
+    writeBytes(path_.string() + "-wal", spoilt);
+    auto store = open();
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename().string().rfind("settings.db-wal.damaged-", 0) == 0)
+        copies.push_back(entry.path());
+    }
+    if (!c.damaged) {
+      EXPECT_TRUE(copies.empty());
+      EXPECT_TRUE(logs_.empty());
+      EXPECT_EQ(store->getInt("LEVEL_TARLO"), 5);
+      continue;
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0]), spoilt);
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("write-ahead log"), std::string::npos) << logs_[0];
+    store.reset();
+    logs_.clear();
+    open();
+    EXPECT_TRUE(logs_.empty()) << "said once: " << logs_[0];
+  }
+}
+
 TEST_F(SqliteSettingsTest, UnusableLocationRunsFromMemory) {
   writeBytes(dir_ / "not a folder", "x");
   path_ = dir_ / "not a folder" / "settings.db";

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "backends/sqlite/sqlite_layout.h"
+#include "backends/sqlite/sqlite_log_check.h"
 
 namespace sino {
 
@@ -177,6 +178,9 @@ class Opener {
   // Moves a damaged file aside (with its companions); false when it could
   // not, and the file was left where it is.
   bool setAside(const std::string& why);
+  // Copies a damaged write-ahead log aside before SQLite, opening the
+  // store, throws away what it cannot read, and says so.
+  void keepDamagedLog();
   // Marks the file found as not a settings database of ours, for `why`.
   std::string notOurs(std::string why);
   // Keeps a line for the log.
@@ -202,6 +206,7 @@ OpenedStore Opener::open(bool fresh) {
 
   Opening made = Opening::Created;
   if (exists(path_)) {
+    keepDamagedLog();
     std::string problem = openExisting();
     if (newer_) return finishNewer(problem);
     if (!problem.empty()) {
@@ -458,6 +463,21 @@ std::string Opener::createEmpty() {
     return problem;
   }
   return openExisting();
+}
+
+void Opener::keepDamagedLog() {
+  // A file that is no database is set aside whole, its log with it.
+  if (writeVersionOf(path_) == 0) return;
+  const std::string log = path_ + "-wal";
+  const std::string damage = damageInWriteAheadLog(log);
+  if (damage.empty()) return;
+  std::string target = log + ".damaged-" + timestamp();
+  for (int n = 2; exists(target); ++n) target = log + ".damaged-" + timestamp() + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::copy_file(log, target, ec);
+  std::string kept = ec ? "no copy could be kept (" + ec.message() + ")" : "a copy is kept at " + target;
+  report("settings store: the write-ahead log of " + path_ + " is damaged (" + damage + "); " + kept +
+         "; the changes it held past the damage are lost");
 }
 
 std::string Opener::notOurs(std::string why) {

@@ -5,6 +5,8 @@
 //
 // The steps, in order, each taken only when the one before did not give a
 // store that writes:
+// - a damaged write-ahead log beside it is copied aside under a `.damaged-`
+//   name first, as SQLite drops what it cannot read of it in silence;
 // - the file found is checked whole (integrity check, our application id and
 //   layout, a write format this library can write) before anything is
 //   written to it, and its rows are read;
