@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "backends/linux/data_folder_lock.h"
 #include "backends/linux/linux_system.h"
 #include "backends/local_services/local_ads.h"
 #include "backends/local_services/local_analytics.h"
@@ -42,6 +43,13 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
     error_ = "the data folder: " + made.error();
     return;
   }
+  folderLock_ = std::make_unique<DataFolderLock>();
+  if (!folderLock_->take(data)) {
+    dataFolderInUse_ = true;
+    error_ = folderLock_->why();
+    return;
+  }
+  if (!folderLock_->why().empty()) logWarning(folderLock_->why());
   // A kill mid-write leaves its temporary beside the target: in the data
   // folder (the store, kept values) or the cache folder (a shared picture).
   for (auto [what, folder] :
@@ -104,6 +112,7 @@ AppServices::~AppServices() {
   ads_.reset();
   resources_.reset();
   settings_.reset();
+  folderLock_.reset();
   setLogSink(nullptr);
 }
 

@@ -18,6 +18,7 @@
 
 namespace sino {
 
+class DataFolderLock;
 class FileResources;
 class LinuxSystem;
 class LocalAds;
@@ -32,16 +33,20 @@ class AppServices {
  public:
   // Makes every service for a run on `assets` and hands them to `runtime`,
   // which must outlive this; `error()` says why not when the data folder
-  // cannot be used (the runtime then keeps its null services).
+  // cannot be used or another game holds it (the runtime then keeps its
+  // null services).
   AppServices(const Options& options, const std::string& assets, Runtime& runtime);
   ~AppServices();
   AppServices(const AppServices&) = delete;
   AppServices& operator=(const AppServices&) = delete;
 
   const std::string& error() const { return error_; }
+  // True when the run cannot start because another game uses its data folder.
+  bool dataFolderInUse() const { return dataFolderInUse_; }
   const Services& services() const { return services_; }
   LinuxSystem& linuxSystem() { return *system_; }
   LocalAds& localAds() { return *ads_; }
+  SqliteSettings& settingsStore() { return *settings_; }
   LocalAnalytics& localAnalytics() { return *analytics_; }
   LocalReview& localReview() { return *review_; }
   LocalShare& localShare() { return *share_; }
@@ -49,6 +54,9 @@ class AppServices {
  private:
   Runtime& runtime_;
   std::string error_;
+  bool dataFolderInUse_ = false;
+  // Held for the whole run, before anything in the folder is touched.
+  std::unique_ptr<DataFolderLock> folderLock_;
   Services services_;
   std::unique_ptr<LinuxSystem> system_;
   std::unique_ptr<SqliteSettings> settings_;

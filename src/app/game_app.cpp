@@ -8,6 +8,7 @@
 #include "api/system.h"
 #include "app/registration.h"
 #include "backends/local_services/local_ads.h"
+#include "backends/sqlite/sqlite_settings.h"
 #include "engine/file_resources.h"
 #include "engine/frame_systems.h"
 
@@ -31,6 +32,10 @@ bool GameApp::quitRequested() const {
   return runtime_.services().system().quitRequested();
 }
 
+bool GameApp::dataFolderInUse() const {
+  return services_ && services_->dataFolderInUse();
+}
+
 Result<> GameApp::start() {
   assets_ = findAssets(options_.assets);
   std::error_code ec;
@@ -45,6 +50,9 @@ Result<> GameApp::start() {
 
   addStandardSystems(runtime_);
   runtime_.addFrameSystem([this](double) { services_->localAds().update(); });
+  // A save that failed (a full disk) is tried again while it waits, not
+  // only with the next change.
+  runtime_.addFrameSystem([this](double) { services_->settingsStore().retryWhenDue(); });
   loader_ =
       std::make_unique<LayoutLoader>(runtime_, registry_, (fs::path(assets_) / "layout").string(), &i18n_);
   std::vector<std::string> order;

@@ -23,6 +23,8 @@ class GameApp {
   // Wires the services and loads the first scene; an error text when the
   // game cannot start (a faulty layout, an unusable data folder).
   Result<> start();
+  // True when start() failed because another game uses the data folder.
+  bool dataFolderInUse() const;
 
   Runtime& runtime() { return runtime_; }
   const Registry& registry() const { return registry_; }

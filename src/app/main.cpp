@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   GameApp app(parsed.options);
   if (auto started = app.start(); !started) {
     std::cerr << "sino: " << started.error() << std::endl;
-    return 2;
+    // A folder in use is no fault of the command line: a status of its own.
+    return app.dataFolderInUse() ? 3 : 2;
   }
   if (parsed.options.headless) return runHeadless(app, script);
   return runWindow(app);

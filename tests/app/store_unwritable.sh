@@ -86,7 +86,8 @@ rm -f "$dir/data/filler"
 run after_full after.sino
 
 # Read-only, then writable again during the run: the change made while the
-# store could not write, and every one after, reach the disk. The run plays
+# store could not write reaches the disk on the retry timer, with no further
+# change, and every one after follows. The run plays
 # in real time so that the folder can change under it; it marks on its
 # output when the change kept in memory is made.
 cat > "$dir/recovers.sino" <<'SCRIPT'
@@ -99,8 +100,8 @@ advance 1.1
 expect store MONEDAS 500
 print store MONEDAS
 advance 4
-set-store SOMETHING int 1
 expect log "works again"
+set-store SOMETHING int 1
 SCRIPT
 mount --bind "$dir/data" "$dir/data" && mount -o remount,ro,bind "$dir/data" || { echo "cannot mount: skipped"; exit 77; }
 # shellcheck disable=SC2086

@@ -46,6 +46,15 @@ class SqliteOpenTest : public testing::Test {
     sqlite3_close(db);
   }
 
+  // Our store as a later version might leave it, changed by `sql`.
+  void makeOurStoreThen(const char* sql) {
+    makeOurStore();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+
   fs::path dir_;
   std::string path_;
 };
@@ -70,6 +79,18 @@ TEST_F(SqliteOpenTest, EachFindLeavesTheStoreWhereItShould) {
       {"another program's database", [&] { makeForeignDatabase(); }, false, Opening::SetAside, true, 0, 1,
        false},
       {"a folder", [&] { fs::create_directory(path_); }, false, Opening::LeftAlone, false, 0, 1, false},
+      {"our store with a column more", [&] { makeOurStoreThen("ALTER TABLE settings ADD COLUMN note TEXT"); },
+       false, Opening::Opened, true, 1, 0, false},
+      {"a newer layout", [&] { makeOurStoreThen("PRAGMA user_version=2"); }, false, Opening::Newer, false, 1,
+       1, false},
+      {"a newer layout with a column more",
+       [&] { makeOurStoreThen("ALTER TABLE settings ADD COLUMN note TEXT; PRAGMA user_version=2"); }, false,
+       Opening::Newer, false, 1, 1, false},
+      {"a newer layout without our columns",
+       [&] {
+         makeOurStoreThen("ALTER TABLE settings RENAME COLUMN ivalue TO number; PRAGMA user_version=2");
+       },
+       false, Opening::LeftAlone, false, 0, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +105,33 @@ TEST_F(SqliteOpenTest, EachFindLeavesTheStoreWhereItShould) {
     EXPECT_EQ(opened.report.size(), c.lines);
     EXPECT_EQ(WriteAgain(path_, c.outcome).pending(), c.triesAgain);
   }
+}
+
+// A newer version's store is played from and never written over: the
+// changes of the run stay in memory, and the file is as it was found.
+TEST_F(SqliteOpenTest, ANewerVersionsStoreIsNeverWrittenOver) {
+  makeOurStoreThen("ALTER TABLE settings ADD COLUMN note TEXT; PRAGMA user_version=2");
+  {
+    std::vector<std::string> lines;
+    auto store = SqliteSettings::open(path_, [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(store->getInt("MONEDAS"), 3);
+    store->setInt("MONEDAS", 9);
+    store->retryPendingWrite();
+    EXPECT_FALSE(store->savesChanges());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("newer version"), std::string::npos) << lines[0];
+  }
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ivalue FROM settings WHERE key = 'MONEDAS'", -1, &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 3);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
 }
 
 // A store that could not be made is made once the way is clear, at the

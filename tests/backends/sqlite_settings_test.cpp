@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -443,6 +444,103 @@ TEST_F(SqliteSettingsTest, FailedWriteIsKeptAndSavedLater) {
   EXPECT_EQ(reopened->getInt("MONEDAS"), 2);
   EXPECT_EQ(reopened->getText("IDIOMA"), "Thai");
   EXPECT_EQ(reopened->getInt("VIDAS"), 3);
+}
+
+// A change that waits for the disk reaches it on the retry timer, with no
+// further change: after a failed write, and when the store could not be
+// made at all.
+TEST_F(SqliteSettingsTest, AWaitingChangeIsSavedOnTheTimer) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  {
+    auto store = open();
+    OtherWriter other(path_);
+    store->setInt("LEVEL_TARLO", 5);
+    ASSERT_TRUE(store->hasUnsavedChanges());
+    store->retryWhenDue(start);
+    other.release();
+    store->retryWhenDue(start + std::chrono::seconds(1));
+    EXPECT_TRUE(store->hasUnsavedChanges()) << "retried before its time";
+    store->retryWhenDue(start + std::chrono::seconds(3));
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    // What is on disk now, while the store is still open (no save at exit).
+    auto reader = SqliteSettings::open(path_.string(), [](std::string_view) {});
+    EXPECT_EQ(reader->getInt("LEVEL_TARLO"), 5);
+  }
+  removeDatabase();
+  fs::path made = dir_ / "blocked" / "settings.db";
+  writeBytes(dir_ / "blocked", "a file where the folder should be");
+  auto store = SqliteSettings::open(made.string(), [](std::string_view) {});
+  ASSERT_FALSE(store->persistent());
+  store->setInt("MONEDAS", 700);
+  fs::remove(dir_ / "blocked");
+  fs::create_directories(dir_ / "blocked");
+  store->retryWhenDue(start);
+  store->retryWhenDue(start + std::chrono::seconds(3));
+  EXPECT_TRUE(store->persistent());
+  EXPECT_FALSE(store->hasUnsavedChanges());
+}
+
+// A damaged write-ahead log, as a bad disk or another program leaves it:
+// a copy is kept aside before SQLite throws it away, and the log says so
+// once. A sound log left by a kill is read and says nothing.
+TEST_F(SqliteSettingsTest, ADamagedLogIsKeptAsideAndReported) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> spoil;  // what happens to the log's bytes
+    bool damaged;
+  };
+  const std::vector<Case> cases = {
+      {"sound", [](std::string&) {}, false},
+      {"one byte flipped in a page", [](std::string& log) { log[32 + 24 + 100] ^= 0x10; }, true},
+      {"a garbage header", [](std::string& log) { log.replace(0, 32, std::string(32, 'x')); }, true},
+      {"random bytes",
+       [](std::string& log) {
+         unsigned state = 7;
+         for (char& c : log) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+       },
+       true},
+  };
+  // The files a kill leaves: changes in the log, none yet in the file.
+  std::string file, log;
+  {
+    auto store = open();
+    store->setInt("LEVEL_TARLO", 5);
+    store->setInt("MONEDAS", 700);
+    file = readBytes(path_);
+    log = readBytes(path_.string() + "-wal");
+  }
+  ASSERT_GT(log.size(), 32u + 24u + 100u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    logs_.clear();
+    std::string spoilt = log;
+    c.spoil(spoilt);
+    writeBytes(path_, file);
+    writeBytes(path_.string() + "-wal", spoilt);
+    auto store = open();
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename().string().rfind("settings.db-wal.damaged-", 0) == 0)
+        copies.push_back(entry.path());
+    }
+    if (!c.damaged) {
+      EXPECT_TRUE(copies.empty());
+      EXPECT_TRUE(logs_.empty());
+      EXPECT_EQ(store->getInt("LEVEL_TARLO"), 5);
+      continue;
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(copies[0]), spoilt);
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("write-ahead log"), std::string::npos) << logs_[0];
+    store.reset();
+    logs_.clear();
+    open();
+    EXPECT_TRUE(logs_.empty()) << "said once: " << logs_[0];
+  }
 }
 
 TEST_F(SqliteSettingsTest, UnusableLocationRunsFromMemory) {

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <utility>
 
 #include "backends/sqlite/sqlite_layout.h"
+#include "backends/sqlite/sqlite_log_check.h"
 
 namespace sino {
 
@@ -63,6 +66,13 @@ int writeVersionOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
   return static_cast<unsigned char>(header[18]);
+}
+
+// The layout number in a user_version text; -1 when it is not a number.
+int layoutNumber(const std::string& text) {
+  int value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() ? value : -1;
 }
 
 bool exists(const std::string& path) {
@@ -168,16 +178,22 @@ class Opener {
   // Moves a damaged file aside (with its companions); false when it could
   // not, and the file was left where it is.
   bool setAside(const std::string& why);
+  // Copies a damaged write-ahead log aside before SQLite, opening the
+  // store, throws away what it cannot read, and says so.
+  void keepDamagedLog();
   // Marks the file found as not a settings database of ours, for `why`.
   std::string notOurs(std::string why);
   // Keeps a line for the log.
   void report(std::string line) { report_.push_back(std::move(line)); }
   OpenedStore finish(Opening outcome);
+  // Ends the opening of a newer version's store, read when `problem` is "".
+  OpenedStore finishNewer(const std::string& problem);
 
   std::string path_;
   SettingsConnection connection_;
   StoredValues values_;
   bool notOurs_ = false;  // the file found is damaged or not ours
+  bool newer_ = false;    // the file found has a newer version's layout
   std::vector<std::string> report_;
 };
 
@@ -190,7 +206,9 @@ OpenedStore Opener::open(bool fresh) {
 
   Opening made = Opening::Created;
   if (exists(path_)) {
+    keepDamagedLog();
     std::string problem = openExisting();
+    if (newer_) return finishNewer(problem);
     if (!problem.empty()) {
       int code = connection_ ? sqlite3_errcode(connection_.get()) & 0xff : SQLITE_OK;
       bool damaged = notOurs_ || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -207,6 +225,7 @@ OpenedStore Opener::open(bool fresh) {
                  "); it is left as it is, and settings are kept in memory only for this run");
           return finish(Opening::LeftAlone);
         }
+        if (newer_) return finishNewer("");
         report("settings store: cannot write to " + path_ + " (" + problem +
                "); its settings were read and are played from; changes are kept in memory and "
                "saved as soon as writing works again");
@@ -247,6 +266,21 @@ OpenedStore Opener::finish(Opening outcome) {
   return opened;
 }
 
+OpenedStore Opener::finishNewer(const std::string& problem) {
+  connection_.close();
+  if (!problem.empty()) {
+    values_.clear();
+    report("settings store: " + path_ +
+           " was written by a newer version of the game and cannot be read by this one (" + problem +
+           "); it is left as it is, and this run plays on defaults kept in memory only");
+    return finish(Opening::LeftAlone);
+  }
+  report("settings store: " + path_ +
+         " was written by a newer version of the game; its settings were read and are played from, "
+         "and changes are kept in memory only for this run so that the newer layout is never written over");
+  return finish(Opening::Newer);
+}
+
 std::string Opener::openExisting() {
   std::error_code ec;
   if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
@@ -262,7 +296,7 @@ std::string Opener::openExisting() {
   prepareConnection(connection_.get());
   // Only reads until the file is known to be ours, so a file that is set
   // aside is left as it was found.
-  if (auto problem = readContents(); !problem.empty()) return problem;
+  if (auto problem = readContents(); !problem.empty() || newer_) return problem;
   if (auto problem = configure(connection_.get()); !problem.empty()) return problem;
   return prepareStatements(connection_);
 }
@@ -281,6 +315,7 @@ std::string Opener::readWithoutWriting() {
     const char* parameters = way.parameters;
     values_.clear();
     notOurs_ = false;
+    newer_ = false;
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     if (openDatabase(fileUri(path_, parameters), flags, connection_.db) == SQLITE_OK) {
       prepareConnection(connection_.get());
@@ -344,15 +379,22 @@ std::string Opener::readContents() {
   std::string version;
   if (auto problem = queryFirst(db, "PRAGMA user_version", version); !problem.empty()) return problem;
   if (applicationId != std::to_string(kApplicationId)) return notOurs("not a settings database of this game");
-  if (version != std::to_string(kLayoutVersion)) return notOurs("unknown layout version " + version);
+  const int layout = layoutNumber(version);
+  if (layout < kLayoutVersion) return notOurs("unknown layout version " + version);
+  newer_ = layout > kLayoutVersion;
 
+  // The columns we read must all be there; a later version may have added
+  // others, which are kept as they are.
   std::vector<std::string> columns;
   if (auto problem = queryColumn(db, "SELECT name FROM pragma_table_info('settings')", columns);
       !problem.empty()) {
     return problem;
   }
-  if (columns != std::vector<std::string>{"key", "kind", "ivalue", "tvalue"})
-    return notOurs("unexpected table layout");
+  for (const char* known : {"key", "kind", "ivalue", "tvalue"}) {
+    if (std::find(columns.begin(), columns.end(), known) != columns.end()) continue;
+    std::string why = std::string("the settings table has no column \"") + known + "\"";
+    return newer_ ? why : notOurs(why);
+  }
 
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, tvalue FROM settings", -1, &raw, nullptr) !=
@@ -421,6 +463,21 @@ std::string Opener::createEmpty() {
     return problem;
   }
   return openExisting();
+}
+
+void Opener::keepDamagedLog() {
+  // A file that is no database is set aside whole, its log with it.
+  if (writeVersionOf(path_) == 0) return;
+  const std::string log = path_ + "-wal";
+  const std::string damage = damageInWriteAheadLog(log);
+  if (damage.empty()) return;
+  std::string target = log + ".damaged-" + timestamp();
+  for (int n = 2; exists(target); ++n) target = log + ".damaged-" + timestamp() + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::copy_file(log, target, ec);
+  std::string kept = ec ? "no copy could be kept (" + ec.message() + ")" : "a copy is kept at " + target;
+  report("settings store: the write-ahead log of " + path_ + " is damaged (" + damage + "); " + kept +
+         "; the changes it held past the damage are lost");
 }
 
 std::string Opener::notOurs(std::string why) {
@@ -504,6 +561,12 @@ SettingsConnection WriteAgain::attempt(bool now) {
       if (problem.empty() && applicationId != std::to_string(kApplicationId)) {
         way_ = Way::None;
         problem = "not a settings database of this game";
+      }
+      std::string version;
+      if (problem.empty()) problem = queryFirst(connection.get(), "PRAGMA user_version", version);
+      if (problem.empty() && layoutNumber(version) != kLayoutVersion) {
+        way_ = Way::None;
+        problem = "a layout of another version";
       }
       if (problem.empty() && sqlite3_db_readonly(connection.get(), "main") != 0) problem = "read-only";
       if (problem.empty()) problem = configure(connection.get());

@@ -5,6 +5,8 @@
 //
 // The steps, in order, each taken only when the one before did not give a
 // store that writes:
+// - a damaged write-ahead log beside it is copied aside under a `.damaged-`
+//   name first, as SQLite drops what it cannot read of it in silence;
 // - the file found is checked whole (integrity check, our application id and
 //   layout, a write format this library can write) before anything is
 //   written to it, and its rows are read;
@@ -15,7 +17,10 @@
 //   the file alone when its log holds nothing, or a copy of file and log in
 //   the temporary folder; it is never written over with anything but what
 //   was read from it, and `WriteAgain` reopens it for writing later;
-// - one that cannot even be read is left alone;
+// - one written by a newer version (a higher layout number) is read when its
+//   table still has the columns we know, and never written, as an older
+//   layout would lose what the newer one keeps; one that cannot be read is
+//   left alone, as is one that cannot even be read for another reason;
 // - an empty store is built whole under `<path>.tmp-<pid>` and renamed into
 //   place, so no half-made store is ever found; when that fails,
 //   `WriteAgain` makes it later.
@@ -55,6 +60,7 @@ enum class Opening {
   Created,     // there was no file (or a fresh start was asked): an empty store was made
   SetAside,    // the file found was damaged or not ours: moved aside, an empty store made
   ReadOnly,    // the file found was read but cannot be written now
+  Newer,       // the file found is a newer version's: read and played from, never written
   LeftAlone,   // the file found could not be read, or could not be moved aside: memory only
   NotCreated,  // no store could be made: memory only
 };
@@ -75,8 +81,8 @@ OpenedStore openSettingsFile(const std::string& path, bool fresh);
 // database that could not be made, or reopens for writing the one that was
 // read (it must still be ours; what it holds now is not read again, the
 // store's memory is the newer copy). Gives up for good where writing would
-// lose what another holds: a file made meanwhile by someone else, or one
-// that is no longer ours.
+// lose what another holds: a file made meanwhile by someone else, one that
+// is no longer ours, or one a newer version has written since.
 class WriteAgain {
  public:
   WriteAgain(std::string path, Opening outcome);

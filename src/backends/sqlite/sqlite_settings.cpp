@@ -108,7 +108,7 @@ void SqliteSettings::afterWrite(bool ok, std::string_view what, const std::strin
   std::string subject(what);
   if (!key.empty()) subject += " \"" + key + "\"";
   report("settings store: could not save " + subject + " to " + path_ + " (" + lastError_ +
-         "); the value is kept for this run and saved with the next change");
+         "); the value is kept for this run and saved as soon as writing works again");
 }
 
 void SqliteSettings::report(std::string_view line) const {
@@ -170,6 +170,7 @@ void SqliteSettings::setValue(const std::string& key, StoredValue value) {
   }
   noteChange();
   if (!db_) {
+    needsResync_ = true;
     tryToWriteAgain(false);
     return;
   }
@@ -180,6 +181,7 @@ void SqliteSettings::remove(const std::string& key) {
   if (values_.erase(key) == 0 && !needsResync_) return;
   noteChange();
   if (!db_) {
+    needsResync_ = true;
     tryToWriteAgain(false);
     return;
   }
@@ -195,6 +197,7 @@ void SqliteSettings::clear() {
   values_.clear();
   noteChange();
   if (!db_) {
+    needsResync_ = true;
     tryToWriteAgain(false);
     return;
   }
@@ -228,6 +231,16 @@ void SqliteSettings::retryPendingWrite() {
     return;
   }
   if (needsResync_) afterWrite(resync(), "settings", "");
+}
+
+void SqliteSettings::retryWhenDue(std::chrono::steady_clock::time_point now) {
+  constexpr auto kRetryGap = std::chrono::seconds(2);
+  if (!needsResync_ || batchDepth_ > 0) return;
+  if (nextRetry_ == std::chrono::steady_clock::time_point{}) nextRetry_ = now + kRetryGap;
+  if (now < nextRetry_) return;
+  nextRetry_ = now + kRetryGap;
+  retryPendingWrite();
+  if (!needsResync_) nextRetry_ = {};
 }
 
 bool SqliteSettings::savesChanges() const {

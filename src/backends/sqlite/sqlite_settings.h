@@ -14,9 +14,11 @@
 // in memory and trying to open it for writing again with later changes; one
 // that cannot even be read is left alone and the run keeps its settings in
 // memory. A write that fails at run time is logged while the value lives on
-// in memory; the whole copy is written again at the next change or
-// retryPendingWrite(). When no database can be created, the store runs from
-// memory and tries to create it again with later changes.
+// in memory; the whole copy is written again at the next change,
+// retryPendingWrite(), or retryWhenDue() (every 2 s while a change waits, so
+// progress reaches the disk soon after space returns without another
+// change). When no database can be created, the store runs from memory and
+// tries to create it again in the same way.
 //
 // A batch (beginBatch/endBatch) puts its changes in one transaction, so a
 // step that writes several keys is kept whole or not at all.
@@ -27,6 +29,7 @@
 // Single-threaded: call it from the game's main thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +71,9 @@ class SqliteSettings final : public SettingsStore {
   void clear() override;
   // Writes the whole in-memory copy again if an earlier write failed.
   void retryPendingWrite();
+  // Called every frame: while a change waits for the disk, tries
+  // retryPendingWrite() once every 2 s (`now` is the caller's clock).
+  void retryWhenDue(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
   void beginBatch() override;
   void endBatch() override;
   std::string textOf(const std::string& key) const override;
@@ -101,7 +107,8 @@ class SqliteSettings final : public SettingsStore {
   SettingsConnection db_;  // empty while the store cannot write
   StoredValues values_;
   WriteAgain writeAgain_;
-  bool needsResync_ = false;
+  bool needsResync_ = false;  // some change in memory has not reached the disk
+  std::chrono::steady_clock::time_point nextRetry_{};
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // a transaction of the outermost batch is open
   std::string lastError_;
