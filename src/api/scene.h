@@ -233,8 +233,14 @@ class SceneObject : public Entity {
   Rect rect;
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // False when no component of kind `k` was ever attached here: the walks
+  // that look for one on every object of a frame ask this first, without
+  // reading the components.
+  bool mayHave(Component::Kind k) const { return kinds_ & kindBit(k); }
   template <class T>
   T* get() const {
+    if constexpr (kindOf<T> != Component::Kind::Other)
+      if (!mayHave(kindOf<T>)) return nullptr;
     for (auto& c : components_)
       if (auto* t = componentAs<T>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
@@ -269,6 +275,7 @@ class SceneObject : public Entity {
 
   friend class Runtime;
   Runtime& runtime() const;
+  static unsigned kindBit(Component::Kind k) { return 1u << static_cast<unsigned>(k); }
   // Recomputes the cached shown-in-tree state here and, where it changed, below.
   void refreshShownInTree();
 
@@ -280,6 +287,7 @@ class SceneObject : public Entity {
   bool isTemplatesRoot_ = false;
   bool persistent_ = false;
   std::uint64_t childrenChanges_ = 0;
+  std::uint8_t kinds_ = 0;  // a bit for each kind of component attached
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

@@ -92,7 +92,7 @@ bool outside(const ScreenRect& r, const ScreenRect& clip) {
 }
 
 float pressScale(const SceneObject& o, const UiWalkOptions& options) {
-  if (!options.pressedScale) return 1;
+  if (!options.pressedScale || !o.mayHave(Component::Kind::Button)) return 1;
   for (auto& c : o.components())
     if (auto* b = componentAs<Button>(c.get()); b && !c->destroyed() && b->enabled() && b->pressed)
       return b->pressedScale;

@@ -15,6 +15,7 @@ bool usable(const Button* b) {
 // The first live, enabled component of kind K on `o`.
 template <class K>
 K* enabledOn(const SceneObject& o) {
+  if (!o.mayHave(kindOf<K>)) return nullptr;
   for (auto& c : o.components())
     if (c->kind() == kindOf<K> && !c->destroyed() && c->enabled()) return static_cast<K*>(c.get());
   return nullptr;
@@ -25,6 +26,7 @@ Button* buttonOn(const SceneObject& o) {
 }
 
 Slider* sliderOn(const SceneObject& o) {
+  if (!o.mayHave(Component::Kind::Slider)) return nullptr;
   for (auto& c : o.components())
     if (c->kind() == Component::Kind::Slider && !c->destroyed() && c->enabled())
       if (auto* s = static_cast<Slider*>(c.get()); s->usable) return s;
@@ -40,6 +42,9 @@ struct PointerRole {
 PointerRole pointerRoleOf(const SceneObject& o) {
   using Kind = Component::Kind;
   PointerRole role;
+  if (!o.mayHave(Kind::Button) && !o.mayHave(Kind::Slider) && !o.mayHave(Kind::Image) &&
+      !o.mayHave(Kind::RawPicture))
+    return role;
   for (auto& c : o.components()) {
     if (c->destroyed() || !c->enabled()) continue;
     switch (c->kind()) {

@@ -467,6 +467,8 @@ TEST_F(UiInputTest, InterfaceComponentsCarryTheirKindFromTheirMaking) {
   EXPECT_EQ(b->get<Button>(), counted);
   EXPECT_EQ(b->get<CountedButton>(), counted);
   EXPECT_EQ(o->get<CountedButton>(), nullptr);
+  EXPECT_TRUE(b->mayHave(Kind::Button));
+  EXPECT_FALSE(o->mayHave(Kind::Button));
 }
 
 }  // namespace
