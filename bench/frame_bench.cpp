@@ -1,5 +1,6 @@
 // One headless frame of the shipped layout, as the headless driver runs it
-// (the frame step and the end of the frame): on the main menu, while a
+// (the frame step, the end of the frame and the interface's input update
+// after it): on the main menu, while a
 // timed level counts down, and on the level list; and the menu and the
 // level list again with banks of 1,000, 10,000 and 100,000 questions (the
 // level list keeps a window of tiles whatever the bank's size).
@@ -7,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "engine/ui_input.h"
 #include "quiz/MotorJuego.h"
 #include "quiz/QuestionDocument.h"
 #include "support/game_session.h"
@@ -47,6 +50,14 @@ std::string remoteFor(const benchmark::State& state) {
   return state.range(0) > 0 ? remoteWithBank(static_cast<int>(state.range(0))) : std::string();
 }
 
+// After each frame the interface's input update runs, as the headless
+// driver runs it; the returned object must outlive the session's frames.
+std::unique_ptr<sino::UiInput> withInput(Session& s) {
+  auto ui = std::make_unique<sino::UiInput>(s.runtime());
+  s.afterFrame = [ui = ui.get()] { ui->update(); };
+  return ui;
+}
+
 void countTiles(benchmark::State& state) {
   sino::MotorJuego* quiz = sino::MotorJuego::instance;
   state.counters["tiles"] = quiz ? static_cast<double>(quiz->botonesNiveles.size()) : 0;
@@ -56,6 +67,7 @@ void countTiles(benchmark::State& state) {
 void HeadlessMenuFrame(benchmark::State& state) {
   Session s(std::filesystem::temp_directory_path() / "sino_bench_frame", true, remoteFor(state));
   if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
+  auto ui = withInput(s);
   s.seconds(6);  // to the main menu
   if (!s.shown(kLevels)) return state.SkipWithError("the main menu did not come");
   countTiles(state);
@@ -66,6 +78,7 @@ void HeadlessMenuFrame(benchmark::State& state) {
 void HeadlessLevelListFrame(benchmark::State& state) {
   Session s(std::filesystem::temp_directory_path() / "sino_bench_frame_levels", true, remoteFor(state));
   if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
+  auto ui = withInput(s);
   s.seconds(6);
   if (!s.press(kLevels)) return state.SkipWithError("no level list button on the main menu");
   s.seconds(0.5);
@@ -78,6 +91,7 @@ void HeadlessLevelListFrame(benchmark::State& state) {
 void HeadlessTimedLevelFrame(benchmark::State& state) {
   Session s(std::filesystem::temp_directory_path() / "sino_bench_timed", true);
   if (!s.error().empty()) return state.SkipWithError(s.error().c_str());
+  auto ui = withInput(s);
   // From the main menu into a timed level whose timer runs; false when a
   // button it needs is not on screen.
   auto startTimedLevel = [&] {

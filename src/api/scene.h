@@ -109,7 +109,13 @@ class Component : public Entity {
  public:
   ~Component() override = default;
 
+  // The interface classes the pointer, the focus and the renderer look for
+  // on every object of every frame; each sets its own when made, so that
+  // finding one is a comparison, not a type query.
+  enum class Kind : std::uint8_t { Other, Text, Image, RawPicture, Button, Slider, ScrollView };
+
   SceneObject* object() const { return owner_; }
+  Kind kind() const { return kind_; }
   const ClassInfo* classInfo() const { return class_; }
   const std::string& className() const;
 
@@ -136,7 +142,9 @@ class Component : public Entity {
 
  protected:
   Component() = default;
-  Component(const Component& other) : Entity(other), enabled_(other.enabled_), class_(other.class_) {}
+  explicit Component(Kind kind) : kind_(kind) {}
+  Component(const Component& other)
+      : Entity(other), kind_(other.kind_), enabled_(other.enabled_), class_(other.class_) {}
 
  private:
   friend class Runtime;
@@ -145,6 +153,7 @@ class Component : public Entity {
   // The owner's scene, kept beside the owner: behaviours ask for it every
   // frame, and this saves a visit to the owner's memory each time.
   Scene* scene_ = nullptr;
+  Kind kind_ = Kind::Other;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -154,6 +163,21 @@ class Component : public Entity {
   const ClassInfo* class_ = nullptr;
   std::uint64_t order_ = 0;  // creation order, for the hook order
 };
+
+// The kind a class of component sets for itself; Other for every class that
+// is not one of the kinds (a class derived from one of them included), which
+// is then found by a type query.
+template <class T>
+inline constexpr Component::Kind kindOf = Component::Kind::Other;
+
+// `c` as a T, or null when it is none.
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (kindOf<T> != Component::Kind::Other)
+    return c->kind() == kindOf<T> ? static_cast<T*>(c) : nullptr;
+  else
+    return dynamic_cast<T*>(c);
+}
 
 // Game behaviours derive from this; it adds waiting routines.
 class Routine;
@@ -209,10 +233,16 @@ class SceneObject : public Entity {
   Rect rect;
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // False when no component of kind `k` was ever attached here: the walks
+  // that look for one on every object of a frame ask this first, without
+  // reading the components.
+  bool mayHave(Component::Kind k) const { return kinds_ & kindBit(k); }
   template <class T>
   T* get() const {
+    if constexpr (kindOf<T> != Component::Kind::Other)
+      if (!mayHave(kindOf<T>)) return nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
   template <class T>
@@ -238,13 +268,14 @@ class SceneObject : public Entity {
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !shownInTree()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyed()) out.push_back(t);
     for (auto& ch : children_)
       if (!ch->destroyed()) ch->collect<T>(out, includeInactive);
   }
 
   friend class Runtime;
   Runtime& runtime() const;
+  static unsigned kindBit(Component::Kind k) { return 1u << static_cast<unsigned>(k); }
   // Recomputes the cached shown-in-tree state here and, where it changed, below.
   void refreshShownInTree();
 
@@ -256,6 +287,7 @@ class SceneObject : public Entity {
   bool isTemplatesRoot_ = false;
   bool persistent_ = false;
   std::uint64_t childrenChanges_ = 0;
+  std::uint8_t kinds_ = 0;  // a bit for each kind of component attached
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
@@ -290,7 +322,7 @@ class Scene {
   template <class T>
   T* firstLive() const {
     for (auto* c : liveComponents())
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = componentAs<T>(c)) return t;
     return nullptr;
   }
 

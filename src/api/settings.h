@@ -7,6 +7,11 @@
 
 namespace sino {
 
+// A store found at start that could not be taken as it was: set aside as
+// damaged (play starts over), its latest changes set aside as damaged, or
+// written by a newer version of the game (read, never written).
+enum class StoreTrouble { None, SetAside, LogSetAside, Newer };
+
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
@@ -27,6 +32,9 @@ class SettingsStore {
   // False while changes stay in memory because the disk cannot take them
   // (full or read-only); the store keeps trying.
   virtual bool savesChanges() const { return true; }
+  // What the store had to do with the file it found at start, for a notice
+  // to the player.
+  virtual StoreTrouble troubleAtStart() const { return StoreTrouble::None; }
   // The stored value as text ("" when absent), for diagnostics and scripts.
   virtual std::string textOf(const std::string& key) const = 0;
   // Moves with every change of a value: a reader that keeps what it read

@@ -27,6 +27,7 @@ enum class Align {
 
 class Text : public Component {
  public:
+  Text() : Component(Kind::Text) {}
   static void describe(Describe<Text>& d);
   std::string text;
   float fontSize = 36;
@@ -37,11 +38,14 @@ class Text : public Component {
   // Shrinks the type, down to half its size, when the text would leave its box.
   bool shrinkToFit = true;
 };
+template <>
+inline constexpr Component::Kind kindOf<Text> = Component::Kind::Text;
 
 enum class FillDirection { Horizontal, Vertical, Round };
 
 class Image : public Component {
  public:
+  Image() : Component(Kind::Image) {}
   static void describe(Describe<Image>& d);
   Picture picture;  // drawn tinted by `color`; without a picture, a plain colour
   Color color{1, 1, 1, 1};
@@ -58,17 +62,23 @@ class Image : public Component {
   // still meets the whole rectangle.
   float inset = 0;
 };
+template <>
+inline constexpr Component::Kind kindOf<Image> = Component::Kind::Image;
 
 class RawPicture : public Component {
  public:
+  RawPicture() : Component(Kind::RawPicture) {}
   static void describe(Describe<RawPicture>& d);
   Picture picture;
   Color color{1, 1, 1, 1};
 };
+template <>
+inline constexpr Component::Kind kindOf<RawPicture> = Component::Kind::RawPicture;
 
 // A button: a tap raises `onPress`; code may raise it too (`press`).
 class Button : public Component {
  public:
+  Button() : Component(Kind::Button) {}
   static void describe(Describe<Button>& d);
   bool usable = true;
   ActionList onPress;
@@ -88,11 +98,14 @@ class Button : public Component {
   bool pressed = false;
   bool focused = false;
 };
+template <>
+inline constexpr Component::Kind kindOf<Button> = Component::Kind::Button;
 
 // A bar with a value. A usable slider follows the pointer pressed on it (or
 // on its handle) along its width; `onChange` hands each new value on.
 class Slider : public Component {
  public:
+  Slider() : Component(Kind::Slider) {}
   static void describe(Describe<Slider>& d);
   float value = 0;  // 0..1
   bool usable = true;
@@ -104,6 +117,8 @@ class Slider : public Component {
   void setValue(float v);
   void eachFrame(float dt) override;
 };
+template <>
+inline constexpr Component::Kind kindOf<Slider> = Component::Kind::Slider;
 
 class Scrollbar : public Component {
  public:
@@ -156,6 +171,7 @@ class Grid : public Component {
 // A scrolling view: its `content` child moves inside the view's rectangle.
 class ScrollView : public Component {
  public:
+  ScrollView() : Component(Kind::ScrollView) {}
   static void describe(Describe<ScrollView>& d);
   Ref<SceneObject> content;
   bool vertical = true;
@@ -166,6 +182,8 @@ class ScrollView : public Component {
   void scrollBy(float canvasUnits);
   void eachFrame(float dt) override;  // keeps content in range and the bar in step
 };
+template <>
+inline constexpr Component::Kind kindOf<ScrollView> = Component::Kind::ScrollView;
 
 // Named keyframe animations of scale, position and colour.
 struct AnimationKey {

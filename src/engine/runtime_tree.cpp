@@ -65,6 +65,7 @@ std::shared_ptr<SceneObject> Runtime::cloneTree(const SceneObject& original, Cop
     cc->owner_ = copy.get();
     cc->scene_ = copy->scene_;
     cc->class_ = info;
+    copy->kinds_ |= SceneObject::kindBit(cc->kind());
     copy->components_.push_back(std::move(cc));
   }
   for (auto& ch : original.children_) {

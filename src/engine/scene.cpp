@@ -107,6 +107,7 @@ Component* SceneObject::attach(std::shared_ptr<Component> component) {
   raw->owner_ = this;
   raw->scene_ = scene_;
   if (!raw->class_) raw->class_ = runtime().registry().find(typeid(*raw));
+  kinds_ |= kindBit(raw->kind());
   components_.push_back(std::move(component));
   runtime().registerComponent(*raw);
   return raw;

@@ -85,10 +85,16 @@ UiFrame restingFrameOf(const SceneObject& object) {
 }
 
 namespace {
+// A rectangle that is not empty and shares no part with `clip`.
+bool outside(const ScreenRect& r, const ScreenRect& clip) {
+  return !r.empty() &&
+         !(r.x < clip.right() && clip.x < r.right() && r.y < clip.bottom() && clip.y < r.bottom());
+}
+
 float pressScale(const SceneObject& o, const UiWalkOptions& options) {
-  if (!options.pressedScale) return 1;
+  if (!options.pressedScale || !o.mayHave(Component::Kind::Button)) return 1;
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Button*>(c.get()); b && !c->destroyed() && b->enabled() && b->pressed)
+    if (auto* b = componentAs<Button>(c.get()); b && !c->destroyed() && b->enabled() && b->pressed)
       return b->pressedScale;
   return 1;
 }
@@ -105,12 +111,17 @@ struct Walk {
     // whose rectangle (at its own scale, not pressed) lies outside the view
     // goes with its subtree before any of its components is looked at: a
     // long list costs little more than the rows in view.
-    if (options.skipScrolledOut && !(parent.clip == canvas)) {
-      ScreenRect r = options.resting ? placed(parent, o, 1, 1).rect() : scaled(parent, o, 1).rect();
-      if (!r.empty() && r.intersect(parent.clip).empty()) return;
+    bool test = options.skipScrolledOut && !(parent.clip == canvas);
+    UiFrame f;
+    if (options.resting) {
+      // The frame tested is the frame used, so it is placed once.
+      f = placed(parent, o, 1, 1);
+      if (test && outside(f.rect(), parent.clip)) return;
+      f = clipped(f, o);
+    } else {
+      if (test && outside(scaled(parent, o, 1).rect(), parent.clip)) return;
+      f = childFrame(parent, o, pressScale(o, options));
     }
-    UiFrame f =
-        options.resting ? restingChildFrame(parent, o) : childFrame(parent, o, pressScale(o, options));
     // No copy of the child list: indices are read afresh, so a list that
     // grows or is reordered on the way is still read safely.
     if (enter(o, f))

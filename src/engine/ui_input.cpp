@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace sino {
 
@@ -12,32 +12,65 @@ bool usable(const Button* b) {
   return b && b->usable && b->runsEachFrame();
 }
 
-Button* buttonOn(const SceneObject& o) {
+// The first live, enabled component of kind K on `o`.
+template <class K>
+K* enabledOn(const SceneObject& o) {
+  if (!o.mayHave(kindOf<K>)) return nullptr;
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Button*>(c.get()); b && !c->destroyed() && b->enabled()) return b;
+    if (c->kind() == kindOf<K> && !c->destroyed() && c->enabled()) return static_cast<K*>(c.get());
   return nullptr;
+}
+
+Button* buttonOn(const SceneObject& o) {
+  return enabledOn<Button>(o);
 }
 
 Slider* sliderOn(const SceneObject& o) {
+  if (!o.mayHave(Component::Kind::Slider)) return nullptr;
   for (auto& c : o.components())
-    if (auto* s = dynamic_cast<Slider*>(c.get()); s && !c->destroyed() && s->enabled() && s->usable) return s;
+    if (c->kind() == Component::Kind::Slider && !c->destroyed() && c->enabled())
+      if (auto* s = static_cast<Slider*>(c.get()); s->usable) return s;
   return nullptr;
 }
 
-bool blocksPointer(const SceneObject& o) {
-  if (sliderOn(o)) return true;
+// One pass over the components: the enabled button on `o` (usable or
+// not), and whether `o` takes the pointer.
+struct PointerRole {
+  Button* button = nullptr;
+  bool blocks = false;
+};
+PointerRole pointerRoleOf(const SceneObject& o) {
+  using Kind = Component::Kind;
+  PointerRole role;
+  if (!o.mayHave(Kind::Button) && !o.mayHave(Kind::Slider) && !o.mayHave(Kind::Image) &&
+      !o.mayHave(Kind::RawPicture))
+    return role;
   for (auto& c : o.components()) {
     if (c->destroyed() || !c->enabled()) continue;
-    if (auto* img = dynamic_cast<Image*>(c.get()); img && img->catchesPointer) return true;
-    if (dynamic_cast<RawPicture*>(c.get()) || dynamic_cast<Button*>(c.get())) return true;
+    switch (c->kind()) {
+      case Kind::Button:
+        if (!role.button) role.button = static_cast<Button*>(c.get());
+        role.blocks = true;
+        break;
+      case Kind::Slider:
+        if (static_cast<const Slider*>(c.get())->usable) role.blocks = true;
+        break;
+      case Kind::Image:
+        if (static_cast<const Image*>(c.get())->catchesPointer) role.blocks = true;
+        break;
+      case Kind::RawPicture:
+        role.blocks = true;
+        break;
+      default:
+        break;
+    }
   }
-  return false;
+  return role;
 }
 
 ScrollView* scrollAbove(SceneObject* o) {
   for (; o; o = o->parent())
-    for (auto& c : o->components())
-      if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && !c->destroyed() && s->enabled()) return s;
+    if (ScrollView* s = enabledOn<ScrollView>(*o)) return s;
   return nullptr;
 }
 
@@ -50,24 +83,48 @@ float centreY(const ScreenRect& r) {
 
 }  // namespace
 
-std::vector<UiInput::Drawn> UiInput::drawList() const {
-  std::vector<Drawn> out;
-  std::vector<std::size_t> open;
+void UiInput::build(DrawList& out, bool skipScrolledOut) const {
+  out.clear();
+  open_.clear();
   UiWalkOptions resting;
   resting.resting = true;
+  resting.skipScrolledOut = skipScrolledOut;
   walkUi(
       runtime_.root(), resting,
       [&](SceneObject& o, const UiFrame& f) {
-        open.push_back(out.size());
-        Button* b = buttonOn(o);
-        out.push_back({&o, f.rect(), f.clip, blocksPointer(o), usable(b) ? b : nullptr, 0});
+        open_.push_back(out.size());
+        PointerRole role = pointerRoleOf(o);
+        out.push_back({&o, f.rect(), f.clip, role.blocks, usable(role.button) ? role.button : nullptr, 0});
         return true;
       },
       [&](SceneObject&, const UiFrame&) {
-        out[open.back()].subtreeEnd = out.size();
-        open.pop_back();
+        out[open_.back()].subtreeEnd = out.size();
+        open_.pop_back();
       });
+}
+
+const UiInput::DrawList& UiInput::drawList() const {
+  if (!inStep_ || !listValid_) {
+    build(list_, true);
+    listValid_ = inStep_;
+  }
+  return list_;
+}
+
+UiInput::DrawList UiInput::wholeList() const {
+  DrawList out;
+  build(out, false);
   return out;
+}
+
+UiInput::Step::Step(const UiInput& ui) : ui_(ui) {
+  ui_.inStep_ = true;
+  ui_.listValid_ = false;
+}
+
+UiInput::Step::~Step() {
+  ui_.inStep_ = false;
+  ui_.listValid_ = false;
 }
 
 SceneObject* UiInput::hitIn(const DrawList& list, Vec2 p) {
@@ -110,7 +167,10 @@ void UiInput::slideTo(Vec2 p) {
   Slider* s = sliding_.get();
   if (!s || !s->usable || !s->runsEachFrame()) return;
   ScreenRect r = frameOf(*s->object()).rect();
-  if (r.w > 0) s->setValue((p.x - r.x) / r.w);
+  if (r.w > 0) {
+    s->setValue((p.x - r.x) / r.w);
+    changed();
+  }
 }
 
 Button* UiInput::buttonIn(const DrawList& list, Vec2 p) {
@@ -127,6 +187,7 @@ void UiInput::setHovered(Button* b) {
   Button* old = hovered_.get();
   if (old == b) return;
   hovered_ = b;
+  changed();
   if (old) {
     old->hovered = false;
     old->onPointerExit.run();
@@ -144,7 +205,10 @@ void UiInput::pointerMove(Vec2 p) {
   runtime_.input().setPointer(p, down_);
   if (down_ && sliding_) return slideTo(p);
   if (down_ && dragButton_) {
-    if (Button* b = dragButton_.get(); b && usable(b)) b->onDrag.run();
+    if (Button* b = dragButton_.get(); b && usable(b)) {
+      b->onDrag.run();
+      changed();
+    }
     return;
   }
   if (down_ && !dragging_ && dragScroll_) {
@@ -161,7 +225,10 @@ void UiInput::pointerMove(Vec2 p) {
     if (ScrollView* s = dragScroll_.get()) {
       float scale = restingFrameOf(*s->object()).sy;
       // Content follows the finger: dragging up shows what lies further down.
-      if (scale > 0) s->scrollBy(-(p.y - last.y) / scale);
+      if (scale > 0) {
+        s->scrollBy(-(p.y - last.y) / scale);
+        changed();
+      }
     }
     return;
   }
@@ -176,7 +243,7 @@ void UiInput::pointerDown(Vec2 p) {
   down_ = true;
   dragging_ = false;
   runtime_.input().setPointer(p, true);
-  DrawList list = drawList();
+  const DrawList& list = drawList();
   if (Slider* s = sliderIn(list, p)) {
     sliding_ = s;
     return slideTo(p);
@@ -189,6 +256,7 @@ void UiInput::pointerDown(Vec2 p) {
     setHovered(b);
     b->pressed = true;
     b->onDrag.run();
+    changed();
     return;
   }
   setHovered(b);
@@ -202,7 +270,10 @@ void UiInput::pointerUp(Vec2 p) {
   Button* b = pressed_.get();
   bool press = b && !dragging_ && buttonAt(p) == b;
   release();
-  if (press) b->press();
+  if (press) {
+    b->press();
+    changed();
+  }
 }
 
 void UiInput::release() {
@@ -223,7 +294,10 @@ void UiInput::pointerLeave() {
 
 void UiInput::scrollCanvas(ScrollView& s, float canvasUnits) {
   float scale = restingFrameOf(*s.object()).sy;
-  if (scale > 0) s.scrollBy(canvasUnits / scale);
+  if (scale > 0) {
+    s.scrollBy(canvasUnits / scale);
+    changed();
+  }
 }
 
 void UiInput::wheel(Vec2 p, float notches) {
@@ -233,7 +307,7 @@ void UiInput::wheel(Vec2 p, float notches) {
 ScrollView* UiInput::keyboardScroll() const {
   if (Button* b = focused_.get(); usable(b))
     if (ScrollView* s = scrollAbove(b->object())) return s;
-  DrawList list = drawList();
+  const DrawList& list = drawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (ScrollView* s = scrollAbove(it->object); s && s->object() == it->object && !it->rect.empty())
       return s;
@@ -241,7 +315,22 @@ ScrollView* UiInput::keyboardScroll() const {
 }
 
 std::vector<Button*> UiInput::focusOrder() const {
-  return focusOrderIn(drawList());
+  // Every row of a scrolling list counts, those out of view too: the focus
+  // moves onto them and scrolls them into view.
+  return focusOrderIn(wholeList());
+}
+
+bool UiInput::coveredIn(const DrawList& list, std::size_t i) {
+  const Drawn& d = list[i];
+  for (std::size_t j = d.subtreeEnd; j < list.size(); ++j)
+    if (list[j].blocks && list[j].rect.intersect(list[j].clip).covers(d.rect)) return true;
+  return false;
+}
+
+bool UiInput::inFocusOrder(const DrawList& list, const Button* b) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].button == b) return !list[i].rect.empty() && !coveredIn(list, i);
+  return false;
 }
 
 std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
@@ -253,10 +342,7 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Drawn& d = list[i];
     if (!d.button || d.rect.empty()) continue;
-    bool covered = false;
-    for (std::size_t j = d.subtreeEnd; j < list.size() && !covered; ++j)
-      covered = list[j].blocks && list[j].rect.intersect(list[j].clip).covers(d.rect);
-    if (!covered) found.push_back({d.button, d.rect});
+    if (!coveredIn(list, i)) found.push_back({d.button, d.rect});
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const Entry& a, const Entry& b) { return centreY(a.rect) < centreY(b.rect); });
@@ -278,16 +364,17 @@ std::vector<Button*> UiInput::focusOrderIn(const DrawList& list) {
 Button* UiInput::firstButtonIn(const DrawList& list) {
   // Only buttons seen whole: a tile scrolled out of its list is not the
   // first button of the screen (giving it the focus would scroll the list).
-  std::unordered_set<const Button*> seen;
+  // A button's rectangle in the list is where it rests.
+  std::unordered_map<const Button*, ScreenRect> seen;
   for (const Drawn& d : list)
-    if (d.button && d.clip.covers(d.rect)) seen.insert(d.button);
+    if (d.button && d.clip.covers(d.rect)) seen.emplace(d.button, d.rect);
   std::vector<Button*> order;
   for (Button* b : focusOrderIn(list))
     if (seen.count(b)) order.push_back(b);
   float largest = 0;
   std::vector<float> areas;
   for (Button* b : order) {
-    ScreenRect r = restingFrameOf(*b->object()).rect();
+    const ScreenRect& r = seen.at(b);
     areas.push_back(r.w * r.h);
     largest = std::max(largest, areas.back());
   }
@@ -304,6 +391,7 @@ void UiInput::setFocused(Button* b) {
   if (b) {
     b->focused = true;
     scrollIntoView(*b);
+    changed();
   }
 }
 
@@ -321,6 +409,7 @@ void UiInput::scrollIntoView(Button& b) {
 
 void UiInput::take(const FrameInput& in) {
   using Kind = FrameInput::Event::Kind;
+  Step step(*this);
   for (const FrameInput::Event& e : in.events) {
     switch (e.kind) {
       case Kind::PointerMove:
@@ -367,7 +456,10 @@ void UiInput::navigate(Nav nav) {
     return;
   }
   if (nav == Nav::Activate) {
-    if (Button* b = focused_.get(); usable(b)) b->press();
+    if (Button* b = focused_.get(); usable(b)) {
+      b->press();
+      changed();
+    }
     return;
   }
   if (nav == Nav::Left || nav == Nav::Right)
@@ -376,6 +468,7 @@ void UiInput::navigate(Nav nav) {
         // To the next tenth, so that the values stay round.
         float steps = std::round(s->value / kSliderStep) + (nav == Nav::Right ? 1 : -1);
         s->setValue(steps * kSliderStep);
+        changed();
         return;
       }
   auto order = focusOrder();
@@ -432,6 +525,7 @@ void UiInput::navigate(Nav nav) {
 }
 
 void UiInput::update() {
+  Step step(*this);
   if (Button* b = hovered_.get(); b && !usable(b)) {
     b->hovered = false;
     hovered_.reset();
@@ -439,13 +533,11 @@ void UiInput::update() {
   if (Button* b = pressed_.get(); b && !usable(b)) release();
   if (Button* b = dragButton_.get(); b && !usable(b)) release();
   if (Slider* s = sliding_.get(); s && (!s->usable || !s->runsEachFrame())) release();
-  DrawList list = drawList();
+  const DrawList& list = drawList();
   if (Button* b = focused_.get()) {
-    bool keep = usable(b);
-    if (keep) {
-      auto order = focusOrderIn(list);
-      keep = std::find(order.begin(), order.end(), b) != order.end();
-    }
+    // A focused row scrolled out of view is not in the list the pointer
+    // uses; the whole tree says whether it keeps the focus.
+    bool keep = usable(b) && (inFocusOrder(list, b) || inFocusOrder(wholeList(), b));
     if (!keep) {
       b->focused = false;
       focused_.reset();

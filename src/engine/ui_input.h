@@ -101,9 +101,33 @@ class UiInput {
     std::size_t subtreeEnd;  // index after the last descendant
   };
   using DrawList = std::vector<Drawn>;
-  // What is drawn now, in drawing order. Each step of input below works on
-  // one such list, made once for the step.
-  DrawList drawList() const;
+  // What is drawn now, in drawing order, rows scrolled out of view left out
+  // as the renderer leaves them out. Within one input step (the record's
+  // events, or the update) the list is made once and kept until something
+  // the step does may move or change the tree (a raised event, a scroll, a
+  // slider's value), so the next event sees what that changed; outside a
+  // step every call makes it afresh.
+  const DrawList& drawList() const;
+  // The same with every row of a scrolling list, in view or not.
+  DrawList wholeList() const;
+  void build(DrawList& out, bool skipScrolledOut) const;
+  void changed() { listValid_ = false; }
+  // Marks an input step while it lives.
+  class Step {
+   public:
+    explicit Step(const UiInput& ui);
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    const UiInput& ui_;
+  };
+  // Whether the entry at `i` is covered by an object drawn later that
+  // takes the pointer.
+  static bool coveredIn(const DrawList& list, std::size_t i);
+  // Whether `b` is among the buttons focusOrderIn(list) would give.
+  static bool inFocusOrder(const DrawList& list, const Button* b);
   static SceneObject* hitIn(const DrawList& list, Vec2 canvas);
   static Button* buttonIn(const DrawList& list, Vec2 canvas);
   static ScrollView* scrollIn(const DrawList& list, Vec2 canvas);
@@ -121,13 +145,17 @@ class UiInput {
   // The scrolling view the keyboard moves (see above), or null.
   ScrollView* keyboardScroll() const;
   // Scrolls `s` by `canvasUnits` (positive shows what lies further down).
-  static void scrollCanvas(ScrollView& s, float canvasUnits);
+  void scrollCanvas(ScrollView& s, float canvasUnits);
   // The scrolling view a drag or the wheel at `canvas` moves: one drawn
   // above the object hit (over a gap between its rows), else the one around
   // the object hit.
   ScrollView* scrollAt(Vec2 canvas) const;
 
   Runtime& runtime_;
+  mutable DrawList list_;
+  mutable std::vector<std::size_t> open_;  // entries whose subtree is being walked
+  mutable bool inStep_ = false;
+  mutable bool listValid_ = false;
   Ref<Button> hovered_;
   Ref<Button> pressed_;
   Ref<Button> focused_;

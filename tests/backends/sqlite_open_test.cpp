@@ -118,6 +118,7 @@ TEST_F(SqliteOpenTest, ANewerVersionsStoreIsNeverWrittenOver) {
     store->setInt("MONEDAS", 9);
     store->retryPendingWrite();
     EXPECT_FALSE(store->savesChanges());
+    EXPECT_EQ(store->troubleAtStart(), StoreTrouble::Newer) << "the player is told";
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("newer version"), std::string::npos) << lines[0];
   }

@@ -295,6 +295,7 @@ TEST_F(SqliteSettingsTest, DamagedDatabaseIsSetAsideAndStoreStartsEmpty) {
       ASSERT_EQ(logs_.size(), 1u);
       EXPECT_NE(logs_[0].find("damaged"), std::string::npos) << logs_[0];
       EXPECT_NE(logs_[0].find(moved.front().string()), std::string::npos) << logs_[0];
+      EXPECT_EQ(store->troubleAtStart(), StoreTrouble::SetAside) << "the player is told";
 
       store->setInt("MONEDAS", 300);
     }
@@ -530,8 +531,10 @@ TEST_F(SqliteSettingsTest, ADamagedLogIsKeptAsideAndReported) {
       EXPECT_TRUE(copies.empty());
       EXPECT_TRUE(logs_.empty());
       EXPECT_EQ(store->getInt("LEVEL_TARLO"), 5);
+      EXPECT_EQ(store->troubleAtStart(), StoreTrouble::None);
       continue;
     }
+    EXPECT_EQ(store->troubleAtStart(), StoreTrouble::LogSetAside) << "the player is told";
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readBytes(copies[0]), spoilt);
     ASSERT_EQ(logs_.size(), 1u);

@@ -410,5 +410,66 @@ TEST_F(UiInputTest, FocusScrollsItsButtonIntoView) {
   EXPECT_NEAR(scroll->scrollFraction, 0.1f, 1e-4);
 }
 
+TEST_F(UiInputTest, AFocusedRowScrolledOutOfViewKeepsTheFocus) {
+  SceneObject* view = add("View", nullptr, {0, 0, 1080, 500});
+  auto* scroll = view->add<ScrollView>();
+  SceneObject* content = add("Content", view, {0, 0, 1080, 1500});
+  scroll->content = content;
+  button("Top", content, {0, 0, 1080, 200});
+  Button* bottom = button("Bottom", content, {0, 1200, 1080, 200});
+  ui_.focusOn(bottom);
+  content->rect.y = 0;  // the wheel took the list back to its top
+  ui_.update();
+  EXPECT_EQ(ui_.focused(), bottom);
+}
+
+// One frame's record: each event sees what the events before it changed.
+TEST_F(UiInputTest, AnEventSeesWhatAnEarlierEventOfTheSameFrameChanged) {
+  int under = 0, over = 0;
+  Button* opener = button("Opener", nullptr, {0, 0, 400, 400}, &under);
+  Button* popup = button("Popup", nullptr, {0, 0, 400, 400}, &over);
+  popup->object()->hide();
+  opener->onPress.add([&] { popup->object()->show(); });
+  FrameInput taps;
+  for (int i = 0; i < 2; ++i) {
+    taps.pointerDown({200, 200});
+    taps.pointerUp({200, 200});
+  }
+  ui_.take(taps);
+  EXPECT_EQ(under, 1);
+  EXPECT_EQ(over, 1);  // the second tap met the popup the first one opened
+}
+
+// A class derived from Button is found as a Button and as itself.
+struct CountedButton : Button {};
+
+TEST_F(UiInputTest, InterfaceComponentsCarryTheirKindFromTheirMaking) {
+  using Kind = Component::Kind;
+  SceneObject* o = add("Parts", nullptr, {0, 0, 10, 10});
+  struct Case {
+    Component* made;
+    Kind kind;
+  } cases[] = {
+      {o->add<Text>(), Kind::Text},
+      {o->add<Image>(), Kind::Image},
+      {o->add<RawPicture>(), Kind::RawPicture},
+      {o->add<Slider>(), Kind::Slider},
+      {o->add<ScrollView>(), Kind::ScrollView},
+      {o->add<Toggle>(), Kind::Other},
+  };
+  for (auto& c : cases) EXPECT_EQ(c.made->kind(), c.kind) << static_cast<int>(c.kind);
+  Text copy(*o->get<Text>());
+  EXPECT_EQ(copy.kind(), Kind::Text);
+
+  SceneObject* b = add("Counted", nullptr, {0, 0, 10, 10});
+  auto* counted = b->add<CountedButton>();
+  EXPECT_EQ(counted->kind(), Kind::Button);
+  EXPECT_EQ(b->get<Button>(), counted);
+  EXPECT_EQ(b->get<CountedButton>(), counted);
+  EXPECT_EQ(o->get<CountedButton>(), nullptr);
+  EXPECT_TRUE(b->mayHave(Kind::Button));
+  EXPECT_FALSE(o->mayHave(Kind::Button));
+}
+
 }  // namespace
 }  // namespace sino

@@ -194,6 +194,7 @@ class Opener {
   StoredValues values_;
   bool notOurs_ = false;  // the file found is damaged or not ours
   bool newer_ = false;    // the file found has a newer version's layout
+  bool logSetAside_ = false;
   std::vector<std::string> report_;
 };
 
@@ -263,6 +264,7 @@ OpenedStore Opener::finish(Opening outcome) {
   opened.connection = std::move(connection_);
   opened.values = std::move(values_);
   opened.report = std::move(report_);
+  opened.logSetAside = logSetAside_;
   return opened;
 }
 
@@ -471,6 +473,7 @@ void Opener::keepDamagedLog() {
   const std::string log = path_ + "-wal";
   const std::string damage = damageInWriteAheadLog(log);
   if (damage.empty()) return;
+  logSetAside_ = true;
   std::string target = log + ".damaged-" + timestamp();
   for (int n = 2; exists(target); ++n) target = log + ".damaged-" + timestamp() + "-" + std::to_string(n);
   std::error_code ec;

@@ -70,6 +70,7 @@ struct OpenedStore {
   SettingsConnection connection;    // empty while the store cannot write
   StoredValues values;              // the settings read from the file
   std::vector<std::string> report;  // lines for the log, in the order they arose
+  bool logSetAside = false;         // a damaged write-ahead log was copied aside
 };
 
 // Opens (or creates) the store at `path`, creating its folder; `fresh`

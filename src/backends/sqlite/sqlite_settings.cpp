@@ -21,7 +21,11 @@ SqliteSettings::SqliteSettings(std::string path, LogFn log, OpenedStore opened)
       log_(std::move(log)),
       db_(std::move(opened.connection)),
       values_(std::move(opened.values)),
-      writeAgain_(path_, opened.outcome) {
+      writeAgain_(path_, opened.outcome),
+      troubleAtStart_(opened.outcome == Opening::SetAside ? StoreTrouble::SetAside
+                      : opened.outcome == Opening::Newer  ? StoreTrouble::Newer
+                      : opened.logSetAside                ? StoreTrouble::LogSetAside
+                                                          : StoreTrouble::None) {
   for (const std::string& line : opened.report) report(line);
 }
 

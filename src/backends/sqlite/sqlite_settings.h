@@ -82,6 +82,7 @@ class SqliteSettings final : public SettingsStore {
   // False when the store runs from memory only (no database could be made).
   bool persistent() const { return static_cast<bool>(db_); }
   bool savesChanges() const override;
+  StoreTrouble troubleAtStart() const override { return troubleAtStart_; }
   // True while some change made in memory has not reached the database.
   bool hasUnsavedChanges() const { return needsResync_; }
 
@@ -107,6 +108,7 @@ class SqliteSettings final : public SettingsStore {
   SettingsConnection db_;  // empty while the store cannot write
   StoredValues values_;
   WriteAgain writeAgain_;
+  StoreTrouble troubleAtStart_ = StoreTrouble::None;
   bool needsResync_ = false;  // some change in memory has not reached the disk
   std::chrono::steady_clock::time_point nextRetry_{};
   int batchDepth_ = 0;
