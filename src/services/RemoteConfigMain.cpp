@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <string_view>
 
 #include "api/describe.h"
 #include "api/single_instance.h"
@@ -275,17 +276,23 @@ void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
   std::string text = scene().services().remoteConfig().value(key);
   // Before the defaults are set, a key with no value at all keeps its field.
   if (leyendoIniciales && text.empty()) return;
+  // One rule for every whole-number key: blanks around it and a leading
+  // sign are allowed; a decimal with a point, whatever the device's locale,
+  // is taken only when it has no fractional part ("12.9" is refused).
+  std::string_view t = text;
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
   double value = 0;
-  // A decimal with a point, whatever the device's locale.
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      std::trunc(value) < std::numeric_limits<std::int32_t>::min() ||
-      std::trunc(value) > std::numeric_limits<std::int32_t>::max()) {
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value) ||
+      value != std::trunc(value) || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
     logWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" +
                text + "\"); keeping " + std::to_string(field));
     return;
   }
-  field = static_cast<std::int32_t>(std::trunc(value));
+  field = static_cast<std::int32_t>(value);
 }
 
 void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int32_t minimo,
