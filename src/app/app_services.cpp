@@ -64,13 +64,14 @@ AppServices::AppServices(const Options& options, const std::string& assets, Runt
 
   auto post = [&runtime](std::function<void()> work) { runtime.post(std::move(work)); };
   std::error_code ec;
-  std::string source =
-      options.remote.empty() ? (fs::path(assets) / "remote" / "config.json").string() : options.remote;
+  std::string bundled = (fs::path(assets) / "remote" / "config.json").string();
+  std::string source = options.remote.empty() ? bundled : options.remote;
   if (options.fresh) fs::remove(fs::path(data) / "remote_values.json", ec);
   remote_ = std::make_unique<LocalRemoteConfig>(
       RemoteSource::parse(source), (fs::path(data) / "remote_values.json").string(), post, *system_);
   const std::vector<std::string>& read = RemoteConfigMain::keysRead();
   remote_->keepOnly(RemoteKeys(read.begin(), read.end()));
+  remote_->useBundled(bundled);
   ads_ = std::make_unique<LocalAds>(
       post, [&runtime] { return runtime.time(); }, *system_, *settings_);
   ads_->config().rewardedEndsByItself = !options.headless;

@@ -1,5 +1,8 @@
 #include "services/AdScript.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "api/describe.h"
 #include "api/saturating.h"
 #include "api/settings.h"
@@ -267,6 +270,13 @@ void AdScript::RequestRewardedVideo() {
   rewardedAd->onShowFailed = [self](const AdError& e) {
     if (AdScript* s = self.get()) s->HandleRewardedAdFailedToShow(e);
   };
+  rewardedAd->onLoaded = [self] {
+    if (AdScript* s = self.get()) s->videoLoadFailures_ = 0;
+  };
+  rewardedAd->onLoadFailed = [self](const AdError& e) {
+    if (AdScript* s = self.get()) s->HandleRewardedAdFailedToLoad(e);
+  };
+  ++videoRequest_;
   rewardedAd->load();
 }
 
@@ -300,6 +310,24 @@ void AdScript::HandleRewardedAdFailedToShow(const AdError&) {
   log("ha fallado");
   descubrePantalla();
   RequestRewardedVideo();
+}
+
+void AdScript::HandleRewardedAdFailedToLoad(const AdError& error) {
+  // A network with nothing to show now may fill later: ask again, each time
+  // waiting longer, so that a long dry spell costs few requests.
+  static constexpr float kRetrySeconds[] = {5, 10, 30, 60, 120};
+  constexpr int kSteps = static_cast<int>(std::size(kRetrySeconds));
+  float delay = kRetrySeconds[std::min(videoLoadFailures_, kSteps - 1)];
+  if (videoLoadFailures_ < kSteps) ++videoLoadFailures_;
+  log("rewarded video not loaded (" + error.text() + "); asking again in " +
+      std::to_string(static_cast<int>(delay)) + " s");
+  startRoutine(ReintentaVideo(delay, videoRequest_));
+}
+
+Routine AdScript::ReintentaVideo(float seconds, int request) {
+  co_await afterSeconds{seconds};
+  // A video asked for meanwhile (after a close or a reward) replaces this retry.
+  if (request == videoRequest_) RequestRewardedVideo();
 }
 
 void AdScript::HandleRewardedAdClosed() {

@@ -90,6 +90,7 @@ class AdScript : public Behaviour, public AdSlots {
   void HandleOnAdLoadedInterstitial();
   void HandleRewardedAdFailedToShow(const AdError& error);
   void HandleRewardedAdClosed();
+  void HandleRewardedAdFailedToLoad(const AdError& error);
   void HandleUserEarnedReward(const Reward& reward);
 
  private:
@@ -97,11 +98,15 @@ class AdScript : public Behaviour, public AdSlots {
   void RequestInterstitial();
   void RequestRewardedVideo();
   Routine ConcedePendiente();
+  Routine ReintentaVideo(float seconds, int request);
   bool separacionCumplida();  // the gap since the last full-screen ad has passed
   void cubrePantalla();
   void descubrePantalla();
   bool huboAnuncio_ = false;
-  double ultimoAnuncio_ = 0;  // scene time a full-screen ad was last shown or closed
+  double ultimoAnuncio_ = 0;
+  int videoLoadFailures_ = 0;  // loads in a row that brought no video
+  int videoRequest_ = 0;  // counts video requests; a retry only replaces its own  // scene time a full-screen
+                          // ad was last shown or closed
 };
 
 }  // namespace sino

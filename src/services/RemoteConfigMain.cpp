@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <string_view>
 
 #include "api/describe.h"
 #include "api/single_instance.h"
@@ -38,6 +39,44 @@ std::string fechaHora(double secondsSinceEpoch) {
 
 }  // namespace
 
+namespace {
+
+// Every whole-number tuning value: its key, its field and its sane range.
+struct Entero {
+  const char* key;
+  std::int32_t RemoteConfigMain::*field;
+  std::int32_t minimo, maximo;
+};
+constexpr std::pair<std::int32_t, std::int32_t> kSinLimite{std::numeric_limits<std::int32_t>::min(),
+                                                           std::numeric_limits<std::int32_t>::max()};
+
+const std::vector<Entero>& enteros() {
+  static const std::vector<Entero> table = {
+      {"frecuenciaAnuncios", &RemoteConfigMain::frecuenciaAnuncios, -kCuentaMaxima, kCuentaMaxima},
+      {"minimoEntreAnuncios", &RemoteConfigMain::minimoEntreAnuncios, -kCuentaMaxima, kCuentaMaxima},
+      {"frecuenciaNivelesPremio", &RemoteConfigMain::frecuenciaNivelesPremio, -kCuentaMaxima, kCuentaMaxima},
+      {"maxStarsOnRetry", &RemoteConfigMain::maxStarsOnRetry, 0, 3},
+      {"tiempoExtraComodin", &RemoteConfigMain::tiempoExtraComodin, -kCuentaMaxima, kCuentaMaxima},
+      {"maximoPreguntas", &RemoteConfigMain::maximoPreguntas, -kCuentaMaxima, kCuentaMaxima},
+      {"recompensaComodinQuitarUno", &RemoteConfigMain::recompensaComodinQuitarUno, 0, kComodinesMaximos},
+      {"recompensaComodinTiempo", &RemoteConfigMain::recompensaComodinTiempo, 0, kComodinesMaximos},
+      {"recompensaComodinVer", &RemoteConfigMain::recompensaComodinVer, 0, kComodinesMaximos},
+      {"precioComodinQuitar", &RemoteConfigMain::precioComodinQuitar, 0, kMonedasMaximas},
+      {"precioCompodinTiempo", &RemoteConfigMain::precioCompodinTiempo, 0, kMonedasMaximas},
+      {"precioCompodinVer", &RemoteConfigMain::precioCompodinVer, 0, kMonedasMaximas},
+      {"precioCorazones", &RemoteConfigMain::precioCorazones, 0, kMonedasMaximas},
+      {"monedasRecompensaNivel", &RemoteConfigMain::monedasRecompensaNivel, 0, kMonedasMaximas},
+      {"cambiarOrden", &RemoteConfigMain::cambiarOrden, kSinLimite.first, kSinLimite.second},
+      {"publicidad_test", &RemoteConfigMain::publicidad_test, kSinLimite.first, kSinLimite.second},
+      {"monedasRewardShop", &RemoteConfigMain::monedasRewardShop, 0, kMonedasMaximas},
+      {"activarTiempoGenerico", &RemoteConfigMain::activarTiempoGenerico, -kCuentaMaxima, kCuentaMaxima},
+      {"activarBotonShop", &RemoteConfigMain::activarBotonShop, kSinLimite.first, kSinLimite.second},
+  };
+  return table;
+}
+
+}  // namespace
+
 void RemoteConfigMain::onCreated() {
   claimSingleInstance(*this, instance);
   RemoteTuningSource::instance = instance;
@@ -45,6 +84,12 @@ void RemoteConfigMain::onCreated() {
 
 void RemoteConfigMain::beforeFirstFrame() {
   if (instance != this) return;
+  // The shell reads prices and rewards long before a slow fetch answers:
+  // until then they are the values kept on the device, else the bundled ones.
+  for (const Entero& e : enteros()) valoresDeCodigo_.emplace_back(e.key, this->*e.field);
+  leyendoIniciales = true;
+  LeeEnteros();
+  leyendoIniciales = false;
   startRoutine(CompruebaDependencias());
 }
 
@@ -182,12 +227,22 @@ Routine RemoteConfigMain::StartConfig() {
       {"monedasRecompensaNivel", monedasRecompensaNivel},
       {"urlUpdate", urlUpdate},
   };
+  // A key missing from the document takes the game's own default, not the
+  // stand-in value read at start.
+  for (auto& [key, value] : defaults)
+    for (auto& [clave, codigo] : valoresDeCodigo_)
+      if (key == clave) value = codigo;
   RemoteConfigService& service = scene().services().remoteConfig();
   co_await esperar(service.setDefaults(defaults));
   auto fetch = service.fetch(0);
   co_await esperar(fetch);
   InformaFetch(*fetch);
   co_await esperar(service.activate());
+  // The document now in force governs: a value it lacks or that is refused
+  // is the game's own default, as the service was told.
+  for (const Entero& e : enteros())
+    for (auto& [clave, codigo] : valoresDeCodigo_)
+      if (clave == e.key) this->*e.field = codigo;
   SetUpKeys();
   updateValues = true;
   co_await nextFrame{};
@@ -219,17 +274,25 @@ void RemoteConfigMain::InformaFetch(const AsyncOp& fetch) {
 
 void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field) {
   std::string text = scene().services().remoteConfig().value(key);
+  // Before the defaults are set, a key with no value at all keeps its field.
+  if (leyendoIniciales && text.empty()) return;
+  // One rule for every whole-number key: blanks around it and a leading
+  // sign are allowed; a decimal with a point, whatever the device's locale,
+  // is taken only when it has no fractional part ("12.9" is refused).
+  std::string_view t = text;
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
   double value = 0;
-  // A decimal with a point, whatever the device's locale.
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      std::trunc(value) < std::numeric_limits<std::int32_t>::min() ||
-      std::trunc(value) > std::numeric_limits<std::int32_t>::max()) {
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value) ||
+      value != std::trunc(value) || value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
     logWarning(std::string("remote configuration: the value of \"") + key + "\" is not a whole number (\"" +
                text + "\"); keeping " + std::to_string(field));
     return;
   }
-  field = static_cast<std::int32_t>(std::trunc(value));
+  field = static_cast<std::int32_t>(value);
 }
 
 void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int32_t minimo,
@@ -243,34 +306,20 @@ void RemoteConfigMain::leeEntero(const char* key, std::int32_t& field, std::int3
   field = previo;
 }
 
+void RemoteConfigMain::LeeEnteros() {
+  for (const Entero& e : enteros()) leeEntero(e.key, this->*e.field, e.minimo, e.maximo);
+}
+
 void RemoteConfigMain::SetUpKeys() {
   RemoteConfigService& s = scene().services().remoteConfig();
   moreGames = s.value("cross_promotion");
-  leeEntero("frecuenciaAnuncios", frecuenciaAnuncios, -kCuentaMaxima, kCuentaMaxima);
-  leeEntero("minimoEntreAnuncios", minimoEntreAnuncios, -kCuentaMaxima, kCuentaMaxima);
-  leeEntero("frecuenciaNivelesPremio", frecuenciaNivelesPremio, -kCuentaMaxima, kCuentaMaxima);
-  leeEntero("maxStarsOnRetry", maxStarsOnRetry, 0, 3);
-  leeEntero("tiempoExtraComodin", tiempoExtraComodin, -kCuentaMaxima, kCuentaMaxima);
-  leeEntero("maximoPreguntas", maximoPreguntas, -kCuentaMaxima, kCuentaMaxima);
-  leeEntero("recompensaComodinQuitarUno", recompensaComodinQuitarUno, 0, kComodinesMaximos);
-  leeEntero("recompensaComodinTiempo", recompensaComodinTiempo, 0, kComodinesMaximos);
-  leeEntero("recompensaComodinVer", recompensaComodinVer, 0, kComodinesMaximos);
-  leeEntero("precioComodinQuitar", precioComodinQuitar, 0, kMonedasMaximas);
-  leeEntero("precioCompodinTiempo", precioCompodinTiempo, 0, kMonedasMaximas);
-  leeEntero("precioCompodinVer", precioCompodinVer, 0, kMonedasMaximas);
-  leeEntero("precioCorazones", precioCorazones, 0, kMonedasMaximas);
-  leeEntero("monedasRecompensaNivel", monedasRecompensaNivel, 0, kMonedasMaximas);
-  leeEntero("cambiarOrden", cambiarOrden);
-  leeEntero("publicidad_test", publicidad_test);
+  LeeEnteros();
   test = s.value("test");
   TextDisclaimerEng = s.value("TextDisclaimerEng");
   TextDisclaimerSpain = s.value("TextDisclaimerSpain");
   version = s.value("version");
   preguntasTxT = s.value("preguntasTxT");
   preguntasTxtTarlo = s.value("preguntasTxtTarlo");
-  leeEntero("monedasRewardShop", monedasRewardShop, 0, kMonedasMaximas);
-  leeEntero("activarTiempoGenerico", activarTiempoGenerico, -kCuentaMaxima, kCuentaMaxima);
-  leeEntero("activarBotonShop", activarBotonShop);
   urlUpdate = s.value("urlUpdate");
   holderOrder = s.value("order");
   std::size_t start = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/remote_config.h"
@@ -72,6 +73,8 @@ class RemoteConfigMain : public Behaviour, public RemoteTuningSource {
   Routine CompruebaDependencias();
   Routine StartConfig();
   void SetUpKeys();
+  // Reads every whole-number tuning value (part of SetUpKeys).
+  void LeeEnteros();
   void EscribeFallback();
   void InformaFetch(const AsyncOp& fetch);
   void leeEntero(const char* key, std::int32_t& field);
@@ -80,6 +83,10 @@ class RemoteConfigMain : public Behaviour, public RemoteTuningSource {
   void leeEntero(const char* key, std::int32_t& field, std::int32_t minimo, std::int32_t maximo);
 
   ServiceCheck dependencyStatus = ServiceCheck::NotOnDevice;
+  bool leyendoIniciales = false;
+  // The whole-number fields' values as the game sets them, before the
+  // start-up read: the defaults given to the service.
+  std::vector<std::pair<std::string, std::int32_t>> valoresDeCodigo_;
 };
 
 }  // namespace sino

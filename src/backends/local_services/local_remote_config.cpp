@@ -245,7 +245,9 @@ std::shared_ptr<AsyncOp> LocalRemoteConfig::activate() {
 }
 
 std::string LocalRemoteConfig::value(const std::string& key) const {
-  if (auto it = activated_.find(key); it != activated_.end()) return it->second;
+  // The bundled document stands in for a document until one is fetched or kept.
+  const auto& document = activated_.empty() ? bundled_ : activated_;
+  if (auto it = document.find(key); it != document.end()) return it->second;
   if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
   return "";
 }
@@ -264,6 +266,16 @@ void LocalRemoteConfig::keepOnly(RemoteKeys keys) {
                " kept value(s) of keys the game does not read were dropped");
     saveActivated();
   }
+}
+
+void LocalRemoteConfig::useBundled(const std::string& file) {
+  RemoteFetchResult read = fetchRemoteDocument(RemoteSource::parse(file), 1, 1, nullptr,
+                                               kRemoteDocumentMaxBytes, keep_ ? &*keep_ : nullptr);
+  if (!read.ok) {
+    logWarning("remote configuration: the bundled values in " + file + " cannot be read: " + read.error);
+    return;
+  }
+  bundled_ = std::move(read.values);
 }
 
 void LocalRemoteConfig::loadActivated() {

@@ -86,6 +86,10 @@ class LocalRemoteConfig : public RemoteConfigService {
   // device hold only these from now on, so a document flooded with other
   // keys costs nothing at later starts. Until called, every key is kept.
   void keepOnly(RemoteKeys keys);
+  // The document shipped with the game: it stands in for the fetched one
+  // until a document is fetched and activated or found kept on the device,
+  // so a first run whose fetch is late or fails still runs on real prices.
+  void useBundled(const std::string& file);
 
   long connectTimeoutSeconds = 5;
   long totalTimeoutSeconds = 10;
@@ -113,6 +117,7 @@ class LocalRemoteConfig : public RemoteConfigService {
   std::optional<RemoteKeys> keep_;
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> activated_;
+  std::map<std::string, std::string> bundled_;
   std::optional<std::map<std::string, std::string>> fetched_;
   LastFetch info_;
   // A fetch asked for while another is in flight gets a worker of its own:
