@@ -11,7 +11,7 @@ namespace sino {
 
 void CartaPremio::beforeFirstFrame() {
   // A card picked in the frame the cards first appear keeps what the pick
-  // showed (its face, the shared continue button, the others' dark cover).
+  // showed (its face, the shared continue button, the others' dimmed faces).
   MotorJuego* quiz = MotorJuego::instance;
   if (!quiz || !quiz->cartaPremio) {
     if (colisionador) colisionador->hide();

@@ -112,10 +112,17 @@ void MotorJuego::VerPremio() {
 
 void MotorJuego::ContinuaPremio() {
   CartaPremio* elegida = cartaPremio ? cartaPremio->get<CartaPremio>() : nullptr;
-  for (auto& c : cartasPremio)
-    if (c && c.get() != elegida) mostrar(c->cartaOscura, true);
-  // The turned card stays on screen until the player presses the continue
-  // button that the pick shows (the card's `colisionador`).
+  // The other cards turn face up, dimmed, so the player sees what was on
+  // offer; no card takes a press (or the keyboard focus) any more, so the
+  // focus goes to the continue button that the pick shows (the card's
+  // `colisionador`), and the turned card stays until it is pressed.
+  for (auto& c : cartasPremio) {
+    if (!c) continue;
+    if (Button* b = c->object()->get<Button>()) b->usable = false;
+    if (c.get() == elegida) continue;
+    mostrar(c->cubreCarta, false);
+    mostrar(c->cartaOscura, true);
+  }
 }
 
 void MotorJuego::ContinuarPartida() {
@@ -133,6 +140,7 @@ void MotorJuego::ContinuarPartida() {
     if (c) {
       mostrar(c->cartaOscura, false);
       mostrar(c->cubreCarta, true);
+      if (Button* b = c->object()->get<Button>()) b->usable = true;
     }
   if (carta) mostrar(carta->colisionador, false);
 }

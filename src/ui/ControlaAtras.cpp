@@ -5,6 +5,8 @@
 
 namespace sino {
 
+std::uint64_t ControlaAtras::atendidoEnFrame_ = 0;
+
 bool ControlaAtras::arriba() const {
   const SceneObject* raiz = object();
   while (raiz->parent()) raiz = raiz->parent();
@@ -20,6 +22,11 @@ bool ControlaAtras::arriba() const {
 void ControlaAtras::eachFrame(float) {
   Button* b = botonAtrasActivo.get();
   if (!b || !scene().input().keyWentDown(Key::Back) || !arriba()) return;
+  // One key press acts once: a popup its press opened again may run later in
+  // the same frame, find itself on top and close at once.
+  std::uint64_t frame = scene().frameCount() + 1;
+  if (atendidoEnFrame_ == frame) return;
+  atendidoEnFrame_ = frame;
   AtrasMovil(b->object());
 }
 

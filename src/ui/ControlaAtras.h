@@ -4,6 +4,8 @@
 // so the back key closes an open popup and leaves the screen under it alone.
 #pragma once
 
+#include <cstdint>
+
 #include "api/scene.h"
 #include "api/ui.h"
 
@@ -20,6 +22,8 @@ class ControlaAtras : public Behaviour {
  private:
   // Whether this is the last drawn shown back-key behaviour.
   bool arriba() const;
+  // The frame (plus one) whose back key a back-key behaviour has acted on.
+  static std::uint64_t atendidoEnFrame_;
 };
 
 }  // namespace sino

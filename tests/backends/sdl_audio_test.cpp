@@ -1,6 +1,7 @@
 // The mixer over SDL2_mixer on the dummy audio driver: the device follows
 // the audio model (start, restart, stop, one-shots, switching a source off),
-// and pitch resamples.
+// and pitch resamples; a machine without a sound card hears nothing from the
+// sound library on the terminal.
 #include "backends/sdl/sdl_audio.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,18 @@ TEST(SdlMixer, TheDeviceFollowsTheModel) {
   mixer.update(runtime);
   EXPECT_EQ(Mix_Playing(ch), 0);
   std::filesystem::remove_all(folder);
+}
+
+// The sound library's own driver, asked for a card this machine may not
+// have: whether or not a device opens, the terminal gets no line of the
+// library's own.
+TEST(SdlMixer, TheSoundLibraryWritesNothingToTheTerminal) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+  testing::internal::CaptureStderr();
+  { SdlMixer mixer; }
+  std::string err = testing::internal::GetCapturedStderr();
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
 }
 
 }  // namespace

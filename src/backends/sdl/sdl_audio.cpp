@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+
+#ifdef SINO_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "api/system.h"
 #include "api/window_state.h"
@@ -16,7 +21,17 @@ int mixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+#ifdef SINO_HAVE_ALSA
+// The sound library writes a line to the terminal for each device it fails
+// to open (eight on a machine without a sound card); the game says once, in
+// its own words, that it plays without sound.
+void quietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 bool openDevice(std::string& why) {
+#ifdef SINO_HAVE_ALSA
+  snd_lib_error_set_handler(quietSoundLibrary);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     return false;
@@ -40,10 +55,10 @@ SdlMixer::SdlMixer() {
     ok = openDevice(why);
     if (!ok) {
       status_ = "silent: " + first;
-      logWarning("no sound: " + first);
+      logWarning("no sound device: the game plays without sound (" + first + ")");
       return;
     }
-    logWarning("no sound device (" + first + "); using the dummy audio driver");
+    logWarning("no sound device: the game plays without sound (" + first + ")");
   }
   Mix_Init(MIX_INIT_OGG);
   int freq = 0, ch = 0;

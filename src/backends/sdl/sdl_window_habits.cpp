@@ -53,7 +53,13 @@ bool SdlWindowHabits::isToggleKey(const SDL_KeyboardEvent& k) {
 }
 
 void SdlWindowHabits::remember() {
-  SDL_GetWindowPosition(window_, &x_, &y_);
+  SDL_Point client{};
+  SDL_GetWindowPosition(window_, &client.x, &client.y);
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+  SDL_Point frame = framePlace(client, top, left);
+  x_ = frame.x;
+  y_ = frame.y;
   SDL_GetWindowSize(window_, &w_, &h_);
 }
 

@@ -27,6 +27,13 @@ class SdlWindowHabits {
   // handling leaves them alone).
   static bool isToggleKey(const SDL_KeyboardEvent& k);
 
+  // The place of the window's frame (what placing a window moves, under a
+  // window manager) from its client area's place and the frame's top and
+  // left borders: the place kept, so a restored window opens where it was.
+  static SDL_Point framePlace(SDL_Point client, int top, int left) {
+    return {client.x - left, client.y - top};
+  }
+
  private:
   static int watch(void* self, SDL_Event* e);
   void remember();
