@@ -3,13 +3,14 @@
 // (left) and dead (right) halves, ringed in the accent colour.
 //   sino-draw-icon OUT_FOLDER   writes OUT_FOLDER/NxN/apps/sino.png
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "backends/sdl/sdl_picture_codec.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ bool drawIcon(int size, const std::string& file) {
       p[3] = static_cast<std::uint8_t>(255.0f * hits / (kSamples * kSamples) + 0.5f);
     }
   }
-  bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  bool ok = bool(sino::encodePngFile(s, file));
   SDL_FreeSurface(s);
   return ok;
 }

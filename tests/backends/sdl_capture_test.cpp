@@ -3,7 +3,7 @@
 // shared picture leaves the rest black.
 #include "backends/sdl/sdl_capture.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 
 #include "api/share.h"
 #include "backends/local_services/local_share.h"
+#include "backends/sdl/sdl_picture_codec.h"
 #include "services/ShareScript.h"
 #include "support/scene_fixture.h"
 
@@ -61,8 +62,9 @@ TEST_F(SdlCaptureTest, SharedPictureIsTheDrawnTargetPaddedWithBlack) {
   }
   ASSERT_EQ(sheet_.requests().size(), 1u);
   EXPECT_EQ(sheet_.requests()[0].files.at(0), ShareScript::rutaArchivo(system_));
-  SDL_Surface* loaded = IMG_Load(ShareScript::rutaArchivo(system_).c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  std::string error;
+  SDL_Surface* loaded = decodePictureFile(ShareScript::rutaArchivo(system_), error);
+  ASSERT_NE(loaded, nullptr) << error;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   ASSERT_NE(s, nullptr);

@@ -1,16 +1,21 @@
 // A photo whose header claims more pixels than the limit is never decoded:
 // the renderer says so once and draws what a missing photo shows; saved as
 // a PNG away from the frame, it is refused, and said from the main thread.
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+// jpeglib.h needs <cstdio> before it.
+#include <jpeglib.h>
+
 #include "api/ui.h"
 #include "backends/sdl/sdl_capture.h"
 #include "backends/sdl/sdl_offscreen.h"
+#include "backends/sdl/sdl_picture_codec.h"
 #include "engine/picture_header.h"
 #include "support/scene_fixture.h"
 
@@ -61,14 +66,30 @@ std::string be16(std::size_t v) {
 // follows inside a comment, where a reader that steps over FF 00 as a
 // segment with a length lands.
 std::string jpegWithHiddenSize(std::uint16_t width, std::uint16_t height) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, 0xff3366ff);
-  std::vector<char> buffer(1 << 16);
-  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  EXPECT_EQ(IMG_SaveJPG_RW(s, rw, 0, 90), 0);
-  const std::string jpeg(buffer.data(), static_cast<std::size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long outSize = 0;
+  jpeg_mem_dest(&info, &out, &outSize);
+  info.image_width = 16;
+  info.image_height = 16;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row{};
+  for (int x = 0; x < 16; ++x) row.insert(row.end(), {0xff, 0x66, 0x33});
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  const std::string jpeg(reinterpret_cast<const char*>(out), outSize);
+  std::free(out);
   const std::size_t at = jpeg.find(std::string("\xff\xc0", 2));
   EXPECT_NE(at, std::string::npos);
   const std::size_t length =
@@ -92,8 +113,9 @@ TEST_F(SdlPictureLimitTest, AJpegFrameHiddenBehindAStuffedZeroIsTheSizeRead) {
   const std::string small = jpegWithHiddenSize(40, 24);
   size = pictureSizeOf(small);
   ASSERT_TRUE(size);
-  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(small.data(), static_cast<int>(small.size())), 1);
-  ASSERT_NE(decoded, nullptr) << IMG_GetError();
+  std::string error;
+  SDL_Surface* decoded = decodePictureBytes(small.data(), small.size(), error);
+  ASSERT_NE(decoded, nullptr) << error;
   EXPECT_EQ(size->width, std::uint32_t(decoded->w));
   EXPECT_EQ(size->height, std::uint32_t(decoded->h));
   SDL_FreeSurface(decoded);

@@ -7,11 +7,13 @@
 // Named .cc so that the glob of tests/CMakeLists.txt, which gathers the unit
 // tests, leaves this small program out.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
+
+#include "backends/sdl/sdl_picture_codec.h"
 
 namespace {
 
@@ -26,9 +28,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT\n");
     return 2;
   }
-  SDL_Surface* loaded = IMG_Load(argv[1]);
+  std::string error;
+  SDL_Surface* loaded = sino::decodePictureFile(argv[1], error);
   if (!loaded) {
-    std::printf("cannot read %s: %s\n", argv[1], IMG_GetError());
+    std::printf("cannot read %s: %s\n", argv[1], error.c_str());
     return 1;
   }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

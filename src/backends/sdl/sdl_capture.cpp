@@ -1,11 +1,10 @@
 #include "backends/sdl/sdl_capture.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "api/system.h"
 #include "backends/sdl/sdl_offscreen.h"
+#include "backends/sdl/sdl_picture_codec.h"
 #include "engine/background_work.h"
 #include "engine/picture_header.h"
 
@@ -37,9 +36,8 @@ std::optional<PixelData> pixelsOfSurface(SDL_Surface* surface) {
 
 bool sdlDecodesPicture(const std::string& bytes) {
   if (!pictureRefusal(pictureSizeOf(bytes)).empty()) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return false;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  std::string error;
+  SDL_Surface* s = decodePictureBytes(bytes.data(), bytes.size(), error);
   if (!s) return false;
   const bool kept = decodedPictureRefusal(PictureSize{std::uint32_t(s->w), std::uint32_t(s->h)}).empty();
   SDL_FreeSurface(s);
@@ -109,9 +107,9 @@ Result<> SdlCapture::writePng(const PixelData& pixels, const std::string& path) 
   if (!s) return failed(SDL_GetError());
   // Written beside the file and renamed over it, so a reader never sees half a picture.
   std::string partial = path + ".part";
-  int rc = IMG_SavePNG(s, partial.c_str());
+  Result<> written = encodePngFile(s, partial);
   SDL_FreeSurface(s);
-  if (rc != 0) return failed("cannot write " + path + ": " + IMG_GetError());
+  if (!written) return failed("cannot write " + path + ": " + written.error());
   std::filesystem::rename(partial, path, ec);
   if (ec) return failed("cannot write " + path + ": " + ec.message());
   return succeeded();
@@ -131,7 +129,8 @@ std::optional<PixelData> SdlCapture::decodedPixels(const Picture& picture, std::
     refusal = "cannot read the picture " + picture.path() + ": " + why;
     return std::nullopt;
   }
-  SDL_Surface* loaded = IMG_Load(picture.file().c_str());
+  std::string error;
+  SDL_Surface* loaded = decodePictureFile(picture.file(), error);
   if (!loaded) return std::nullopt;
   if (std::string why =
           decodedPictureRefusal(PictureSize{std::uint32_t(loaded->w), std::uint32_t(loaded->h)});

@@ -1,6 +1,7 @@
 // Render-target capture with the software renderer: the target's source
 // subtree drawn off screen at the target's size (the reference canvas fitted
-// into it), read back as pixels; PNG encoding and decoding with SDL_image.
+// into it), read back as pixels; PNG encoding and decoding with
+// sdl_picture_codec.
 // The same code serves the window and headless runs, so a capture never
 // depends on a display. Saving a PNG runs on a worker thread per picture;
 // its completion is handed to the main thread through `post`, and going
@@ -21,7 +22,7 @@ namespace sino {
 
 class OffscreenRenderer;
 
-// Whether `bytes` decode as a picture with SDL_image (safe on a worker thread).
+// Whether `bytes` decode as a picture (safe on a worker thread).
 bool sdlDecodesPicture(const std::string& bytes);
 
 class SdlCapture : public Capture {

@@ -1,6 +1,6 @@
 #include "backends/sdl/sdl_offscreen.h"
 
-#include <SDL_image.h>
+#include "backends/sdl/sdl_picture_codec.h"
 
 namespace sino {
 
@@ -43,8 +43,7 @@ SDL_Color OffscreenRenderer::pixel(int x, int y) const {
 
 Result<> OffscreenRenderer::savePng(const std::string& file) const {
   if (!surface_) return failed(error_);
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) return failed("cannot write " + file + ": " + IMG_GetError());
-  return succeeded();
+  return encodePngFile(surface_, file);
 }
 
 std::vector<TextIssue> collectTextIssues(SceneObject& root) {
@@ -62,8 +61,8 @@ Result<> saveRendererPng(SDL_Renderer* renderer, const std::string& file) {
   Result<> saved;
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
     saved = failed(std::string("cannot read the frame: ") + SDL_GetError());
-  else if (IMG_SavePNG(s, file.c_str()) != 0)
-    saved = failed("cannot write " + file + ": " + IMG_GetError());
+  else
+    saved = encodePngFile(s, file);
   SDL_FreeSurface(s);
   return saved;
 }

@@ -1,11 +1,10 @@
 #include "backends/sdl/sdl_picture_cache.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstring>
 
 #include "api/system.h"
+#include "backends/sdl/sdl_picture_codec.h"
 #include "backends/sdl/sdl_pixels.h"
 #include "engine/picture_header.h"
 
@@ -69,7 +68,7 @@ CachedTexture* PictureCache::picture(const Picture& p, int maskW, int maskH, flo
       why = "the pixel data does not match its size";
     }
   } else if (why = pictureRefusal(pictureSizeOfFile(p.file())); why.empty()) {
-    SDL_Surface* loaded = IMG_Load(p.file().c_str());
+    SDL_Surface* loaded = decodePictureFile(p.file(), why);
     if (loaded) why = decodedPictureRefusal(PictureSize{std::uint32_t(loaded->w), std::uint32_t(loaded->h)});
     if (loaded && why.empty()) src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (loaded) SDL_FreeSurface(loaded);
@@ -103,7 +102,7 @@ CachedTexture* PictureCache::picture(const Picture& p, int maskW, int maskH, flo
   }
   if (!c.gpuImage) {
     c.failed = true;
-    if (why.empty()) why = IMG_GetError();
+    if (why.empty()) why = SDL_GetError();
     if (!reportedPictures_[p.path()]) {
       reportedPictures_[p.path()] = true;
       logWarning("cannot draw the picture " + p.path() + ": " + why);

@@ -1,5 +1,5 @@
 // The textures the renderer draws, kept between frames: pictures (files
-// decoded with SDL2_image, or in-memory pixels), shapes (coverage masks of
+// decoded with sdl_picture_codec, or in-memory pixels), shapes (coverage masks of
 // rounded rectangles and rings, white, tinted when drawn) and rasterised
 // texts (white on transparent, tinted likewise).
 //
