@@ -3,7 +3,7 @@
 // shipped pads, one pad at a time, several at once, and the loop sequencer
 // (every part starts in the frame of the first press). The window's frame
 // runs input, the step, then the mixer; this program runs the same frame
-// with SDL_mixer on the machine's sound device, or its dummy driver.
+// with the mixer on the machine's sound device, or its dummy driver.
 //
 //   sino_bench_pad
 #include <algorithm>

@@ -1,6 +1,6 @@
 # Debian 12 packages the game needs to build, run and test. Sourced by
 # scripts/play and scripts/test.
-SINO_BUILD_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libjpeg62-turbo-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libthai-dev fonts-dejavu-core fonts-wqy-microhei fonts-vlgothic fonts-lexi-gulim fonts-cwtex-heib fonts-thai-tlwg"
+SINO_BUILD_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg62-turbo-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libthai-dev fonts-dejavu-core fonts-wqy-microhei fonts-vlgothic fonts-lexi-gulim fonts-cwtex-heib fonts-thai-tlwg"
 SINO_TEST_PACKAGES="clang-format libgtest-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth desktop-file-utils"
 # The fuzz targets (scripts/fuzz, and a short run in scripts/test): clang
 # with its sanitizer and libFuzzer runtimes, and the picture decoders

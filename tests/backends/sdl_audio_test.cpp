@@ -1,4 +1,4 @@
-// The mixer over SDL2_mixer on the dummy audio driver: the device follows
+// The mixer on the dummy audio driver: the device follows
 // the audio model (start, restart, stop, one-shots, switching a source off),
 // and pitch resamples; a machine without a sound card hears nothing from the
 // sound library on the terminal.
@@ -81,14 +81,14 @@ TEST(SdlMixer, TheDeviceFollowsTheModel) {
   EXPECT_LT(ch, SdlMixer::kSourceChannels);
   src->volume = 0.5f;
   mixer.update(runtime);
-  EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(mixer.volumeOf(ch), ChannelMix::kMaxVolume / 2);
 
   src->playOnce(tone, 0.5f);
   src->playOnce(tone, 0.5f);
   src->playOnce(missing);  // a file that cannot be read stays silent
   mixer.update(runtime);
   EXPECT_EQ(mixer.oneShotsPlaying(*src), 2);
-  EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(mixer.volumeOf(ch), ChannelMix::kMaxVolume / 2);
 
   src->stop();
   mixer.update(runtime);
@@ -114,7 +114,7 @@ TEST(SdlMixer, TheDeviceFollowsTheModel) {
   EXPECT_GE(mixer.channelOf(*src), 0);
   runtime.destroyNow(o);
   mixer.update(runtime);
-  EXPECT_EQ(Mix_Playing(ch), 0);
+  EXPECT_FALSE(mixer.channelPlaying(ch));
   std::filesystem::remove_all(folder);
 }
 

@@ -18,7 +18,7 @@ int pitchKey(float pitch) {
   return static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
 }
 int mixVolume(float v) {
-  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * ChannelMix::kMaxVolume));
 }
 
 #ifdef SINO_HAVE_ALSA
@@ -28,7 +28,30 @@ int mixVolume(float v) {
 void quietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
-bool openDevice(std::string& why) {
+// Holds the device's lock for a scope, so the callback sees whole changes.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+}  // namespace
+
+void SdlMixer::fill(void* self, Uint8* stream, int bytes) {
+  auto* mixer = static_cast<SdlMixer*>(self);
+  mixer->mix_.mix(reinterpret_cast<std::int16_t*>(stream),
+                  static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+}
+
+bool SdlMixer::openDevice(std::string& why) {
 #ifdef SINO_HAVE_ALSA
   snd_lib_error_set_handler(quietSoundLibrary);
 #endif
@@ -36,14 +59,23 @@ bool openDevice(std::string& why) {
     why = SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudioDevice(48000, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    why = Mix_GetError();
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlMixer::fill;
+  want.userdata = this;
+  // No changes allowed: SDL converts to whatever the hardware takes, so the
+  // clips are converted to this one format.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+  if (device_ == 0) {
+    why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   return true;
 }
-}  // namespace
 
 SdlMixer::SdlMixer() {
   std::string why;
@@ -60,26 +92,17 @@ SdlMixer::SdlMixer() {
     }
     logWarning("no sound device: the game plays without sound (" + first + ")");
   }
-  Mix_Init(MIX_INIT_OGG);
-  int freq = 0, ch = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &ch);
-  channels_ = ch > 0 ? ch : 2;
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kSourceChannels);
   open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
   const char* driver = SDL_GetCurrentAudioDriver();
   status_ = driver ? driver : "unknown";
 }
 
 SdlMixer::~SdlMixer() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [key, c] : chunks_)
-    if (c.chunk) Mix_FreeChunk(c.chunk);
-  chunks_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  // Closing waits for the callback to return; the clips go after.
+  SDL_CloseAudioDevice(device_);
+  clips_.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -101,33 +124,78 @@ std::vector<std::int16_t> SdlMixer::resample(const std::int16_t* in, std::size_t
   return out;
 }
 
-Mix_Chunk* SdlMixer::chunkFor(const std::string& file, float pitch) {
-  int key = pitchKey(pitch);
-  if (auto it = chunks_.find({file, key}); it != chunks_.end()) return it->second.chunk;
-  if (failed_.count(file)) return nullptr;
-  Mix_Chunk* base = nullptr;
-  if (auto it = chunks_.find({file, 100}); it != chunks_.end()) base = it->second.chunk;
-  if (!base) {
-    base = Mix_LoadWAV(file.c_str());
-    if (!base) {
-      failed_[file] = true;
-      logWarning("cannot play " + file + ": " + Mix_GetError());
-      return nullptr;
-    }
-    chunks_[{file, 100}].chunk = base;
+bool SdlMixer::loadWav(const std::string& file, MixClip& into, std::string& why) const {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    why = SDL_GetError();
+    return false;
   }
-  if (key == 100) return base;
-  Chunk& c = chunks_[{file, key}];
-  std::size_t frames = base->alen / (sizeof(std::int16_t) * channels_);
-  c.samples = resample(reinterpret_cast<const std::int16_t*>(base->abuf), frames, channels_, key / 100.0f);
-  // The mixer plays the samples in place; they live as long as the chunk.
-  c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
-                              static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
-  return c.chunk;
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, spec_.format, spec_.channels,
+                        spec_.freq) < 0) {
+    why = SDL_GetError();
+    SDL_FreeWAV(data);
+    return false;
+  }
+  std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
+                           static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::copy(data, data + length, bytes.begin());
+  SDL_FreeWAV(data);
+  cvt.buf = bytes.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
+  // Whole frames only, so that channels never swap at a loop's wrap.
+  std::size_t frameBytes = sizeof(std::int16_t) * spec_.channels;
+  converted -= converted % frameBytes;
+  into.samples.resize(converted / sizeof(std::int16_t));
+  std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(converted),
+            reinterpret_cast<Uint8*>(into.samples.data()));
+  return true;
 }
 
-bool SdlMixer::owns(int channel, Mix_Chunk* chunk) const {
-  return channel >= 0 && chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+const MixClip* SdlMixer::clipFor(const std::string& file, float pitch) {
+  int key = pitchKey(pitch);
+  if (auto it = clips_.find({file, key}); it != clips_.end()) return &it->second;
+  if (failed_.count(file)) return nullptr;
+  auto base = clips_.find({file, 100});
+  if (base == clips_.end()) {
+    MixClip loaded;
+    std::string why;
+    if (!loadWav(file, loaded, why)) {
+      failed_[file] = true;
+      logWarning("cannot play " + file + ": " + why);
+      return nullptr;
+    }
+    base = clips_.emplace(std::make_pair(file, 100), std::move(loaded)).first;
+  }
+  if (key == 100) return &base->second;
+  int channels = spec_.channels;
+  std::size_t frames = base->second.samples.size() / static_cast<std::size_t>(channels);
+  MixClip& c = clips_[{file, key}];
+  c.samples = resample(base->second.samples.data(), frames, channels, key / 100.0f);
+  return &c;
+}
+
+bool SdlMixer::owns(int channel, const MixClip* clip) const {
+  if (channel < 0 || !clip) return false;
+  DeviceLock lock(device_);
+  return mix_.clipOf(channel) == clip;
+}
+
+int SdlMixer::volumeOf(int channel) const {
+  DeviceLock lock(device_);
+  return mix_.volume(channel);
+}
+
+bool SdlMixer::channelPlaying(int channel) const {
+  DeviceLock lock(device_);
+  return mix_.playing(channel);
 }
 
 int SdlMixer::freeSourceChannel() const {
@@ -139,11 +207,21 @@ int SdlMixer::freeSourceChannel() const {
   return -1;
 }
 
+void SdlMixer::halt(int channel) {
+  DeviceLock lock(device_);
+  mix_.halt(channel);
+}
+
+void SdlMixer::setVolume(int channel, int volume) {
+  DeviceLock lock(device_);
+  mix_.setVolume(channel, volume);
+}
+
 void SdlMixer::silence(Voice& v) {
-  if (v.playing && v.channel >= 0) Mix_HaltChannel(v.channel);
+  if (v.playing && v.channel >= 0) halt(v.channel);
   v.playing = false;
   for (auto& s : v.shots)
-    if (owns(s.channel, s.chunk)) Mix_HaltChannel(s.channel);
+    if (owns(s.channel, s.clip)) halt(s.channel);
   v.shots.clear();
 }
 
@@ -153,10 +231,7 @@ void SdlMixer::update(Runtime& runtime) {
   // model (which stands still too) is not followed until the window returns.
   if (windowInBackground() != pausedInBackground_) {
     pausedInBackground_ = !pausedInBackground_;
-    if (pausedInBackground_)
-      Mix_Pause(-1);
-    else
-      Mix_Resume(-1);
+    SDL_PauseAudioDevice(device_, pausedInBackground_ ? 1 : 0);
   }
   if (pausedInBackground_) return;
   for (auto& [s, v] : voices_) v.seen = false;
@@ -177,20 +252,24 @@ void SdlMixer::update(Runtime& runtime) {
     // before it is asked to play, so that a press starts it without the load:
     // the cost falls on the frame the source appears (a pad opening), not on
     // the frame of the press.
-    if (live && !a->clip.file.empty()) chunkFor(a->clip.file, a->pitch);
+    if (live && !a->clip.file.empty()) clipFor(a->clip.file, a->pitch);
     bool want = live && a->isPlaying() && !a->clip.file.empty() && v.channel >= 0;
     if (want) {
       bool restart = !v.playing || v.serial != a->playSerial() || v.file != a->clip.file;
       if (restart) {
-        Mix_Chunk* chunk = chunkFor(a->clip.file, a->pitch);
+        const MixClip* clip = clipFor(a->clip.file, a->pitch);
         v.serial = a->playSerial();
         v.file = a->clip.file;
-        v.chunk = chunk;
-        v.playing = chunk && Mix_PlayChannel(v.channel, chunk, a->loop ? -1 : 0) >= 0;
+        v.clip = clip;
+        v.playing = clip && !clip->samples.empty();
+        if (v.playing) {
+          DeviceLock lock(device_);
+          mix_.play(v.channel, clip, a->loop);
+        }
       }
-      if (v.playing) Mix_Volume(v.channel, mixVolume(a->volume * a->gain));
+      if (v.playing) setVolume(v.channel, mixVolume(a->volume * a->gain));
     } else if (v.playing) {
-      if (v.channel >= 0) Mix_HaltChannel(v.channel);
+      if (v.channel >= 0) halt(v.channel);
       v.playing = false;
     }
     // One-shots: new ones start, and all follow the source's volume.
@@ -203,21 +282,25 @@ void SdlMixer::update(Runtime& runtime) {
         if (!kept[it - v.shots.begin()] && it->startedAt == s.startedAt && it->path == s.clip.path) break;
       if (it != v.shots.end()) {
         kept[it - v.shots.begin()] = true;
-        if (owns(it->channel, it->chunk)) Mix_Volume(it->channel, mixVolume(a->volume * a->gain * s.volume));
+        if (owns(it->channel, it->clip)) setVolume(it->channel, mixVolume(a->volume * a->gain * s.volume));
         continue;
       }
       if (!live || s.clip.file.empty()) continue;
-      Mix_Chunk* chunk = chunkFor(s.clip.file, a->pitch);
-      int ch = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
-      if (ch >= 0) Mix_Volume(ch, mixVolume(a->volume * a->gain * s.volume));
-      v.shots.push_back({s.startedAt, s.clip.path, ch, chunk});
+      const MixClip* clip = clipFor(s.clip.file, a->pitch);
+      int ch = -1;
+      if (clip) {
+        DeviceLock lock(device_);
+        ch = mix_.playOnIdle(kSourceChannels, clip);
+        if (ch >= 0) mix_.setVolume(ch, mixVolume(a->volume * a->gain * s.volume));
+      }
+      v.shots.push_back({s.startedAt, s.clip.path, ch, clip});
       kept.push_back(true);
     }
     // A one-shot the model dropped ends on its own, unless the source was
     // switched off: then it stops now.
     for (std::size_t i = v.shots.size(); i-- > 0;)
       if (!kept[i]) {
-        if (!live && owns(v.shots[i].channel, v.shots[i].chunk)) Mix_HaltChannel(v.shots[i].channel);
+        if (!live && owns(v.shots[i].channel, v.shots[i].clip)) halt(v.shots[i].channel);
         v.shots.erase(v.shots.begin() + i);
       }
   }
@@ -233,7 +316,7 @@ void SdlMixer::update(Runtime& runtime) {
 
 int SdlMixer::channelOf(const AudioChannel& source) const {
   auto it = voices_.find(&source);
-  if (it == voices_.end() || !it->second.playing || !owns(it->second.channel, it->second.chunk)) return -1;
+  if (it == voices_.end() || !it->second.playing || !owns(it->second.channel, it->second.clip)) return -1;
   return it->second.channel;
 }
 
@@ -241,7 +324,7 @@ int SdlMixer::oneShotsPlaying(const AudioChannel& source) const {
   auto it = voices_.find(&source);
   if (it == voices_.end()) return 0;
   int n = 0;
-  for (auto& s : it->second.shots) n += owns(s.channel, s.chunk);
+  for (auto& s : it->second.shots) n += owns(s.channel, s.clip);
   return n;
 }
 

@@ -1,7 +1,9 @@
-// The sound device side of the audio model, over SDL2_mixer. Each frame it
-// reads every live AudioChannel (clip, playing, play serial, volume, pitch,
-// loop, one-shots) and makes the device match: one reserved mixer channel per
-// source for its clip, one-shots on the free channels. Pitch is applied by
+// The sound device side of the audio model: SDL's audio device, fed by its
+// own callback from a ChannelMix on SDL's audio thread. Each frame it reads
+// every live AudioChannel (clip, playing, play serial, volume, pitch, loop,
+// one-shots) and makes the device match: one reserved mix channel per source
+// for its clip, one-shots on the free channels. Clips are WAV files, read and
+// converted to the device's format once. Pitch is applied by
 // resampling the clip once per clip and pitch (in steps of 0.01), when the
 // clip starts; a pitch change while a clip plays is heard from its next start.
 // Every live source's clip is loaded and resampled as soon as the source is
@@ -12,7 +14,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <map>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "api/audio.h"
+#include "backends/sdl/sdl_channel_mix.h"
 #include "engine/components_of.h"
 #include "engine/runtime.h"
 
@@ -49,6 +51,10 @@ class SdlMixer {
   int channelOf(const AudioChannel& source) const;
   // One-shots the device is playing for `source`.
   int oneShotsPlaying(const AudioChannel& source) const;
+  // The volume (0..ChannelMix::kMaxVolume) of a mix channel, and whether it
+  // plays (a paused device keeps its channels playing).
+  int volumeOf(int channel) const;
+  bool channelPlaying(int channel) const;
 
   // Linear resampling of interleaved 16-bit frames: `pitch` 2 plays twice as
   // fast (half as many frames).
@@ -56,15 +62,11 @@ class SdlMixer {
                                             float pitch);
 
  private:
-  struct Chunk {
-    Mix_Chunk* chunk = nullptr;
-    std::vector<std::int16_t> samples;  // the resampled sound, when pitched
-  };
   struct Shot {
     double startedAt;
     std::string path;
     int channel;
-    Mix_Chunk* chunk;
+    const MixClip* clip;
   };
   struct Voice {
     Ref<AudioChannel> source;
@@ -72,21 +74,32 @@ class SdlMixer {
     bool playing = false;
     std::uint64_t serial = 0;
     std::string file;
-    Mix_Chunk* chunk = nullptr;
+    const MixClip* clip = nullptr;
     std::vector<Shot> shots;
     bool seen = false;
   };
 
-  Mix_Chunk* chunkFor(const std::string& file, float pitch);
-  bool owns(int channel, Mix_Chunk* chunk) const;
+  static void fill(void* self, Uint8* stream, int bytes);
+  bool openDevice(std::string& why);
+  const MixClip* clipFor(const std::string& file, float pitch);
+  bool loadWav(const std::string& file, MixClip& into, std::string& why) const;
+  bool owns(int channel, const MixClip* clip) const;
+  void halt(int channel);
+  void setVolume(int channel, int volume);
   void silence(Voice& v);
   int freeSourceChannel() const;
 
   bool open_ = false;
-  bool pausedInBackground_ = false;  // every mixer channel paused while the window is away
+  bool pausedInBackground_ = false;  // the device paused while the window is away
   std::string status_;
-  int channels_ = 2;
-  std::map<std::pair<std::string, int>, Chunk> chunks_;
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec spec_{};
+  // Read by the callback on SDL's audio thread: every other use holds the
+  // device's lock.
+  ChannelMix mix_{kChannels};
+  // Clips by file and pitch step; map nodes stay put, so the mix may point
+  // into them until the device is closed.
+  std::map<std::pair<std::string, int>, MixClip> clips_;
   std::map<std::string, bool> failed_;
   std::map<const AudioChannel*, Voice> voices_;
   ComponentsOf<AudioChannel> sources_;
