@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -109,8 +110,13 @@ struct MainThread {
   }
 };
 
+// A folder of the running test's own: the tests run side by side as
+// separate processes, and downloads of the same name must not meet.
 std::string folder() {
-  return (std::filesystem::path(::testing::TempDir()) / "sino_icons").string();
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return (std::filesystem::path(::testing::TempDir()) /
+          ("sino_icons_" + std::string(test ? test->name() : "none") + "_" + std::to_string(::getpid())))
+      .string();
 }
 
 TEST(LocalWeb, EachAnswerBecomesAPictureOrAnError) {
