@@ -68,7 +68,7 @@ bool SdlMixer::openDevice(std::string& why) {
   want.userdata = this;
   // No changes allowed: SDL converts to whatever the hardware takes, so the
   // clips are converted to this one format.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat_, 0);
   if (device_ == 0) {
     why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -125,16 +125,16 @@ std::vector<std::int16_t> SdlMixer::resample(const std::int16_t* in, std::size_t
 }
 
 bool SdlMixer::loadWav(const std::string& file, MixClip& into, std::string& why) const {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec clipFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(file.c_str(), &clipFormat, &data, &length)) {
     why = SDL_GetError();
     return false;
   }
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, spec_.format, spec_.channels,
-                        spec_.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq, deviceFormat_.format,
+                        deviceFormat_.channels, deviceFormat_.freq) < 0) {
     why = SDL_GetError();
     SDL_FreeWAV(data);
     return false;
@@ -151,7 +151,7 @@ bool SdlMixer::loadWav(const std::string& file, MixClip& into, std::string& why)
   }
   std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
   // Whole frames only, so that channels never swap at a loop's wrap.
-  std::size_t frameBytes = sizeof(std::int16_t) * spec_.channels;
+  std::size_t frameBytes = sizeof(std::int16_t) * deviceFormat_.channels;
   converted -= converted % frameBytes;
   into.samples.resize(converted / sizeof(std::int16_t));
   std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(converted),
@@ -175,7 +175,7 @@ const MixClip* SdlMixer::clipFor(const std::string& file, float pitch) {
     base = clips_.emplace(std::make_pair(file, 100), std::move(loaded)).first;
   }
   if (key == 100) return &base->second;
-  int channels = spec_.channels;
+  int channels = deviceFormat_.channels;
   std::size_t frames = base->second.samples.size() / static_cast<std::size_t>(channels);
   MixClip& c = clips_[{file, key}];
   c.samples = resample(base->second.samples.data(), frames, channels, key / 100.0f);

@@ -93,7 +93,7 @@ class SdlMixer {
   bool pausedInBackground_ = false;  // the device paused while the window is away
   std::string status_;
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec deviceFormat_{};
   // Read by the callback on SDL's audio thread: every other use holds the
   // device's lock.
   ChannelMix mix_{kChannels};

@@ -3,25 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace sino {
 
 namespace {
 
 // Whether an OpenGL renderer draws with a rasteriser on the processor
-// (Mesa's llvmpipe or softpipe on a virtual display): then every present
-// costs the processor a whole frame, and the software renderer, which
-// sends only the changed rectangles to the display, costs far less.
+// (Mesa's software driver on a virtual display): then every present costs
+// the processor a whole frame, and the software renderer, which sends only
+// the changed rectangles to the display, costs far less. Told by the driver
+// file the renderer brought into the process.
 bool drawsOnTheProcessor(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
     return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned kGlRenderer = 0x1F01;
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
-                  std::strstr(name, "Software Rasterizer"));
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("swrast_dri") != std::string::npos || line.find("llvmpipe") != std::string::npos)
+      return true;
+  return false;
 }
 
 SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
